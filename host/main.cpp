@@ -1,0 +1,71 @@
+// zumar-host: the reference host of the plug-in libraries.
+//
+//   zumar-host exports [finpatch|certpatch|PATH …]
+//       loads each library, resolves its exports and lists them.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/PluginLibrary.h"
+
+namespace {
+
+using zumar::host::PluginLibrary;
+
+int Usage() {
+  std::fprintf(stderr, "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n");
+  return 2;
+}
+
+// "finpatch" and "certpatch" name the libraries beside the host; anything else
+// is a path whose file name tells which contract it follows.
+std::string LibraryKind(const std::string& argument) {
+  if (argument == "finpatch" || argument == "certpatch") return argument;
+  auto name = std::filesystem::path(argument).filename().string();
+  if (name.find("certpatch") != std::string::npos) return "certpatch";
+  return "finpatch";
+}
+
+std::filesystem::path LibraryPath(const std::string& argument) {
+  if (argument == "finpatch" || argument == "certpatch") {
+    return zumar::host::PluginBesideExecutable(argument);
+  }
+  return argument;
+}
+
+int ListExports(std::vector<std::string> libraries) {
+  if (libraries.empty()) libraries = {"finpatch", "certpatch"};
+  int missing = 0;
+  for (const auto& argument : libraries) {
+    PluginLibrary library(LibraryPath(argument));
+    std::printf("%s\n", library.path().filename().c_str());
+    for (const auto& name : zumar::host::ExpectedExports(LibraryKind(argument))) {
+      if (library.Find(name) != nullptr) {
+        std::printf("  %s\n", name.c_str());
+      } else {
+        std::fprintf(stderr, "%s: missing export %s\n", library.path().filename().c_str(),
+                     name.c_str());
+        ++missing;
+      }
+    }
+  }
+  return missing == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string_view command = argv[1];
+  std::vector<std::string> rest(argv + 2, argv + argc);
+  try {
+    if (command == "exports") return ListExports(rest);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "zumar-host: %s\n", error.what());
+    return 1;
+  }
+  return Usage();
+}
