@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/FormatSettings.h"
+
+// The number handling of the numeric edit controls (TNumEdit, TDBNumEdit):
+// how a value is shown with a fixed number of decimals and optional
+// thousands grouping, and how the typed text is read back. The control
+// itself lives in the user-interface layer; this is its arithmetic.
+
+namespace zumar {
+
+// "1.234,50" for (1234.5, 2, true); "1234" for (1234.4, 0, false). Rounded to
+// `decimals` (0..15) with ties to even.
+std::string NumEditText(double value, int decimals, bool show_thousands,
+                        const FormatSettings& settings = BrazilianFormat());
+
+// The value of what the user typed: blank text is 0; thousands separators are
+// ignored; otherwise the text must be a number in the settings' form, else
+// EConvertError ("'x' não é um valor de ponto flutuante válido").
+double NumEditValue(std::string_view text, const FormatSettings& settings = BrazilianFormat());
+
+}  // namespace zumar
