@@ -1,0 +1,127 @@
+#include "platform/sheet/CellValue.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace zumar::sheet {
+namespace {
+
+struct ErrorName {
+  ErrorValue error;
+  std::string_view text;
+};
+
+constexpr std::array<ErrorName, 7> kErrorNames{{
+    {ErrorValue::Null, "#NULL!"},
+    {ErrorValue::Div0, "#DIV/0!"},
+    {ErrorValue::Value, "#VALUE!"},
+    {ErrorValue::Ref, "#REF!"},
+    {ErrorValue::Name, "#NAME?"},
+    {ErrorValue::Num, "#NUM!"},
+    {ErrorValue::NA, "#N/A"},
+}};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string_view ErrorText(ErrorValue error) {
+  for (const auto& entry : kErrorNames) {
+    if (entry.error == error) return entry.text;
+  }
+  return "#VALUE!";
+}
+
+std::optional<ErrorValue> ErrorFromText(std::string_view text) {
+  for (const auto& entry : kErrorNames) {
+    if (EqualsIgnoringCase(entry.text, text)) return entry.error;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  bool percent = false;
+  if (!text.empty() && text.back() == '%') {
+    percent = true;
+    text.remove_suffix(1);
+    text = Trim(text);
+  }
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+    return std::nullopt;
+  double number = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::general);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (negative) number = -number;
+  if (percent) number /= 100;
+  return number;
+}
+
+double To15Digits(double number) {
+  if (!std::isfinite(number) || number == 0) return number;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.14e", number);
+  return std::strtod(buffer, nullptr);
+}
+
+std::string FormatGeneral(double number) {
+  if (number == 0) return "0";
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15G", number);
+  return std::string(buffer);
+}
+
+std::variant<double, ErrorValue> ToNumber(const CellValue& value) {
+  if (value.IsEmpty()) return 0.0;
+  if (value.IsNumber()) return value.Number();
+  if (value.IsBool()) return value.Bool() ? 1.0 : 0.0;
+  if (value.IsError()) return value.Error();
+  if (const auto number = ParseNumber(value.Text())) return *number;
+  return ErrorValue::Value;
+}
+
+std::variant<std::string, ErrorValue> ToText(const CellValue& value) {
+  if (value.IsEmpty()) return std::string();
+  if (value.IsText()) return value.Text();
+  if (value.IsBool()) return std::string(value.Bool() ? "TRUE" : "FALSE");
+  if (value.IsError()) return value.Error();
+  return FormatGeneral(value.Number());
+}
+
+std::variant<bool, ErrorValue> ToBool(const CellValue& value) {
+  if (value.IsEmpty()) return false;
+  if (value.IsBool()) return value.Bool();
+  if (value.IsNumber()) return value.Number() != 0;
+  if (value.IsError()) return value.Error();
+  if (EqualsIgnoringCase(value.Text(), "TRUE")) return true;
+  if (EqualsIgnoringCase(value.Text(), "FALSE")) return false;
+  return ErrorValue::Value;
+}
+
+}  // namespace zumar::sheet

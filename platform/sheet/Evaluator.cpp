@@ -1,0 +1,263 @@
+#include "platform/sheet/Evaluator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "platform/sheet/Functions.h"
+
+namespace zumar::sheet {
+namespace {
+
+CellValue NumberResult(double number) {
+  if (!std::isfinite(number)) return ErrorValue::Num;
+  return number;
+}
+
+// Excel orders values of different kinds as numbers < texts < booleans and
+// compares texts without regard to case.
+int KindRank(const CellValue& value) {
+  if (value.IsNumber()) return 0;
+  if (value.IsText()) return 1;
+  return 2;
+}
+
+std::string Upper(const std::string& text) {
+  std::string upper = text;
+  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+CellValue Compare(BinaryOp op, CellValue left, CellValue right) {
+  if (left.IsError()) return left;
+  if (right.IsError()) return right;
+  // An empty cell takes the kind of what it is compared with.
+  auto blankLike = [](const CellValue& other) -> CellValue {
+    if (other.IsText()) return std::string();
+    if (other.IsBool()) return false;
+    return 0.0;
+  };
+  if (left.IsEmpty()) left = blankLike(right);
+  if (right.IsEmpty()) right = blankLike(left);
+  int order = 0;
+  if (KindRank(left) != KindRank(right)) {
+    order = KindRank(left) < KindRank(right) ? -1 : 1;
+  } else if (left.IsNumber()) {
+    const double a = To15Digits(left.Number());
+    const double b = To15Digits(right.Number());
+    order = a < b ? -1 : (a > b ? 1 : 0);
+  } else if (left.IsText()) {
+    const int c = Upper(left.Text()).compare(Upper(right.Text()));
+    order = c < 0 ? -1 : (c > 0 ? 1 : 0);
+  } else {
+    order = static_cast<int>(left.Bool()) - static_cast<int>(right.Bool());
+  }
+  switch (op) {
+    case BinaryOp::Eq:
+      return order == 0;
+    case BinaryOp::Ne:
+      return order != 0;
+    case BinaryOp::Lt:
+      return order < 0;
+    case BinaryOp::Le:
+      return order <= 0;
+    case BinaryOp::Gt:
+      return order > 0;
+    case BinaryOp::Ge:
+      return order >= 0;
+    default:
+      return ErrorValue::Value;
+  }
+}
+
+CellValue Power(double base, double exponent) {
+  if (base == 0 && exponent == 0) return ErrorValue::Num;
+  if (base == 0 && exponent < 0) return ErrorValue::Div0;
+  return NumberResult(std::pow(base, exponent));
+}
+
+CellValue Arithmetic(BinaryOp op, const CellValue& leftValue, const CellValue& rightValue) {
+  const auto left = ToNumber(leftValue);
+  if (const auto* error = std::get_if<ErrorValue>(&left)) return *error;
+  const auto right = ToNumber(rightValue);
+  if (const auto* error = std::get_if<ErrorValue>(&right)) return *error;
+  const double a = std::get<double>(left);
+  const double b = std::get<double>(right);
+  switch (op) {
+    case BinaryOp::Add:
+      return NumberResult(a + b);
+    case BinaryOp::Sub:
+      return NumberResult(a - b);
+    case BinaryOp::Mul:
+      return NumberResult(a * b);
+    case BinaryOp::Div:
+      if (b == 0) return ErrorValue::Div0;
+      return NumberResult(a / b);
+    case BinaryOp::Pow:
+      return Power(a, b);
+    default:
+      return ErrorValue::Value;
+  }
+}
+
+CellValue Concatenate(const CellValue& leftValue, const CellValue& rightValue) {
+  const auto left = ToText(leftValue);
+  if (const auto* error = std::get_if<ErrorValue>(&left)) return *error;
+  const auto right = ToText(rightValue);
+  if (const auto* error = std::get_if<ErrorValue>(&right)) return *error;
+  return std::get<std::string>(left) + std::get<std::string>(right);
+}
+
+class Evaluator {
+ public:
+  explicit Evaluator(EvaluationContext& context) : context_(context) {}
+
+  Operand Eval(const Node& node) {
+    switch (node.kind) {
+      case NodeKind::Number:
+        return CellValue(node.number);
+      case NodeKind::Text:
+        return CellValue(node.text);
+      case NodeKind::Bool:
+        return CellValue(node.boolean);
+      case NodeKind::Error:
+        return CellValue(node.error);
+      case NodeKind::Missing:
+        return CellValue();
+      case NodeKind::Ref:
+        return AreaOf(node.ref, node.ref);
+      case NodeKind::Range:
+        return AreaOf(node.ref, node.ref2);
+      case NodeKind::Name: {
+        if (const auto area = context_.NameArea(node.text)) return *area;
+        return CellValue(ErrorValue::Name);
+      }
+      case NodeKind::Paren:
+        return Eval(*node.children[0]);
+      case NodeKind::Negate:
+      case NodeKind::Plus:
+      case NodeKind::Percent:
+        return Unary(node);
+      case NodeKind::Binary:
+        return Binary(node);
+      case NodeKind::Call:
+        return Call(node);
+    }
+    return CellValue(ErrorValue::Value);
+  }
+
+  CellValue Scalar(const Operand& operand) {
+    if (const auto* value = std::get_if<CellValue>(&operand)) return *value;
+    const Area& area = std::get<Area>(operand);
+    if (area.sheet < 0) return ErrorValue::Ref;
+    if (!area.IsSingleCell()) return ErrorValue::Value;
+    return context_.ValueAt({area.sheet, area.column1, area.row1});
+  }
+
+  CellValue ScalarOf(const Node& node) { return Scalar(Eval(node)); }
+
+  void ForEach(const Operand& operand,
+               const std::function<void(const CellValue&, bool fromReference)>& visit) {
+    if (const auto* value = std::get_if<CellValue>(&operand)) {
+      visit(*value, false);
+      return;
+    }
+    const Area& area = std::get<Area>(operand);
+    if (area.sheet < 0) {
+      visit(ErrorValue::Ref, false);
+      return;
+    }
+    for (int row = area.row1; row <= area.row2; ++row) {
+      for (int column = area.column1; column <= area.column2; ++column) {
+        visit(context_.ValueAt({area.sheet, column, row}), true);
+      }
+    }
+  }
+
+ private:
+  Operand AreaOf(const CellRef& first, const CellRef& second) {
+    int sheet = context_.CurrentSheet();
+    if (!first.sheet.empty()) {
+      const auto index = context_.SheetIndex(first.sheet);
+      if (!index) return CellValue(ErrorValue::Ref);
+      sheet = *index;
+    }
+    return Area{sheet, std::min(first.column, second.column), std::min(first.row, second.row),
+                std::max(first.column, second.column), std::max(first.row, second.row)};
+  }
+
+  Operand Unary(const Node& node) {
+    const auto number = ToNumber(ScalarOf(*node.children[0]));
+    if (const auto* error = std::get_if<ErrorValue>(&number)) return CellValue(*error);
+    const double value = std::get<double>(number);
+    if (node.kind == NodeKind::Negate) return CellValue(-value);
+    if (node.kind == NodeKind::Percent) return CellValue(value / 100);
+    return CellValue(value);
+  }
+
+  Operand Binary(const Node& node) {
+    const CellValue left = ScalarOf(*node.children[0]);
+    const CellValue right = ScalarOf(*node.children[1]);
+    switch (node.op) {
+      case BinaryOp::Concat:
+        return Concatenate(left, right);
+      case BinaryOp::Eq:
+      case BinaryOp::Ne:
+      case BinaryOp::Lt:
+      case BinaryOp::Le:
+      case BinaryOp::Gt:
+      case BinaryOp::Ge:
+        return Compare(node.op, left, right);
+      default:
+        return Arithmetic(node.op, left, right);
+    }
+  }
+
+  Operand Call(const Node& node);
+
+  EvaluationContext& context_;
+};
+
+class CallArguments final : public Arguments {
+ public:
+  CallArguments(Evaluator& evaluator, const Node& call) : evaluator_(evaluator), call_(call) {}
+
+  std::size_t Count() const override { return call_.children.size(); }
+  bool IsMissing(std::size_t index) const override {
+    return index >= Count() || call_.children[index]->kind == NodeKind::Missing;
+  }
+  Operand Raw(std::size_t index) override {
+    if (index >= Count()) return CellValue();
+    return evaluator_.Eval(*call_.children[index]);
+  }
+  CellValue Value(std::size_t index) override { return evaluator_.Scalar(Raw(index)); }
+  void ForEach(std::size_t index,
+               const std::function<void(const CellValue&, bool)>& visit) override {
+    evaluator_.ForEach(Raw(index), visit);
+  }
+
+ private:
+  Evaluator& evaluator_;
+  const Node& call_;
+};
+
+Operand Evaluator::Call(const Node& node) {
+  const FunctionEntry* function = FindFunction(node.text);
+  if (function == nullptr) return CellValue(ErrorValue::Name);
+  const int count = static_cast<int>(node.children.size());
+  if (count < function->minArgs || count > function->maxArgs) return CellValue(ErrorValue::Value);
+  CallArguments arguments(*this, node);
+  return function->impl(arguments);
+}
+
+}  // namespace
+
+CellValue Evaluate(const Formula& formula, EvaluationContext& context) {
+  Evaluator evaluator(context);
+  CellValue result = evaluator.ScalarOf(formula.Root());
+  if (result.IsEmpty()) return 0.0;
+  return result;
+}
+
+}  // namespace zumar::sheet

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/sheet/CellRef.h"
+#include "platform/sheet/CellValue.h"
+#include "platform/sheet/Formula.h"
+
+namespace zumar::sheet {
+
+// A rectangle of cells of one sheet, zero-based and inclusive.
+struct Area {
+  int sheet = 0;
+  int column1 = 0;
+  int row1 = 0;
+  int column2 = 0;
+  int row2 = 0;
+  bool IsSingleCell() const { return column1 == column2 && row1 == row2; }
+  friend bool operator==(const Area&, const Area&) = default;
+};
+
+// What a formula sees of its workbook while it is evaluated. The workbook
+// implements it; ValueAt calculates a formula cell on demand, which is what
+// puts the cells in dependency order.
+class EvaluationContext {
+ public:
+  virtual ~EvaluationContext() = default;
+  virtual int CurrentSheet() const = 0;
+  virtual std::optional<int> SheetIndex(std::string_view name) const = 0;
+  virtual CellValue ValueAt(const CellAddress& address) = 0;
+  virtual std::optional<Area> NameArea(std::string_view name) const = 0;
+};
+
+// Evaluates a parsed formula. Never throws for what a formula computes:
+// failures are Excel's error values. A result that is a reference to an
+// empty cell is 0, as Excel shows it.
+CellValue Evaluate(const Formula& formula, EvaluationContext& context);
+
+}  // namespace zumar::sheet

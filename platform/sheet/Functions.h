@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "platform/sheet/CellValue.h"
+#include "platform/sheet/Evaluator.h"
+
+namespace zumar::sheet {
+
+// An argument as a function receives it: a value, or a reference to an
+// area (functions such as SUM treat the cells of a reference differently from
+// values given directly).
+using Operand = std::variant<CellValue, Area>;
+
+// The arguments of one function call, evaluated only when asked (IF evaluates
+// only the branch it takes).
+class Arguments {
+ public:
+  virtual ~Arguments() = default;
+  virtual std::size_t Count() const = 0;
+  virtual bool IsMissing(std::size_t index) const = 0;
+  virtual Operand Raw(std::size_t index) = 0;
+  // The argument as one value: a one-cell reference gives the cell's value,
+  // a larger area #VALUE!, a missing argument is empty.
+  virtual CellValue Value(std::size_t index) = 0;
+  // Every value in the argument, each with whether it came from a reference.
+  virtual void ForEach(std::size_t index,
+                       const std::function<void(const CellValue&, bool fromReference)>& visit) = 0;
+};
+
+using FunctionImpl = CellValue (*)(Arguments& arguments);
+
+struct FunctionEntry {
+  std::string_view name;
+  int minArgs;
+  int maxArgs;
+  FunctionImpl impl;
+};
+
+// The function of this name (upper case), if the workbook knows it.
+const FunctionEntry* FindFunction(std::string_view name);
+
+// Excel's rounding of `number` to `digits` decimal places (negative: to tens,
+// hundreds…): half away from zero, after reducing to 15 significant digits.
+enum class RoundMode { Nearest, AwayFromZero, TowardZero };
+double RoundDigits(double number, int digits, RoundMode mode);
+
+// 30/360 day count between two date serials; US method unless `european`.
+int Days360(double start, double end, bool european);
+
+}  // namespace zumar::sheet

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sheet/Workbook.h"
+
+namespace zumar::sheet {
+namespace {
+
+// A workbook with a few cells and names that the formulas below read:
+// A1 10, A2 20, A3 "texto", A4 TRUE, A5 "5" (text); TAXA (B1) 0.05,
+// VALOR (B2) 1000, VAZIO (B3) empty, FAIXA (A1:A2); Sheet2!A1 7.
+class FormulaTest : public ::testing::Test {
+ protected:
+  FormulaTest() {
+    Sheet& sheet = book_.GetSheet(0);
+    sheet.SetNumber(0, 0, 10);
+    sheet.SetNumber(0, 1, 20);
+    sheet.SetText(0, 2, "texto");
+    sheet.SetBool(0, 3, true);
+    sheet.SetText(0, 4, "5");
+    book_.AddName("TAXA", "Sheet1!$B$1");
+    book_.AddName("VALOR", "Sheet1!$B$2");
+    book_.AddName("VAZIO", "Sheet1!$B$3");
+    book_.AddName("FAIXA", "Sheet1!$A$1:$A$2");
+    book_.SetNameFloat("TAXA", 0.05);
+    book_.SetNameFloat("VALOR", 1000);
+    book_.AddSheet("Sheet2").SetNumber(0, 0, 7);
+  }
+
+  CellValue Calc(const std::string& formula) {
+    book_.GetSheet(0).SetFormula(5, 0, formula);
+    book_.Calculate();
+    return book_.GetSheet(0).Value(5, 0);
+  }
+
+  Workbook book_;
+};
+
+struct FormulaCase {
+  std::string name;
+  std::string formula;
+  CellValue expected;
+};
+
+const std::vector<FormulaCase> kCases = {
+    // precedence: unary minus binds tighter than ^, ^ is left-associative
+    {"product before sum", "=1+2*3", 7},
+    {"parentheses", "=(1+2)*3", 9},
+    {"unary minus before power", "=-2^2", 4},
+    {"minus as subtraction after power", "=0-2^2", -4},
+    {"negative exponent", "=2^-2", 0.25},
+    {"power left to right", "=2^3^2", 64},
+    {"double negation", "=--A1", 10},
+    {"division", "=10/4", 2.5},
+    {"percent", "=50%", 0.5},
+    {"percent of product", "=200*10%", 20},
+    {"negative percent", "=-50%", -0.5},
+    {"sum before concatenation", "=1+2&3", "33"},
+    {"comparison last", "=1+2<4", true},
+    {"exponent literal", "=1E3", 1000},
+    {"leading point", "=.5", 0.5},
+    {"without equals sign", "1+1", 2},
+    // text
+    {"concatenation", "=\"a\"&\"b\"", "ab"},
+    {"quote inside text", "=\"a\"\"b\"", "a\"b"},
+    {"number as text", "=\"x\"&1.5", "x1.5"},
+    {"fifteen digits as text", "=\"x\"&1/3", "x0.333333333333333"},
+    {"boolean as text", "=\"x\"&TRUE", "xTRUE"},
+    {"empty cell as text", "=\"a\"&VAZIO&\"b\"", "ab"},
+    {"numeric text in arithmetic", "=A5+1", 6},
+    {"text in arithmetic", "=A3+1", ErrorValue::Value},
+    // comparisons
+    {"equal", "=1=1", true},
+    {"not equal", "=2<>3", true},
+    {"greater", "=2>3", false},
+    {"greater or equal", "=3>=3", true},
+    {"less or equal", "=2<=1", false},
+    {"text ignores case", "=\"abc\"=\"ABC\"", true},
+    {"number below text", "=1<\"a\"", true},
+    {"text below boolean", "=\"a\"<TRUE", true},
+    {"fifteen digit equality", "=0.1+0.2=0.3", true},
+    {"empty equals zero", "=VAZIO=0", true},
+    {"empty equals empty text", "=VAZIO=\"\"", true},
+    // references and names
+    {"names", "=VALOR*TAXA", 50},
+    {"names ignore case", "=valor*taxa", 50},
+    {"empty name is zero", "=VAZIO+1", 1},
+    {"absolute with sheet", "=Sheet1!$A$1+A2", 30},
+    {"other sheet", "=Sheet2!A1*2", 14},
+    {"quoted sheet", "='Sheet2'!A1", 7},
+    {"parenthesised reference", "=(A1)", 10},
+    {"negated reference", "=-A1", -10},
+    {"area as one value", "=A1:A2", ErrorValue::Value},
+    {"name of an area in SUM", "=SUM(FAIXA)", 30},
+    {"reference to empty cell", "=Z99", 0},
+    // errors
+    {"division by zero", "=1/0", ErrorValue::Div0},
+    {"error propagates", "=1/0+1", ErrorValue::Div0},
+    {"error propagates through text", "=\"a\"&1/0", ErrorValue::Div0},
+    {"left error first", "=1/0+A3*1", ErrorValue::Div0},
+    {"unknown name", "=NOME_INEXISTENTE+1", ErrorValue::Name},
+    {"unknown function", "=FOO(1)", ErrorValue::Name},
+    {"unknown sheet", "=Sheet3!A1", ErrorValue::Ref},
+    {"error literal", "=#N/A", ErrorValue::NA},
+    {"zero to the zero", "=0^0", ErrorValue::Num},
+    {"zero to negative power", "=0^-1", ErrorValue::Div0},
+    // IF AND OR NOT
+    {"IF true branch", "=IF(A1>5,\"alto\",\"baixo\")", "alto"},
+    {"IF false branch", "=IF(A1>50,\"alto\",\"baixo\")", "baixo"},
+    {"IF does not evaluate the other branch", "=IF(FALSE,1/0,3)", 3},
+    {"IF without else", "=IF(FALSE,1)", false},
+    {"IF error condition", "=IF(1/0,1,2)", ErrorValue::Div0},
+    {"IF text condition", "=IF(A3,1,2)", ErrorValue::Value},
+    {"IF missing condition", "=IF(,1,2)", 2},
+    {"semicolon separator", "=IF(1;2;3)", 2},
+    {"AND", "=AND(TRUE,1,A1>5)", true},
+    {"AND false", "=AND(TRUE,0)", false},
+    {"OR false", "=OR(FALSE,0)", false},
+    {"OR over a range", "=OR(A1:A4)", true},
+    {"AND with only text in a reference", "=AND(A3)", ErrorValue::Value},
+    {"NOT", "=NOT(0)", true},
+    // rounding
+    {"ROUND half up", "=ROUND(2.5,0)", 3},
+    {"ROUND half away from zero", "=ROUND(-2.5,0)", -3},
+    {"ROUND 1.005", "=ROUND(1.005,2)", 1.01},
+    {"ROUND 2.675", "=ROUND(2.675,2)", 2.68},
+    {"ROUND to hundreds", "=ROUND(1234.5,-2)", 1200},
+    {"ROUND missing digits", "=ROUND(1.5,)", 2},
+    {"ROUNDUP", "=ROUNDUP(3.141,2)", 3.15},
+    {"ROUNDUP negative", "=ROUNDUP(-3.141,2)", -3.15},
+    {"ROUNDUP of 0.1+0.2", "=ROUNDUP(0.1+0.2,1)", 0.3},
+    {"ROUNDDOWN", "=ROUNDDOWN(3.149,2)", 3.14},
+    {"ROUNDDOWN negative", "=ROUNDDOWN(-3.149,2)", -3.14},
+    {"TRUNC", "=TRUNC(-4.7)", -4},
+    {"TRUNC digits", "=TRUNC(4.789,1)", 4.7},
+    {"INT negative", "=INT(-4.3)", -5},
+    {"INT", "=INT(4.9)", 4},
+    {"ROUND of text", "=ROUND(A3,2)", ErrorValue::Value},
+    // aggregates and maths
+    {"ABS", "=ABS(-3)", 3},
+    {"MIN", "=MIN(3,1,2)", 1},
+    {"MAX over a range skips text and booleans", "=MAX(A1:A5)", 20},
+    {"SUM over a range skips text", "=SUM(A1:A5)", 30},
+    {"SUM converts direct values", "=SUM(1,\"2\",TRUE)", 4},
+    {"SUM of text", "=SUM(\"x\")", ErrorValue::Value},
+    {"SUM with an error", "=SUM(A1:A2,1/0)", ErrorValue::Div0},
+    {"MIN of nothing", "=MIN(VAZIO)", 0},
+    {"POWER", "=POWER(2,10)", 1024},
+    {"POWER zero zero", "=POWER(0,0)", ErrorValue::Num},
+    {"POWER root of negative", "=POWER(-8,1/3)", ErrorValue::Num},
+    {"SQRT", "=SQRT(16)", 4},
+    {"SQRT negative", "=SQRT(-1)", ErrorValue::Num},
+    {"EXP", "=EXP(0)", 1},
+    {"LN", "=LN(1)", 0},
+    {"LN zero", "=LN(0)", ErrorValue::Num},
+    {"LOG10", "=LOG10(1000)", 3},
+    {"LOG10 negative", "=LOG10(-1)", ErrorValue::Num},
+    {"overflow", "=10^400", ErrorValue::Num},
+    // dates (serials from 1899-12-30)
+    {"DATE", "=DATE(2024,1,15)", 45306},
+    {"DATE month past December", "=DATE(2024,13,1)", 45658},
+    {"DATE day zero", "=DATE(2024,3,0)", 45351},
+    {"DATE two-digit year", "=DATE(124,1,1)", 45292},
+    {"DATE year too large", "=DATE(10000,1,1)", ErrorValue::Num},
+    {"YEAR", "=YEAR(45306)", 2024},
+    {"MONTH", "=MONTH(45306)", 1},
+    {"DAY", "=DAY(45306)", 15},
+    {"YEAR negative", "=YEAR(-1)", ErrorValue::Num},
+    {"DAYS360 30 Jan to 1 Feb", "=DAYS360(DATE(2011,1,30),DATE(2011,2,1))", 1},
+    {"DAYS360 whole year", "=DAYS360(DATE(2011,1,1),DATE(2011,12,31))", 360},
+    {"DAYS360 from the 30th to the 31st", "=DAYS360(DATE(2011,1,30),DATE(2011,12,31))", 330},
+    {"DAYS360 european", "=DAYS360(DATE(2011,1,1),DATE(2011,12,31),TRUE)", 359},
+    {"DAYS360 from end of February", "=DAYS360(DATE(2023,2,28),DATE(2023,3,31))", 30},
+    {"DAYS360 of text", "=DAYS360(A3,A1)", ErrorValue::Value},
+};
+
+TEST_F(FormulaTest, GivesTheValuesExcelGives) {
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name + ": " + c.formula);
+    const CellValue value = Calc(c.formula);
+    if (c.expected.IsNumber() && value.IsNumber()) {
+      EXPECT_DOUBLE_EQ(value.Number(), c.expected.Number());
+    } else {
+      EXPECT_EQ(value, c.expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zumar::sheet
