@@ -1,0 +1,94 @@
+#pragma once
+// TDatabase: the named connection every query runs on.
+//
+// Queries find their database by name, ignoring case ("Data_Base"), in a
+// registry of the databases alive in the library. The database is bound to a
+// connection the host owns (SetHandle; never closed here) or opens one of its
+// own from its parameters (Open: "SERVER NAME" is the file, then AfterConnect
+// runs). Transactions run on the connection's session: a transaction ended by
+// a block's COMMIT is tolerated by Commit and Rollback.
+//
+// Every statement is written in the Oracle dialect and translated when it is
+// prepared; OnTrace, when set, receives each statement as sent (after
+// translation) with its bound values, for tests.
+//
+// Ownership: does not own its datasets (they register while open and are
+// closed by CloseDataSets or when the database goes away).
+// Threads: one thread. Errors: EDatabaseError.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/DBTypes.h"
+
+struct sqlite3;
+
+namespace zumar {
+
+class TDataSet;
+class TQuery;
+
+struct TTraceEntry {
+  std::string sql;                  // as sent to the engine (after translation)
+  std::vector<std::string> values;  // the bound values, in bind order, as SQL literals
+};
+
+class TDatabase {
+ public:
+  explicit TDatabase(std::string_view name = {});
+  ~TDatabase();
+  TDatabase(const TDatabase&) = delete;
+  TDatabase& operator=(const TDatabase&) = delete;
+
+  // The registry. Two live databases cannot share a name (EDatabaseError).
+  static TDatabase* FindDatabase(std::string_view name);
+  const std::string& DatabaseName() const { return name_; }
+  void SetDatabaseName(std::string_view name);
+
+  // Binding to the host's connection; nullptr unbinds. Binding runs no AfterConnect.
+  void SetHandle(sqlite3* handle);
+  sqlite3* Handle() const { return handle_; }
+  bool Connected() const { return handle_ != nullptr; }
+  // Opens a connection of its own from the parameters, then AfterConnect.
+  void Open();
+  // Closes the datasets, then the connection it opened itself; a bound handle is only unbound.
+  void Close();
+  std::function<void(TDatabase& Sender)> AfterConnect;
+
+  // Parameter list: "name=value" lines, replaced whole.
+  void SetParams(const std::vector<std::string>& lines);
+  void SetParamsText(std::string_view text);  // one line each
+  const std::vector<std::string>& Params() const { return params_; }
+  // The value of the first line of that name (ignoring case); empty when none.
+  std::string ParamValue(std::string_view name) const;
+
+  void CloseDataSets();
+  const std::vector<TDataSet*>& DataSets() const { return datasets_; }
+
+  bool InTransaction() const;
+  void StartTransaction();  // EDatabaseError when one is already open
+  void Commit();            // nothing to do when the transaction already ended
+  void Rollback();
+
+  std::function<void(const TTraceEntry&)> OnTrace;
+
+  // For queries.
+  sqlite3* CheckedHandle();  // connects from the parameters when needed
+  void RegisterDataSet(TDataSet* dataset);
+  void UnregisterDataSet(TDataSet* dataset);
+  void Trace(std::string_view sql, const std::vector<db::SqlValue>& values) const;
+  void ExecDirect(std::string_view sqlite_sql);  // engine SQL, no translation
+
+ private:
+  struct Owned;
+  std::string name_;
+  sqlite3* handle_ = nullptr;
+  std::unique_ptr<Owned> owned_;  // a connection opened by Open
+  std::vector<std::string> params_;
+  std::vector<TDataSet*> datasets_;
+};
+
+}  // namespace zumar

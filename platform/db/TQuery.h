@@ -1,0 +1,94 @@
+#pragma once
+// TQuery: a statement in the Oracle dialect on a named database, with bind
+// parameters, its result rows as a dataset, and the sending of changes
+// through a TUpdateSQL.
+//
+// SQL is a list of lines; changing it rebuilds Params (values dropped).
+// Open runs a SELECT and reads all its rows; ExecSQL runs anything else (a
+// PL/SQL block included) and sets RowsAffected. Parameters bind by name; one
+// never given a value binds NULL. With DataSource set (master-detail), a
+// parameter that was not bound takes the value of the master's field of the
+// same name, and the query reopens when the master moves.
+//
+// ApplyUpdates sends the change log row by row (deletes, changes and inserts in
+// the order they were made) inside a savepoint, so a failure undoes its own
+// work even when the caller opened no transaction; the log is kept until
+// CommitUpdates, and on failure the rows stay as the user left them.
+//
+// Ownership: the query owns its parameters, fields and rows, and the
+// statement while it runs (finalised on every path); it points at its
+// database (found by name at each use) and update object without owning them.
+// Threads: one thread. Errors: EDatabaseError (engine code and SQL attached);
+// "Update failed" when a sent statement touches other than one row.
+
+#include <string>
+#include <string_view>
+
+#include "platform/db/TDataSet.h"
+#include "platform/db/TDataSource.h"
+#include "platform/db/TParams.h"
+#include "platform/db/TSQLLines.h"
+
+namespace zumar {
+
+class TDatabase;
+class TUpdateSQL;
+
+class TQuery : public TDataSet {
+ public:
+  TQuery();
+  explicit TQuery(std::string_view database_name);
+  ~TQuery() override;
+
+  std::string DatabaseName;
+  TSQLLines SQL;
+  TUpdateSQL* UpdateObject = nullptr;
+
+  TParams& Params() { return params_; }
+  const TParams& Params() const { return params_; }
+  int ParamCount() const { return params_.Count(); }
+  TParam& ParamByName(std::string_view name) { return params_.ParamByName(name); }
+
+  void ExecSQL();
+  int RowsAffected() const { return rows_affected_; }
+  // Sends the change log; see the class comment.
+  void ApplyUpdates();
+
+  // Master-detail.
+  void SetDataSource(TDataSource* master);
+  TDataSource* DataSource() const { return master_link_.DataSource(); }
+
+  TDatabase& Database() const;  // the database named DatabaseName; EDatabaseError when none
+  bool CanModify() const override;
+
+ protected:
+  void InternalOpen() override;
+  void InternalClose() override;
+  void SendChange(const Record& record, TUpdateStatus kind) override;
+
+ private:
+  class MasterLink : public TDataLink {
+   public:
+    explicit MasterLink(TQuery& query) : query_(query) {}
+   protected:
+    void ActiveChanged() override;
+    void DataSetScrolled(int distance) override;
+    void DataSetChanged() override;
+   private:
+    void Refresh();
+    TQuery& query_;
+  };
+
+  void SQLChanged();
+  void BindFromMaster();
+  std::vector<db::SqlValue> ValuesFor(const std::vector<std::string>& names) const;
+  void SendOne(const std::string& oracle_sql, const Record& record);
+
+  TParams params_;
+  int rows_affected_ = 0;
+  TDatabase* registered_ = nullptr;
+  MasterLink master_link_{*this};
+  bool master_bound_ = false;
+};
+
+}  // namespace zumar
