@@ -10,6 +10,8 @@
 //
 // Owned by the form that declares it; a query only points at it.
 
+#include <string_view>
+
 #include "platform/db/TSQLLines.h"
 
 namespace zumar {

@@ -1,0 +1,195 @@
+#include "platform/db/TDatabase.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/Engine.h"
+#include "platform/db/TDataSet.h"
+#include "platform/db/TParams.h"
+
+namespace zumar {
+
+namespace {
+
+std::vector<TDatabase*>& Registry() {
+  static std::vector<TDatabase*> registry;
+  return registry;
+}
+
+std::string Literal(const db::SqlValue& value) {
+  switch (value.index()) {
+    case 0: return "NULL";
+    case 1: return std::to_string(std::get<std::int64_t>(value));
+    case 2: {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.17g", std::get<double>(value));
+      return text;
+    }
+    case 3: {
+      std::string out = "'";
+      for (char c : std::get<std::string>(value)) {
+        if (c == '\'') out += '\'';
+        out += c;
+      }
+      return out + "'";
+    }
+    default: {
+      static const char* hex = "0123456789ABCDEF";
+      std::string out = "X'";
+      for (std::uint8_t byte : std::get<db::Blob>(value)) {
+        out += hex[byte >> 4];
+        out += hex[byte & 15];
+      }
+      return out + "'";
+    }
+  }
+}
+
+}  // namespace
+
+struct TDatabase::Owned {
+  sqlite3* db = nullptr;
+  ~Owned() { sqlite3_close_v2(db); }
+};
+
+TDatabase::TDatabase(std::string_view name) {
+  if (!name.empty()) SetDatabaseName(name);
+}
+
+TDatabase::~TDatabase() {
+  // Datasets still open forget this database; their rows stay readable.
+  const std::vector<TDataSet*> datasets = datasets_;
+  for (TDataSet* dataset : datasets) dataset->Close();
+  datasets_.clear();
+  auto& registry = Registry();
+  registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
+}
+
+TDatabase* TDatabase::FindDatabase(std::string_view name) {
+  for (TDatabase* database : Registry())
+    if (db::SameName(database->name_, name)) return database;
+  return nullptr;
+}
+
+void TDatabase::SetDatabaseName(std::string_view name) {
+  if (db::SameName(name, name_) && !name_.empty()) {
+    name_ = std::string(name);
+    return;
+  }
+  if (!name.empty() && FindDatabase(name))
+    throw EDatabaseError("Nome de banco de dados duplicado: '" + std::string(name) + "'");
+  auto& registry = Registry();
+  registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
+  name_ = std::string(name);
+  if (!name_.empty()) registry.push_back(this);
+}
+
+void TDatabase::SetHandle(sqlite3* handle) {
+  if (handle == handle_) return;
+  if (owned_) {
+    CloseDataSets();
+    owned_.reset();
+  }
+  handle_ = handle;
+}
+
+void TDatabase::Open() {
+  if (Connected()) return;
+  const std::string path = ParamValue("SERVER NAME");
+  if (path.empty())
+    throw EDatabaseError("Banco de dados '" + name_ + "' sem conexão e sem o parâmetro SERVER NAME");
+  auto owned = std::make_unique<Owned>();
+  const int rc = sqlite3_open_v2(path.c_str(), &owned->db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  if (rc != SQLITE_OK) db::ThrowEngineError(owned->db, rc, {});
+  db::InstallDialect(owned->db);
+  handle_ = owned->db;
+  owned_ = std::move(owned);
+  if (AfterConnect) AfterConnect(*this);
+}
+
+void TDatabase::Close() {
+  CloseDataSets();
+  owned_.reset();
+  handle_ = nullptr;
+}
+
+sqlite3* TDatabase::CheckedHandle() {
+  if (!handle_) Open();
+  return handle_;
+}
+
+void TDatabase::SetParams(const std::vector<std::string>& lines) { params_ = lines; }
+
+void TDatabase::SetParamsText(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start) lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  params_ = std::move(lines);
+}
+
+std::string TDatabase::ParamValue(std::string_view name) const {
+  for (const auto& line : params_) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos && db::SameName(std::string_view(line).substr(0, eq), name))
+      return line.substr(eq + 1);
+  }
+  return {};
+}
+
+void TDatabase::CloseDataSets() {
+  const std::vector<TDataSet*> datasets = datasets_;
+  for (TDataSet* dataset : datasets) dataset->Close();
+}
+
+void TDatabase::RegisterDataSet(TDataSet* dataset) {
+  if (std::find(datasets_.begin(), datasets_.end(), dataset) == datasets_.end())
+    datasets_.push_back(dataset);
+}
+
+void TDatabase::UnregisterDataSet(TDataSet* dataset) {
+  datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());
+}
+
+bool TDatabase::InTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_); }
+
+void TDatabase::StartTransaction() {
+  CheckedHandle();
+  if (InTransaction()) throw EDatabaseError("Já existe uma transação ativa");
+  ExecDirect("BEGIN");
+}
+
+void TDatabase::Commit() {
+  // A block that ran COMMIT already ended the transaction.
+  if (InTransaction()) ExecDirect("COMMIT");
+}
+
+void TDatabase::Rollback() {
+  if (InTransaction()) ExecDirect("ROLLBACK");
+}
+
+void TDatabase::Trace(std::string_view sql, const std::vector<db::SqlValue>& values) const {
+  if (!OnTrace) return;
+  TTraceEntry entry{std::string(sql), {}};
+  entry.values.reserve(values.size());
+  for (const auto& value : values) entry.values.push_back(Literal(value));
+  OnTrace(entry);
+}
+
+void TDatabase::ExecDirect(std::string_view sqlite_sql) {
+  sqlite3* handle = CheckedHandle();
+  Trace(sqlite_sql, {});
+  const std::string sql(sqlite_sql);
+  const int rc = sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) db::ThrowEngineError(handle, rc, sql);
+}
+
+}  // namespace zumar

@@ -1,0 +1,215 @@
+#include "platform/db/TQuery.h"
+
+#include <atomic>
+
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/Engine.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/TUpdateSQL.h"
+
+namespace zumar {
+
+TQuery::TQuery() : SQL([this] { SQLChanged(); }) {}
+
+TQuery::TQuery(std::string_view database_name) : TQuery() { DatabaseName = database_name; }
+
+TQuery::~TQuery() {
+  // The owner is going away: its handlers must not run any more.
+  BeforeOpen = AfterOpen = BeforeClose = AfterClose = nullptr;
+  BeforeScroll = AfterScroll = OnCalcFields = nullptr;
+  Close();
+  master_link_.SetDataSource(nullptr);
+}
+
+TDatabase& TQuery::Database() const {
+  if (TDatabase* database = TDatabase::FindDatabase(DatabaseName)) return *database;
+  throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") + "Banco de dados '" +
+                       DatabaseName + "' não encontrado");
+}
+
+bool TQuery::CanModify() const {
+  return !ReadOnly && (CachedUpdates || UpdateObject != nullptr);
+}
+
+void TQuery::SQLChanged() {
+  Close();
+  params_.ParseSQL(SQL.Text());
+  master_bound_ = false;
+}
+
+void TQuery::SetDataSource(TDataSource* master) { master_link_.SetDataSource(master); }
+
+void TQuery::BindFromMaster() {
+  TDataSet* master = master_link_.DataSet();
+  if (!master || !master->Active()) return;
+  for (int i = 0; i < params_.Count(); ++i) {
+    TParam& param = params_[i];
+    // Values the caller bound stay; the ones taken from the master follow it.
+    if (param.Bound() && !master_bound_) continue;
+    if (TField* field = master->FindField(param.Name)) param.AssignField(*field);
+  }
+  master_bound_ = true;
+}
+
+std::vector<db::SqlValue> TQuery::ValuesFor(const std::vector<std::string>& names) const {
+  std::vector<db::SqlValue> values;
+  values.reserve(names.size());
+  for (const auto& name : names) {
+    const TParam* param = params_.FindParam(name);
+    values.push_back(param ? param->ToSqlValue() : db::SqlValue{});
+  }
+  return values;
+}
+
+void TQuery::InternalOpen() {
+  TDatabase& database = Database();
+  sqlite3* handle = database.CheckedHandle();
+  BindFromMaster();
+  const std::string text = db::ParseSQL(SQL.Text()).text;
+  const auto statement = db::Translate(handle, text);
+  if (statement->kind != db::StatementKind::Select)
+    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
+                             "O comando não retorna um conjunto de dados",
+                         0, text);
+  const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
+  database.Trace(statement->sqlite_sql, values);
+  db::Cursor cursor(handle, *statement, values, text);
+  const int count = cursor.ColumnCount();
+  const bool typed = static_cast<int>(statement->columns.size()) == count;
+  bool more = cursor.Step();
+  std::vector<ColumnDef> columns(static_cast<size_t>(count));
+  for (int c = 0; c < count; ++c) {
+    ColumnDef& column = columns[static_cast<size_t>(c)];
+    if (typed) {
+      const db::ColumnInfo& info = statement->columns[static_cast<size_t>(c)];
+      column = ColumnDef{info.name, info.type, info.size, info.precision, info.scale};
+    } else {
+      column.name = cursor.ColumnName(c);
+    }
+    if (column.name.empty()) column.name = cursor.ColumnName(c);
+    if (column.type == ftUnknown) column.type = cursor.DeclaredType(c);
+    // Untyped expressions take the kind of their first value.
+    if (column.type == ftUnknown && more) column.type = cursor.StoredType(c);
+    if (column.type == ftUnknown) column.type = ftString;
+  }
+  DefineColumns(columns);
+  for (; more; more = cursor.Step()) {
+    std::vector<db::SqlValue>& row = NewRow();
+    for (int c = 0; c < count; ++c) cursor.Read(c, row[static_cast<size_t>(c)]);
+  }
+  registered_ = &database;
+  database.RegisterDataSet(this);
+}
+
+void TQuery::InternalClose() {
+  if (registered_) {
+    if (TDatabase::FindDatabase(DatabaseName) == registered_) registered_->UnregisterDataSet(this);
+    registered_ = nullptr;
+  }
+}
+
+void TQuery::ExecSQL() {
+  TDatabase& database = Database();
+  sqlite3* handle = database.CheckedHandle();
+  const std::string text = db::ParseSQL(SQL.Text()).text;
+  const auto statement = db::Translate(handle, text);
+  const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
+  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sqlite_sql, values);
+  rows_affected_ = static_cast<int>(db::Execute(handle, *statement, values, text));
+}
+
+void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
+  if (IsCommentOnly(oracle_sql)) return;
+  TDatabase& database = Database();
+  sqlite3* handle = database.CheckedHandle();
+  const std::string text = db::ParseSQL(oracle_sql).text;
+  const auto statement = db::Translate(handle, text);
+  if (statement->kind == db::StatementKind::NoOp) return;
+  const std::vector<db::SqlValue>& current =
+      record.status == usDeleted ? OldValues(record) : NewValues(record);
+  std::vector<db::SqlValue> values;
+  values.reserve(statement->parameters.size());
+  for (const auto& name : statement->parameters) {
+    const bool old = name.size() > 4 && db::SameName(std::string_view(name).substr(0, 4), "OLD_");
+    const TField* field = old ? FindField(std::string_view(name).substr(4)) : nullptr;
+    if (field && field->FieldKind() == fkData) {
+      values.push_back(record.status == usInserted
+                           ? db::SqlValue{}
+                           : OldValues(record)[static_cast<size_t>(field->Index())]);
+      continue;
+    }
+    field = FindField(name);
+    values.push_back(field ? current[static_cast<size_t>(field->Index())] : db::SqlValue{});
+  }
+  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sqlite_sql, values);
+  const std::int64_t affected = db::Execute(handle, *statement, values, text);
+  // A block reports no count of its own; a plain statement must hit its one row.
+  if (statement->kind != db::StatementKind::Block && affected != 1)
+    throw EDatabaseError("Update failed", 0, oracle_sql);
+}
+
+void TQuery::SendChange(const Record& record, TUpdateStatus kind) {
+  if (!UpdateObject) return;
+  const TSQLLines& lines = kind == usInserted   ? UpdateObject->InsertSQL
+                           : kind == usModified ? UpdateObject->ModifySQL
+                                                : UpdateObject->DeleteSQL;
+  SendOne(lines.Text(), record);
+}
+
+void TQuery::ApplyUpdates() {
+  if (!CachedUpdates)
+    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
+                         "Atualizações em cache não estão habilitadas");
+  CheckBrowseMode();
+  if (!UpdatesPending()) return;
+  if (!UpdateObject)
+    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
+                         "Não há objeto de atualização para gravar as alterações");
+  TDatabase& database = Database();
+  database.CheckedHandle();
+  // A savepoint of its own: a failure undoes only this apply, inside the
+  // caller's transaction or, without one, entirely.
+  static std::atomic<int> counter{0};
+  const std::string savepoint = "zumar_apply_" + std::to_string(++counter);
+  database.ExecDirect("SAVEPOINT " + savepoint);
+  try {
+    for (const Record* record : ChangeLog()) {
+      const TSQLLines& lines = record->status == usInserted   ? UpdateObject->InsertSQL
+                               : record->status == usModified ? UpdateObject->ModifySQL
+                                                              : UpdateObject->DeleteSQL;
+      SendOne(lines.Text(), *record);
+    }
+  } catch (...) {
+    if (database.InTransaction()) {
+      try {
+        database.ExecDirect("ROLLBACK TO " + savepoint);
+        database.ExecDirect("RELEASE " + savepoint);
+      } catch (...) {
+        // The original error is the one worth reporting.
+      }
+    }
+    throw;
+  }
+  // A block that committed has already ended the savepoint with its transaction.
+  if (database.InTransaction()) database.ExecDirect("RELEASE " + savepoint);
+}
+
+void TQuery::MasterLink::Refresh() {
+  if (!query_.Active() || !Active()) return;
+  query_.master_bound_ = true;
+  query_.DisableControls();
+  try {
+    query_.Close();
+    query_.Open();
+  } catch (...) {
+    query_.EnableControls();
+    throw;
+  }
+  query_.EnableControls();
+}
+
+void TQuery::MasterLink::ActiveChanged() { Refresh(); }
+void TQuery::MasterLink::DataSetScrolled(int) { Refresh(); }
+void TQuery::MasterLink::DataSetChanged() { Refresh(); }
+
+}  // namespace zumar
