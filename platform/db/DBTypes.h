@@ -11,7 +11,18 @@ namespace zumar {
 // What a field or a parameter holds. Numbers read from the database are
 // ftFloat whatever their scale, as the original driver reported them; keys are
 // therefore floats too.
-enum class TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftCurrency, ftBoolean, ftDate, ftDateTime, ftBlob, ftMemo };
+enum class TFieldType {
+  ftUnknown,
+  ftString,
+  ftInteger,
+  ftFloat,
+  ftCurrency,
+  ftBoolean,
+  ftDate,
+  ftDateTime,
+  ftBlob,
+  ftMemo
+};
 using enum TFieldType;
 
 // fkData: a column of the statement; fkCalculated: filled by OnCalcFields.

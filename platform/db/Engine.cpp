@@ -61,12 +61,18 @@ std::shared_ptr<const Translated> PassThrough(std::string_view sql) {
       ++i;
     }
   }
-  if (keyword == "SELECT" || keyword == "WITH") out->kind = StatementKind::Select;
-  else if (keyword == "INSERT") out->kind = StatementKind::Insert;
-  else if (keyword == "UPDATE") out->kind = StatementKind::Update;
-  else if (keyword == "DELETE") out->kind = StatementKind::Delete;
-  else if (keyword == "BEGIN" || keyword == "DECLARE") out->kind = StatementKind::Block;
-  else if (keyword.empty()) out->kind = StatementKind::NoOp;
+  if (keyword == "SELECT" || keyword == "WITH")
+    out->kind = StatementKind::Select;
+  else if (keyword == "INSERT")
+    out->kind = StatementKind::Insert;
+  else if (keyword == "UPDATE")
+    out->kind = StatementKind::Update;
+  else if (keyword == "DELETE")
+    out->kind = StatementKind::Delete;
+  else if (keyword == "BEGIN" || keyword == "DECLARE")
+    out->kind = StatementKind::Block;
+  else if (keyword.empty())
+    out->kind = StatementKind::NoOp;
   if (out->kind != StatementKind::Block && out->kind != StatementKind::NoOp) out->sqlite_sql = text;
   return out;
 }
@@ -74,17 +80,25 @@ std::shared_ptr<const Translated> PassThrough(std::string_view sql) {
 void Bind(sqlite3* db, sqlite3_stmt* stmt, int index, const SqlValue& value, std::string_view sql) {
   int rc = SQLITE_OK;
   switch (value.index()) {
-    case 0: rc = sqlite3_bind_null(stmt, index); break;
-    case 1: rc = sqlite3_bind_int64(stmt, index, std::get<std::int64_t>(value)); break;
-    case 2: rc = sqlite3_bind_double(stmt, index, std::get<double>(value)); break;
+    case 0:
+      rc = sqlite3_bind_null(stmt, index);
+      break;
+    case 1:
+      rc = sqlite3_bind_int64(stmt, index, std::get<std::int64_t>(value));
+      break;
+    case 2:
+      rc = sqlite3_bind_double(stmt, index, std::get<double>(value));
+      break;
     case 3: {
       const auto& text = std::get<std::string>(value);
-      rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
       break;
     }
     default: {
       const auto& bytes = std::get<Blob>(value);
-      rc = sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()),
+                             SQLITE_TRANSIENT);
       break;
     }
   }
@@ -122,10 +136,13 @@ Cursor::Cursor(sqlite3* db, const Translated& statement, const std::vector<SqlVa
   const int rc = sqlite3_prepare_v2(db, statement.sqlite_sql.c_str(),
                                     static_cast<int>(statement.sqlite_sql.size()), &stmt_, nullptr);
   if (rc != SQLITE_OK) ThrowEngineError(db, rc, sql_);
-  for (size_t i = 0; i < values.size(); ++i) Bind(db_, stmt_, static_cast<int>(i + 1), values[i], sql_);
+  for (size_t i = 0; i < values.size(); ++i)
+    Bind(db_, stmt_, static_cast<int>(i + 1), values[i], sql_);
 }
 
-Cursor::~Cursor() { sqlite3_finalize(stmt_); }
+Cursor::~Cursor() {
+  sqlite3_finalize(stmt_);
+}
 
 bool Cursor::Step() {
   const int rc = sqlite3_step(stmt_);
@@ -134,7 +151,9 @@ bool Cursor::Step() {
   ThrowEngineError(db_, rc, sql_);
 }
 
-int Cursor::ColumnCount() const { return sqlite3_column_count(stmt_); }
+int Cursor::ColumnCount() const {
+  return sqlite3_column_count(stmt_);
+}
 
 std::string Cursor::ColumnName(int column) const {
   const char* name = sqlite3_column_name(stmt_, column);
@@ -149,17 +168,25 @@ TFieldType Cursor::DeclaredType(int column) const {
 TFieldType Cursor::StoredType(int column) const {
   switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT: return ftFloat;
-    case SQLITE_BLOB: return ftBlob;
-    case SQLITE_TEXT: return ftString;
-    default: return ftUnknown;
+    case SQLITE_FLOAT:
+      return ftFloat;
+    case SQLITE_BLOB:
+      return ftBlob;
+    case SQLITE_TEXT:
+      return ftString;
+    default:
+      return ftUnknown;
   }
 }
 
 void Cursor::Read(int column, SqlValue& into) const {
   switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_INTEGER: into = static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column)); break;
-    case SQLITE_FLOAT: into = sqlite3_column_double(stmt_, column); break;
+    case SQLITE_INTEGER:
+      into = static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column));
+      break;
+    case SQLITE_FLOAT:
+      into = sqlite3_column_double(stmt_, column);
+      break;
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
       into.emplace<std::string>(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
@@ -171,7 +198,9 @@ void Cursor::Read(int column, SqlValue& into) const {
       into.emplace<Blob>(bytes, bytes + size);
       break;
     }
-    default: into = std::monostate{}; break;
+    default:
+      into = std::monostate{};
+      break;
   }
 }
 

@@ -20,7 +20,9 @@ TDataSet::~TDataSet() {
   for (TDataSource* source : sources) source->SetDataSet(nullptr);
 }
 
-void TDataSet::AttachSource(TDataSource* source) { sources_.push_back(source); }
+void TDataSet::AttachSource(TDataSource* source) {
+  sources_.push_back(source);
+}
 
 void TDataSet::DetachSource(TDataSource* source) {
   sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
@@ -34,7 +36,9 @@ void TDataSet::DataEvent(TDataEvent event, TField* field, int info) {
       source->DataEvent(event, field, info);
 }
 
-void TDataSet::Notify(TDataEvent event, TField* field, int info) { DataEvent(event, field, info); }
+void TDataSet::Notify(TDataEvent event, TField* field, int info) {
+  DataEvent(event, field, info);
+}
 
 void TDataSet::EnableControls() {
   if (disable_count_ == 0 || --disable_count_ > 0) return;
@@ -172,12 +176,15 @@ const db::SqlValue& TDataSet::CellAt(int index) const {
   if (index < 0 || index >= FieldCount()) return kNull;
   switch (state_) {
     case dsEdit:
-    case dsInsert: return buffer_[static_cast<size_t>(index)];
-    case dsCalcFields: return (*calc_target_)[static_cast<size_t>(index)];
+    case dsInsert:
+      return buffer_[static_cast<size_t>(index)];
+    case dsCalcFields:
+      return (*calc_target_)[static_cast<size_t>(index)];
     case dsBrowse:
       if (Record* record = Current()) return record->values[static_cast<size_t>(index)];
       return kNull;
-    case dsInactive: break;
+    case dsInactive:
+      break;
   }
   return kNull;
 }
@@ -323,8 +330,12 @@ void TDataSet::Edit() {
   Fire(AfterEdit);
 }
 
-void TDataSet::Insert() { BeginInsertAppend(false); }
-void TDataSet::Append() { BeginInsertAppend(true); }
+void TDataSet::Insert() {
+  BeginInsertAppend(false);
+}
+void TDataSet::Append() {
+  BeginInsertAppend(true);
+}
 
 void TDataSet::BeginInsertAppend(bool append) {
   CheckBrowseMode();

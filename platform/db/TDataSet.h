@@ -194,11 +194,12 @@ class TDataSet {
   void Unlog(Record* record);
   void ClearBlobFlags();
   std::vector<int> ResolveKeys(std::string_view key_fields) const;
-  int FindRow(const std::vector<int>& keys, const std::vector<Variant>& values, TLocateOption options) const;
+  int FindRow(const std::vector<int>& keys, const std::vector<Variant>& values,
+              TLocateOption options) const;
 
   TDataSetState state_ = dsInactive;
   std::vector<std::unique_ptr<TField>> field_pool_;  // every field ever made; never shrinks
-  std::vector<TField*> fields_;                     // the listed ones, data fields first
+  std::vector<TField*> fields_;                      // the listed ones, data fields first
   int data_field_count_ = 0;
   std::vector<std::unique_ptr<Record>> rows_;  // display order; deleted rows stay until committed
   int visible_count_ = 0;
@@ -206,7 +207,7 @@ class TDataSet {
   bool eof_ = true;
   bool bof_ = true;
   std::uint64_t next_id_ = 1;
-  std::vector<db::SqlValue> buffer_;          // edit/insert buffer
+  std::vector<db::SqlValue> buffer_;                  // edit/insert buffer
   std::vector<db::SqlValue>* calc_target_ = nullptr;  // record being calculated
   TDataSetState calc_saved_state_ = dsInactive;
   int insert_index_ = -1;  // where the row being inserted goes

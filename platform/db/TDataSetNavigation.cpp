@@ -22,8 +22,12 @@ int TDataSet::PriorVisible(int from) const {
   return -1;
 }
 
-int TDataSet::FirstVisible() const { return NextVisible(-1); }
-int TDataSet::LastVisible() const { return PriorVisible(static_cast<int>(rows_.size())); }
+int TDataSet::FirstVisible() const {
+  return NextVisible(-1);
+}
+int TDataSet::LastVisible() const {
+  return PriorVisible(static_cast<int>(rows_.size()));
+}
 
 int TDataSet::IndexOfId(std::uint64_t id) const {
   for (size_t i = 0; i < rows_.size(); ++i)
@@ -56,8 +60,12 @@ void TDataSet::Last() {
   Fire(AfterScroll);
 }
 
-void TDataSet::Next() { MoveBy(1); }
-void TDataSet::Prior() { MoveBy(-1); }
+void TDataSet::Next() {
+  MoveBy(1);
+}
+void TDataSet::Prior() {
+  MoveBy(-1);
+}
 
 int TDataSet::MoveBy(int distance) {
   CheckBrowseMode();
@@ -84,7 +92,9 @@ int TDataSet::MoveBy(int distance) {
   return moved;
 }
 
-int TDataSet::RecordCount() const { return Active() ? visible_count_ : 0; }
+int TDataSet::RecordCount() const {
+  return Active() ? visible_count_ : 0;
+}
 
 int TDataSet::RecNo() const {
   if (state_ == dsInsert || cursor_ < 0) return 0;
@@ -212,8 +222,9 @@ Variant TDataSet::Lookup(std::string_view key_fields, const std::vector<Variant>
   const TField& result = FieldByName(result_field);
   const int index = FindRow(keys, values, loNone);
   if (index < 0) return Variant::Null();
-  return db::ToVariant(rows_[static_cast<size_t>(index)]->values[static_cast<size_t>(result.Index())],
-                       result.DataType());
+  return db::ToVariant(
+      rows_[static_cast<size_t>(index)]->values[static_cast<size_t>(result.Index())],
+      result.DataType());
 }
 
 // The change log.

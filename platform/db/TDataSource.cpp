@@ -6,7 +6,9 @@
 
 namespace zumar {
 
-TDataLink::~TDataLink() { SetDataSource(nullptr); }
+TDataLink::~TDataLink() {
+  SetDataSource(nullptr);
+}
 
 void TDataLink::SetDataSource(TDataSource* source) {
   if (source == source_) return;
@@ -23,9 +25,13 @@ void TDataLink::SetDataSource(TDataSource* source) {
   }
 }
 
-TDataSet* TDataLink::DataSet() const { return source_ ? source_->DataSet() : nullptr; }
+TDataSet* TDataLink::DataSet() const {
+  return source_ ? source_->DataSet() : nullptr;
+}
 
-bool TDataLink::Active() const { return source_ && source_->State() != dsInactive; }
+bool TDataLink::Active() const {
+  return source_ && source_->State() != dsInactive;
+}
 
 bool TDataLink::Editing() const {
   const TDataSetState state = source_ ? source_->State() : dsInactive;
@@ -54,8 +60,12 @@ void TDataLink::Notify(TDataEvent event, TField* field, int info) {
       }
       break;
     }
-    case TDataEvent::deFieldChange: RecordChanged(field); break;
-    case TDataEvent::deRecordChange: RecordChanged(nullptr); break;
+    case TDataEvent::deFieldChange:
+      RecordChanged(field);
+      break;
+    case TDataEvent::deRecordChange:
+      RecordChanged(nullptr);
+      break;
     case TDataEvent::deDataSetChange:
       modified_ = false;
       DataSetChanged();
@@ -64,8 +74,12 @@ void TDataLink::Notify(TDataEvent event, TField* field, int info) {
       modified_ = false;
       DataSetScrolled(info);
       break;
-    case TDataEvent::deLayoutChange: LayoutChanged(); break;
-    case TDataEvent::deUpdateRecord: UpdateRecord(); break;
+    case TDataEvent::deLayoutChange:
+      LayoutChanged();
+      break;
+    case TDataEvent::deUpdateRecord:
+      UpdateRecord();
+      break;
     case TDataEvent::deUpdateState: {
       const bool editing = Editing();
       if (editing != editing_) {
@@ -75,7 +89,9 @@ void TDataLink::Notify(TDataEvent event, TField* field, int info) {
       }
       break;
     }
-    case TDataEvent::deFocusControl: FocusControl(field); break;
+    case TDataEvent::deFocusControl:
+      FocusControl(field);
+      break;
   }
 }
 
@@ -105,19 +121,23 @@ void TDataSource::SetEnabled(bool enabled) {
   DataEvent(TDataEvent::deUpdateState, nullptr, 0);
 }
 
-void TDataSource::AddLink(TDataLink* link) { links_.push_back(link); }
+void TDataSource::AddLink(TDataLink* link) {
+  links_.push_back(link);
+}
 
 void TDataSource::RemoveLink(TDataLink* link) {
   links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
 }
 
 void TDataSource::DataEvent(TDataEvent event, TField* field, int info) {
-  if (!enabled_ && event != TDataEvent::deActiveChange && event != TDataEvent::deUpdateState) return;
+  if (!enabled_ && event != TDataEvent::deActiveChange && event != TDataEvent::deUpdateState)
+    return;
   // A link may unlink itself (or others) while being told; walk a copy and
   // skip those gone meanwhile.
   const std::vector<TDataLink*> links = links_;
   for (TDataLink* link : links)
-    if (std::find(links_.begin(), links_.end(), link) != links_.end()) link->Notify(event, field, info);
+    if (std::find(links_.begin(), links_.end(), link) != links_.end())
+      link->Notify(event, field, info);
   switch (event) {
     case TDataEvent::deFieldChange:
     case TDataEvent::deRecordChange:
@@ -137,7 +157,8 @@ void TDataSource::DataEvent(TDataEvent event, TField* field, int info) {
         if (OnStateChange) OnStateChange(*this);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -21,8 +21,10 @@ std::vector<TDatabase*>& Registry() {
 
 std::string Literal(const db::SqlValue& value) {
   switch (value.index()) {
-    case 0: return "NULL";
-    case 1: return std::to_string(std::get<std::int64_t>(value));
+    case 0:
+      return "NULL";
+    case 1:
+      return std::to_string(std::get<std::int64_t>(value));
     case 2: {
       char text[32];
       std::snprintf(text, sizeof text, "%.17g", std::get<double>(value));
@@ -100,10 +102,12 @@ void TDatabase::Open() {
   if (Connected()) return;
   const std::string path = ParamValue("SERVER NAME");
   if (path.empty())
-    throw EDatabaseError("Banco de dados '" + name_ + "' sem conexão e sem o parâmetro SERVER NAME");
+    throw EDatabaseError("Banco de dados '" + name_ +
+                         "' sem conexão e sem o parâmetro SERVER NAME");
   auto owned = std::make_unique<Owned>();
-  const int rc = sqlite3_open_v2(path.c_str(), &owned->db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &owned->db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
   if (rc != SQLITE_OK) db::ThrowEngineError(owned->db, rc, {});
   db::InstallDialect(owned->db);
   handle_ = owned->db;
@@ -122,7 +126,9 @@ sqlite3* TDatabase::CheckedHandle() {
   return handle_;
 }
 
-void TDatabase::SetParams(const std::vector<std::string>& lines) { params_ = lines; }
+void TDatabase::SetParams(const std::vector<std::string>& lines) {
+  params_ = lines;
+}
 
 void TDatabase::SetParamsText(std::string_view text) {
   std::vector<std::string> lines;
@@ -159,7 +165,9 @@ void TDatabase::UnregisterDataSet(TDataSet* dataset) {
   datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());
 }
 
-bool TDatabase::InTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_); }
+bool TDatabase::InTransaction() const {
+  return handle_ && !sqlite3_get_autocommit(handle_);
+}
 
 void TDatabase::StartTransaction() {
   CheckedHandle();

@@ -34,38 +34,49 @@ double TextAsFloat(const std::string& text) {
   return StrToFloat(text);
 }
 
-bool IsDate(TFieldType type) { return type == ftDate || type == ftDateTime; }
+bool IsDate(TFieldType type) {
+  return type == ftDate || type == ftDateTime;
+}
 
 }  // namespace
 
 double CellAsFloat(const SqlValue& cell) {
   switch (cell.index()) {
-    case 0: return 0.0;
-    case 1: return static_cast<double>(std::get<std::int64_t>(cell));
-    case 2: return std::get<double>(cell);
-    case 3: return TextAsFloat(std::get<std::string>(cell));
-    default: throw EConvertError("Valor binário não pode ser lido como número");
+    case 0:
+      return 0.0;
+    case 1:
+      return static_cast<double>(std::get<std::int64_t>(cell));
+    case 2:
+      return std::get<double>(cell);
+    case 3:
+      return TextAsFloat(std::get<std::string>(cell));
+    default:
+      throw EConvertError("Valor binário não pode ser lido como número");
   }
 }
 
 TDateTime CellAsDateTime(const SqlValue& cell) {
   switch (cell.index()) {
-    case 0: return TDateTime();
+    case 0:
+      return TDateTime();
     case 1:
-    case 2: return TDateTime(CellAsFloat(cell));
+    case 2:
+      return TDateTime(CellAsFloat(cell));
     case 3: {
       const auto& text = std::get<std::string>(cell);
       TDateTime result;
       if (TryFromIsoText(text, result)) return result;
       return StrToDateTime(text);
     }
-    default: throw EConvertError("Valor binário não pode ser lido como data");
+    default:
+      throw EConvertError("Valor binário não pode ser lido como data");
   }
 }
 
 std::string CellAsString(const SqlValue& cell, TFieldType type) {
   switch (cell.index()) {
-    case 0: return {};
+    case 0:
+      return {};
     case 1:
       if (IsDate(type)) return DateTimeToStr(CellAsDateTime(cell));
       return IntToStr(std::get<std::int64_t>(cell));
@@ -88,26 +99,35 @@ std::string CellAsString(const SqlValue& cell, TFieldType type) {
 Variant ToVariant(const SqlValue& cell, TFieldType type) {
   if (cell.index() == 0) return Variant::Null();
   switch (type) {
-    case ftFloat: return Variant(CellAsFloat(cell));
-    case ftCurrency: return Variant(Currency::FromDouble(CellAsFloat(cell)));
+    case ftFloat:
+      return Variant(CellAsFloat(cell));
+    case ftCurrency:
+      return Variant(Currency::FromDouble(CellAsFloat(cell)));
     case ftInteger: {
       const double value = CellAsFloat(cell);
       if (std::abs(value) <= std::numeric_limits<std::int32_t>::max())
         return Variant(static_cast<int>(std::llround(value)));
       return Variant(static_cast<std::int64_t>(std::llround(value)));
     }
-    case ftBoolean: return Variant(CellAsFloat(cell) != 0.0);
+    case ftBoolean:
+      return Variant(CellAsFloat(cell) != 0.0);
     case ftDate:
-    case ftDateTime: return Variant(CellAsDateTime(cell));
+    case ftDateTime:
+      return Variant(CellAsDateTime(cell));
     case ftString:
     case ftMemo:
-    case ftBlob: return Variant(CellAsString(cell, type));
-    case ftUnknown: break;
+    case ftBlob:
+      return Variant(CellAsString(cell, type));
+    case ftUnknown:
+      break;
   }
   switch (cell.index()) {
-    case 1: return Variant(static_cast<double>(std::get<std::int64_t>(cell)));
-    case 2: return Variant(std::get<double>(cell));
-    default: return Variant(CellAsString(cell, type));
+    case 1:
+      return Variant(static_cast<double>(std::get<std::int64_t>(cell)));
+    case 2:
+      return Variant(std::get<double>(cell));
+    default:
+      return Variant(CellAsString(cell, type));
   }
 }
 
@@ -115,11 +135,16 @@ SqlValue FromVariant(const Variant& value, TFieldType type) {
   if (value.IsNullOrEmpty()) return std::monostate{};
   switch (type) {
     case ftFloat:
-    case ftCurrency: return value.AsFloat();
-    case ftInteger: return value.AsInt64();
-    case ftBoolean: return static_cast<std::int64_t>(value.AsBoolean() ? 1 : 0);
-    case ftDate: return ToIsoText(DateOf(value.AsDateTime()));
-    case ftDateTime: return ToIsoText(value.AsDateTime());
+    case ftCurrency:
+      return value.AsFloat();
+    case ftInteger:
+      return value.AsInt64();
+    case ftBoolean:
+      return static_cast<std::int64_t>(value.AsBoolean() ? 1 : 0);
+    case ftDate:
+      return ToIsoText(DateOf(value.AsDateTime()));
+    case ftDateTime:
+      return ToIsoText(value.AsDateTime());
     case ftString:
     case ftMemo: {
       std::string text = value.AsString();
@@ -131,16 +156,22 @@ SqlValue FromVariant(const Variant& value, TFieldType type) {
       const std::string text = value.AsString();
       return Blob(text.begin(), text.end());
     }
-    case ftUnknown: break;
+    case ftUnknown:
+      break;
   }
   switch (value.type()) {
-    case VarType::Boolean: return static_cast<std::int64_t>(value.AsBoolean() ? 1 : 0);
+    case VarType::Boolean:
+      return static_cast<std::int64_t>(value.AsBoolean() ? 1 : 0);
     case VarType::Integer:
-    case VarType::Int64: return value.AsInt64();
+    case VarType::Int64:
+      return value.AsInt64();
     case VarType::Double:
-    case VarType::Currency: return value.AsFloat();
-    case VarType::Date: return ToIsoText(value.AsDateTime());
-    default: return value.AsString();
+    case VarType::Currency:
+      return value.AsFloat();
+    case VarType::Date:
+      return ToIsoText(value.AsDateTime());
+    default:
+      return value.AsString();
   }
 }
 
@@ -153,18 +184,30 @@ bool TField::IsNumeric() const {
   return type_ == ftFloat || type_ == ftCurrency || type_ == ftInteger;
 }
 
-const db::SqlValue& TField::Cell() const { return dataset_->CellAt(index_); }
+const db::SqlValue& TField::Cell() const {
+  return dataset_->CellAt(index_);
+}
 void TField::SetCell(db::SqlValue value) {
   if (IsBlob()) modified_ = true;
   dataset_->SetCellAt(index_, std::move(value));
 }
 
-bool TField::IsNull() const { return Cell().index() == 0; }
-Variant TField::Value() const { return db::ToVariant(Cell(), type_); }
-void TField::SetValue(const Variant& value) { SetCell(db::FromVariant(value, type_)); }
-void TField::Clear() { SetCell(std::monostate{}); }
+bool TField::IsNull() const {
+  return Cell().index() == 0;
+}
+Variant TField::Value() const {
+  return db::ToVariant(Cell(), type_);
+}
+void TField::SetValue(const Variant& value) {
+  SetCell(db::FromVariant(value, type_));
+}
+void TField::Clear() {
+  SetCell(std::monostate{});
+}
 
-std::string TField::AsString() const { return db::CellAsString(Cell(), type_); }
+std::string TField::AsString() const {
+  return db::CellAsString(Cell(), type_);
+}
 
 void TField::SetAsString(std::string_view value) {
   if (value.empty()) {
@@ -173,34 +216,68 @@ void TField::SetAsString(std::string_view value) {
   }
   switch (type_) {
     case ftFloat:
-    case ftCurrency: SetCell(StrToFloat(value)); break;
-    case ftInteger: SetCell(static_cast<std::int64_t>(StrToInt64(value))); break;
-    case ftDate: SetCell(ToIsoText(DateOf(StrToDateTime(value)))); break;
-    case ftDateTime: SetCell(ToIsoText(StrToDateTime(value))); break;
-    case ftBlob: SetCell(db::Blob(value.begin(), value.end())); break;
-    default: SetCell(std::string(value)); break;
+    case ftCurrency:
+      SetCell(StrToFloat(value));
+      break;
+    case ftInteger:
+      SetCell(static_cast<std::int64_t>(StrToInt64(value)));
+      break;
+    case ftDate:
+      SetCell(ToIsoText(DateOf(StrToDateTime(value))));
+      break;
+    case ftDateTime:
+      SetCell(ToIsoText(StrToDateTime(value)));
+      break;
+    case ftBlob:
+      SetCell(db::Blob(value.begin(), value.end()));
+      break;
+    default:
+      SetCell(std::string(value));
+      break;
   }
 }
 
-double TField::AsFloat() const { return db::CellAsFloat(Cell()); }
-void TField::SetAsFloat(double value) { SetValue(Variant(value)); }
-int TField::AsInteger() const { return IsNull() ? 0 : Variant(AsFloat()).AsInteger(); }
-void TField::SetAsInteger(int value) { SetValue(Variant(value)); }
-std::int64_t TField::AsLargeInt() const { return IsNull() ? 0 : Variant(AsFloat()).AsInt64(); }
-void TField::SetAsLargeInt(std::int64_t value) { SetValue(Variant(value)); }
+double TField::AsFloat() const {
+  return db::CellAsFloat(Cell());
+}
+void TField::SetAsFloat(double value) {
+  SetValue(Variant(value));
+}
+int TField::AsInteger() const {
+  return IsNull() ? 0 : Variant(AsFloat()).AsInteger();
+}
+void TField::SetAsInteger(int value) {
+  SetValue(Variant(value));
+}
+std::int64_t TField::AsLargeInt() const {
+  return IsNull() ? 0 : Variant(AsFloat()).AsInt64();
+}
+void TField::SetAsLargeInt(std::int64_t value) {
+  SetValue(Variant(value));
+}
 bool TField::AsBoolean() const {
   const auto& cell = Cell();
   if (cell.index() == 0) return false;
   if (cell.index() == 3 && !IsNumeric()) return Variant(std::get<std::string>(cell)).AsBoolean();
   return db::CellAsFloat(cell) != 0.0;
 }
-void TField::SetAsBoolean(bool value) { SetValue(Variant(value)); }
-TDateTime TField::AsDateTime() const { return db::CellAsDateTime(Cell()); }
-void TField::SetAsDateTime(TDateTime value) { SetValue(Variant(value)); }
+void TField::SetAsBoolean(bool value) {
+  SetValue(Variant(value));
+}
+TDateTime TField::AsDateTime() const {
+  return db::CellAsDateTime(Cell());
+}
+void TField::SetAsDateTime(TDateTime value) {
+  SetValue(Variant(value));
+}
 
-Variant TField::OldValue() const { return db::ToVariant(dataset_->OldCellAt(index_), type_); }
+Variant TField::OldValue() const {
+  return db::ToVariant(dataset_->OldCellAt(index_), type_);
+}
 
-std::string TField::Text() const { return AsString(); }
+std::string TField::Text() const {
+  return AsString();
+}
 
 std::string TField::DisplayText() const {
   if (IsNull()) return {};
@@ -232,7 +309,8 @@ void TField::LoadFromStream(std::istream& in) {
 
 void TField::SaveToStream(std::ostream& out) const {
   const db::Blob bytes = AsBytes();
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void TField::LoadFromFile(const std::string& path) {
@@ -248,7 +326,9 @@ void TField::SaveToFile(const std::string& path) const {
   if (!out) throw EDatabaseError("Não foi possível gravar o arquivo '" + path + "'");
 }
 
-void TField::FocusControl() { dataset_->DataEvent(TDataEvent::deFocusControl, this, 0); }
+void TField::FocusControl() {
+  dataset_->DataEvent(TDataEvent::deFocusControl, this, 0);
+}
 
 TFieldType TField::ParseFieldType(std::string_view name) {
   // Oracle declared types as the schema writes them.
@@ -261,7 +341,8 @@ TFieldType TField::ParseFieldType(std::string_view name) {
   if (starts("DATE") || starts("TIMESTAMP")) return ftDateTime;
   if (starts("BLOB") || starts("LONG RAW") || starts("RAW")) return ftBlob;
   if (starts("CLOB")) return ftMemo;
-  if (starts("VARCHAR") || starts("CHAR") || starts("NVARCHAR") || starts("NCHAR") || starts("TEXT"))
+  if (starts("VARCHAR") || starts("CHAR") || starts("NVARCHAR") || starts("NCHAR") ||
+      starts("TEXT"))
     return ftString;
   return ftUnknown;
 }

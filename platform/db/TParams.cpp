@@ -15,7 +15,9 @@ bool IsNameChar(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
          c == '$' || c == '#' || c >= 0x80;
 }
-unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+unsigned char Upper(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? c - 32 : c;
+}
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -112,14 +114,27 @@ void TParam::SetValue(const Variant& value) {
   bound_ = true;
   if (DataType == ftUnknown) {
     switch (value.type()) {
-      case VarType::Boolean: DataType = ftBoolean; break;
+      case VarType::Boolean:
+        DataType = ftBoolean;
+        break;
       case VarType::Integer:
-      case VarType::Int64: DataType = ftInteger; break;
-      case VarType::Double: DataType = ftFloat; break;
-      case VarType::Currency: DataType = ftCurrency; break;
-      case VarType::Date: DataType = ftDateTime; break;
-      case VarType::String: DataType = ftString; break;
-      default: break;
+      case VarType::Int64:
+        DataType = ftInteger;
+        break;
+      case VarType::Double:
+        DataType = ftFloat;
+        break;
+      case VarType::Currency:
+        DataType = ftCurrency;
+        break;
+      case VarType::Date:
+        DataType = ftDateTime;
+        break;
+      case VarType::String:
+        DataType = ftString;
+        break;
+      default:
+        break;
     }
   }
 }
@@ -143,7 +158,9 @@ void TParam::SetAsString(std::string_view value) {
   DataType = ftString;
   SetValue(Variant(value));
 }
-double TParam::AsFloat() const { return value_.IsNullOrEmpty() ? 0.0 : value_.AsFloat(); }
+double TParam::AsFloat() const {
+  return value_.IsNullOrEmpty() ? 0.0 : value_.AsFloat();
+}
 void TParam::SetAsFloat(double value) {
   DataType = ftFloat;
   SetValue(Variant(value));
@@ -152,12 +169,16 @@ void TParam::SetAsCurrency(double value) {
   DataType = ftCurrency;
   SetValue(Variant(value));
 }
-int TParam::AsInteger() const { return value_.IsNullOrEmpty() ? 0 : value_.AsInteger(); }
+int TParam::AsInteger() const {
+  return value_.IsNullOrEmpty() ? 0 : value_.AsInteger();
+}
 void TParam::SetAsInteger(int value) {
   DataType = ftInteger;
   SetValue(Variant(value));
 }
-bool TParam::AsBoolean() const { return value_.IsNullOrEmpty() ? false : value_.AsBoolean(); }
+bool TParam::AsBoolean() const {
+  return value_.IsNullOrEmpty() ? false : value_.AsBoolean();
+}
 void TParam::SetAsBoolean(bool value) {
   DataType = ftBoolean;
   SetValue(Variant(value));
@@ -199,7 +220,9 @@ void TParam::AssignField(const TField& field) {
   SetValue(field.IsNull() ? Variant::Null() : field.Value());
 }
 
-void TParam::Assign(const TParam& other) { *this = other; }
+void TParam::Assign(const TParam& other) {
+  *this = other;
+}
 
 db::SqlValue TParam::ToSqlValue() const {
   if (!bound_) return std::monostate{};
@@ -210,28 +233,41 @@ db::SqlValue TParam::ToSqlValue() const {
   if (value_.IsNullOrEmpty()) return std::monostate{};
   switch (DataType) {
     case ftString:
-    case ftMemo: return value_.AsString();
-    case ftInteger: return static_cast<std::int64_t>(value_.AsInt64());
-    case ftBoolean: return static_cast<std::int64_t>(value_.AsBoolean() ? 1 : 0);
+    case ftMemo:
+      return value_.AsString();
+    case ftInteger:
+      return static_cast<std::int64_t>(value_.AsInt64());
+    case ftBoolean:
+      return static_cast<std::int64_t>(value_.AsBoolean() ? 1 : 0);
     case ftFloat:
-    case ftCurrency: return value_.AsFloat();
-    case ftDate: return ToIsoText(DateOf(value_.AsDateTime()));
-    case ftDateTime: return ToIsoText(value_.AsDateTime());
-    default: break;
+    case ftCurrency:
+      return value_.AsFloat();
+    case ftDate:
+      return ToIsoText(DateOf(value_.AsDateTime()));
+    case ftDateTime:
+      return ToIsoText(value_.AsDateTime());
+    default:
+      break;
   }
   switch (value_.type()) {
-    case VarType::Boolean: return static_cast<std::int64_t>(value_.AsBoolean() ? 1 : 0);
+    case VarType::Boolean:
+      return static_cast<std::int64_t>(value_.AsBoolean() ? 1 : 0);
     case VarType::Integer:
-    case VarType::Int64: return value_.AsInt64();
+    case VarType::Int64:
+      return value_.AsInt64();
     case VarType::Double:
-    case VarType::Currency: return value_.AsFloat();
-    case VarType::Date: return ToIsoText(value_.AsDateTime());
-    default: return value_.AsString();
+    case VarType::Currency:
+      return value_.AsFloat();
+    case VarType::Date:
+      return ToIsoText(value_.AsDateTime());
+    default:
+      return value_.AsString();
   }
 }
 
 TParam& TParams::Items(int index) const {
-  if (index < 0 || index >= Count()) throw std::out_of_range("índice de parâmetro fora dos limites");
+  if (index < 0 || index >= Count())
+    throw std::out_of_range("índice de parâmetro fora dos limites");
   return *items_[static_cast<size_t>(index)];
 }
 

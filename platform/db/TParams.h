@@ -29,7 +29,8 @@ class TField;
 
 class TParam {
  public:
-  explicit TParam(std::string name = {}, TFieldType type = ftUnknown, TParamType param_type = ptInput)
+  explicit TParam(std::string name = {}, TFieldType type = ftUnknown,
+                  TParamType param_type = ptInput)
       : Name(std::move(name)), DataType(type), ParamType(param_type) {}
 
   std::string Name;

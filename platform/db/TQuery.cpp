@@ -11,7 +11,9 @@ namespace zumar {
 
 TQuery::TQuery() : SQL([this] { SQLChanged(); }) {}
 
-TQuery::TQuery(std::string_view database_name) : TQuery() { DatabaseName = database_name; }
+TQuery::TQuery(std::string_view database_name) : TQuery() {
+  DatabaseName = database_name;
+}
 
 TQuery::~TQuery() {
   // The owner is going away: its handlers must not run any more.
@@ -37,7 +39,9 @@ void TQuery::SQLChanged() {
   master_bound_ = false;
 }
 
-void TQuery::SetDataSource(TDataSource* master) { master_link_.SetDataSource(master); }
+void TQuery::SetDataSource(TDataSource* master) {
+  master_link_.SetDataSource(master);
+}
 
 void TQuery::BindFromMaster() {
   TDataSet* master = master_link_.DataSet();
@@ -68,9 +72,9 @@ void TQuery::InternalOpen() {
   const std::string text = db::ParseSQL(SQL.Text()).text;
   const auto statement = db::Translate(handle, text);
   if (statement->kind != db::StatementKind::Select)
-    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
-                             "O comando não retorna um conjunto de dados",
-                         0, text);
+    throw EDatabaseError(
+        (Name.empty() ? std::string() : Name + ": ") + "O comando não retorna um conjunto de dados",
+        0, text);
   const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
   database.Trace(statement->sqlite_sql, values);
   db::Cursor cursor(handle, *statement, values, text);
@@ -114,7 +118,8 @@ void TQuery::ExecSQL() {
   const std::string text = db::ParseSQL(SQL.Text()).text;
   const auto statement = db::Translate(handle, text);
   const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
-  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sqlite_sql, values);
+  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sqlite_sql,
+                 values);
   rows_affected_ = static_cast<int>(db::Execute(handle, *statement, values, text));
 }
 
@@ -141,7 +146,8 @@ void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
     field = FindField(name);
     values.push_back(field ? current[static_cast<size_t>(field->Index())] : db::SqlValue{});
   }
-  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sqlite_sql, values);
+  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sqlite_sql,
+                 values);
   const std::int64_t affected = db::Execute(handle, *statement, values, text);
   // A block reports no count of its own; a plain statement must hit its one row.
   if (statement->kind != db::StatementKind::Block && affected != 1)
@@ -208,8 +214,14 @@ void TQuery::MasterLink::Refresh() {
   query_.EnableControls();
 }
 
-void TQuery::MasterLink::ActiveChanged() { Refresh(); }
-void TQuery::MasterLink::DataSetScrolled(int) { Refresh(); }
-void TQuery::MasterLink::DataSetChanged() { Refresh(); }
+void TQuery::MasterLink::ActiveChanged() {
+  Refresh();
+}
+void TQuery::MasterLink::DataSetScrolled(int) {
+  Refresh();
+}
+void TQuery::MasterLink::DataSetChanged() {
+  Refresh();
+}
 
 }  // namespace zumar

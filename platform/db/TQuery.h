@@ -70,10 +70,12 @@ class TQuery : public TDataSet {
   class MasterLink : public TDataLink {
    public:
     explicit MasterLink(TQuery& query) : query_(query) {}
+
    protected:
     void ActiveChanged() override;
     void DataSetScrolled(int distance) override;
     void DataSetChanged() override;
+
    private:
     void Refresh();
     TQuery& query_;
