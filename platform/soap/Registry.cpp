@@ -1,0 +1,299 @@
+#include "platform/soap/Registry.h"
+
+#include <algorithm>
+
+namespace zumar::soap {
+
+namespace {
+
+constexpr std::string_view kOperationPlaceholder = "%operationName%";
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string_view CallName(RegistryCall call) {
+  static constexpr std::string_view names[kRegistryCallCount] = {
+      "RegisterInterface",  "RegisterDefaultSOAPAction", "RegisterInvokeOptions",
+      "RegisterMethodInfo", "RegisterParamInfo",         "RegisterXSInfo",
+      "RegisterXSClass",    "RegisterExternalPropName",
+  };
+  return names[static_cast<std::size_t>(call)];
+}
+
+std::size_t CallTally::total() const {
+  std::size_t sum = 0;
+  for (auto count : calls) sum += count;
+  return sum;
+}
+
+// ---- invocation registry ----
+
+const TInvokableClassRegistry::MethodEntry* TInvokableClassRegistry::InterfaceEntry::FindMethod(
+    std::string_view internal_name) const {
+  for (const auto& method : methods) {
+    if (method.internal_name == internal_name) return &method;
+  }
+  return nullptr;
+}
+
+const TInvokableClassRegistry::ParamEntry* TInvokableClassRegistry::InterfaceEntry::FindParam(
+    std::string_view method, std::string_view internal_name) const {
+  for (const auto& param : params) {
+    if (param.method == method && param.internal_name == internal_name) return &param;
+  }
+  return nullptr;
+}
+
+TInvokableClassRegistry::InterfaceEntry* TInvokableClassRegistry::Find(const Interface& info) {
+  for (auto& entry : interfaces_) {
+    if (entry.info == &info || entry.guid == info.guid) return &entry;
+  }
+  return nullptr;
+}
+
+void TInvokableClassRegistry::RegisterInterface(const Interface& info, std::string_view ns,
+                                                std::string_view wsdl_encoding,
+                                                std::string_view doc, std::string_view ext_name) {
+  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterInterface) : std::string();
+  std::lock_guard lock(mutex_);
+  if (Find(info) != nullptr) return;
+  InterfaceEntry entry;
+  entry.info = &info;
+  entry.name = info.name;
+  entry.guid = info.guid;
+  entry.ns = ns;
+  entry.wsdl_encoding = wsdl_encoding;
+  entry.doc = doc;
+  entry.ext_name = ext_name;
+  entry.unit = unit;
+  interfaces_.push_back(std::move(entry));
+}
+
+void TInvokableClassRegistry::RegisterDefaultSOAPAction(const Interface& info,
+                                                        std::string_view action) {
+  if (owner_) owner_->Tally(RegistryCall::RegisterDefaultSOAPAction);
+  std::lock_guard lock(mutex_);
+  auto* entry = Find(info);
+  if (entry == nullptr || entry->has_default_action) return;
+  entry->has_default_action = true;
+  entry->default_action = action;
+}
+
+void TInvokableClassRegistry::RegisterInvokeOptions(const Interface& info, InvokeOptions options) {
+  if (owner_) owner_->Tally(RegistryCall::RegisterInvokeOptions);
+  std::lock_guard lock(mutex_);
+  if (auto* entry = Find(info)) entry->options |= options;
+}
+
+void TInvokableClassRegistry::RegisterMethodInfo(const Interface& info,
+                                                 std::string_view internal_name,
+                                                 std::string_view external_name,
+                                                 std::string_view return_name,
+                                                 std::uint16_t flags) {
+  if (owner_) owner_->Tally(RegistryCall::RegisterMethodInfo);
+  std::lock_guard lock(mutex_);
+  auto* entry = Find(info);
+  if (entry == nullptr || entry->FindMethod(internal_name) != nullptr) return;
+  entry->methods.push_back(
+      {std::string(internal_name), std::string(external_name), std::string(return_name), flags});
+}
+
+void TInvokableClassRegistry::RegisterParamInfo(const Interface& info, std::string_view method_name,
+                                                std::string_view internal_param_name,
+                                                std::string_view external_param_name,
+                                                std::string_view ns_option, std::uint16_t flags) {
+  if (owner_) owner_->Tally(RegistryCall::RegisterParamInfo);
+  std::lock_guard lock(mutex_);
+  auto* entry = Find(info);
+  if (entry == nullptr || entry->FindParam(method_name, internal_param_name) != nullptr) return;
+  entry->params.push_back({std::string(method_name), std::string(internal_param_name),
+                           std::string(external_param_name), std::string(ns_option), flags});
+}
+
+const TInvokableClassRegistry::InterfaceEntry* TInvokableClassRegistry::FindInterface(
+    std::string_view guid) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& entry : interfaces_) {
+    if (entry.guid == guid) return &entry;
+  }
+  return nullptr;
+}
+
+std::vector<const TInvokableClassRegistry::InterfaceEntry*> TInvokableClassRegistry::Interfaces()
+    const {
+  std::lock_guard lock(mutex_);
+  std::vector<const InterfaceEntry*> result;
+  for (const auto& entry : interfaces_) result.push_back(&entry);
+  return result;
+}
+
+std::string TInvokableClassRegistry::SOAPAction(std::string_view guid,
+                                                std::string_view operation) const {
+  const auto* entry = FindInterface(guid);
+  if (entry == nullptr) return {};
+  if (entry->has_default_action) {
+    return ReplaceAll(entry->default_action, kOperationPlaceholder, operation);
+  }
+  return entry->ns + "#" + std::string(operation);
+}
+
+std::size_t TInvokableClassRegistry::MethodCount() const {
+  std::lock_guard lock(mutex_);
+  std::size_t count = 0;
+  for (const auto& entry : interfaces_) count += entry.methods.size();
+  return count;
+}
+
+std::size_t TInvokableClassRegistry::ParamCount() const {
+  std::lock_guard lock(mutex_);
+  std::size_t count = 0;
+  for (const auto& entry : interfaces_) count += entry.params.size();
+  return count;
+}
+
+// ---- remotable-type registry ----
+
+std::string_view TRemotableClassRegistry::Entry::ExternalPropName(std::string_view field) const {
+  for (const auto& [name, option] : prop_names) {
+    if (name == field) return option;
+  }
+  return {};
+}
+
+TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindLocked(const TypeHandle& handle) {
+  for (auto& entry : entries_) {
+    if (entry.handle == handle) return &entry;
+  }
+  return nullptr;
+}
+
+void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view uri,
+                                              std::string_view name, std::string_view ext_name,
+                                              bool is_scalar, MultiRefOption multi_ref) {
+  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterXSClass) : std::string();
+  std::lock_guard lock(mutex_);
+  if (cls.message == nullptr || FindLocked(cls) != nullptr) return;
+  Entry entry;
+  entry.handle = cls;
+  entry.kind = cls.alias ? EntryKind::Alias : EntryKind::Class;
+  entry.uri = uri;
+  entry.name = name;
+  entry.ext_name = ext_name;
+  entry.is_scalar = is_scalar;
+  entry.multi_ref = multi_ref;
+  entry.unit = unit;
+  entries_.push_back(std::move(entry));
+}
+
+void TRemotableClassRegistry::RegisterXSInfo(TypeHandle info, std::string_view uri,
+                                             std::string_view name, std::string_view ext_name) {
+  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterXSInfo) : std::string();
+  std::lock_guard lock(mutex_);
+  if (info.message != nullptr || FindLocked(info) != nullptr) return;
+  Entry entry;
+  entry.handle = info;
+  entry.kind = info.list          ? EntryKind::List
+               : info.enumeration ? EntryKind::Enumeration
+                                  : EntryKind::Simple;
+  if (info.list == nullptr && info.enumeration == nullptr && info.simple == nullptr) return;
+  entry.uri = uri;
+  entry.name = name;
+  entry.ext_name = ext_name;
+  entry.unit = unit;
+  entries_.push_back(std::move(entry));
+}
+
+void TRemotableClassRegistry::RegisterExternalPropName(const MessageType& info,
+                                                       std::string_view internal_name,
+                                                       std::string_view external_name) {
+  if (owner_) owner_->Tally(RegistryCall::RegisterExternalPropName);
+  std::lock_guard lock(mutex_);
+  auto* entry = FindLocked(ClassOf(info));
+  if (entry == nullptr || !entry->ExternalPropName(internal_name).empty()) return;
+  entry->prop_names.emplace_back(std::string(internal_name), std::string(external_name));
+}
+
+const TRemotableClassRegistry::Entry* TRemotableClassRegistry::Find(
+    const TypeHandle& handle) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& entry : entries_) {
+    if (entry.handle == handle) return &entry;
+  }
+  return nullptr;
+}
+
+const TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindByXmlName(
+    std::string_view uri, std::string_view xml_name) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& entry : entries_) {
+    if (entry.uri == uri && entry.xml_name() == xml_name) return &entry;
+  }
+  return nullptr;
+}
+
+std::vector<const TRemotableClassRegistry::Entry*> TRemotableClassRegistry::Entries() const {
+  std::lock_guard lock(mutex_);
+  std::vector<const Entry*> result;
+  for (const auto& entry : entries_) result.push_back(&entry);
+  return result;
+}
+
+std::size_t TRemotableClassRegistry::ItemElementCount() const {
+  std::lock_guard lock(mutex_);
+  std::size_t count = 0;
+  for (const auto& entry : entries_) count += entry.prop_names.size();
+  return count;
+}
+
+// ---- the pair ----
+
+Registries::Registries() {
+  invocation_.owner_ = this;
+  types_.owner_ = this;
+}
+
+void Registries::BeginUnit(std::string_view unit) {
+  std::lock_guard lock(mutex_);
+  current_unit_ = unit;
+}
+
+std::string Registries::Tally(RegistryCall call) {
+  std::lock_guard lock(mutex_);
+  auto it = tallies_.find(current_unit_);
+  if (it == tallies_.end()) {
+    it = tallies_.emplace(current_unit_, CallTally{}).first;
+    order_.push_back(current_unit_);
+  }
+  ++it->second.calls[static_cast<std::size_t>(call)];
+  return current_unit_;
+}
+
+std::map<std::string, CallTally, std::less<>> Registries::Tallies() const {
+  std::lock_guard lock(mutex_);
+  return tallies_;
+}
+
+std::vector<std::string> Registries::UnitsInOrder() const {
+  std::lock_guard lock(mutex_);
+  return order_;
+}
+
+Registries& LibraryRegistries() {
+  static Registries registries;
+  return registries;
+}
+
+TInvokableClassRegistry& InvRegistry() {
+  return LibraryRegistries().invocation();
+}
+TRemotableClassRegistry& RemClassRegistry() {
+  return LibraryRegistries().types();
+}
+
+}  // namespace zumar::soap

@@ -1,0 +1,101 @@
+#include "platform/soap/Units.h"
+
+#include <string>
+
+#include "platform/soap/Namespaces.h"
+#include "platform/soap/OptionText.h"
+
+namespace zumar::soap {
+
+namespace {
+
+std::string ParamOptions(const ParamRegistration& registration) {
+  const auto uri = NamespaceUri(registration.ns);
+  return OptionText({{"Namespace", uri}, {"ArrayItemName", registration.item_element}});
+}
+
+void RegisterInterfaceWithOperations(const Interface& info, TInvokableClassRegistry& registry) {
+  registry.RegisterInterface(info, NamespaceUri(info.ns), info.encoding);
+  if (info.has_default_action) {
+    registry.RegisterDefaultSOAPAction(
+        info, NamespaceUri(info.action_ns) + std::string(info.action_suffix));
+  }
+  if (info.options != 0) registry.RegisterInvokeOptions(info, info.options);
+  for (const auto& method : info.methods) {
+    if (!method.registered) continue;
+    registry.RegisterMethodInfo(info, method.name, method.external_name,
+                                OptionText({{"ReturnName", method.return_name}}), method.flags);
+    for (const auto& param : method.params) {
+      if (!param.registered) continue;
+      registry.RegisterParamInfo(info, method.name, param.name, param.registration.external_name,
+                                 ParamOptions(param.registration), param.registration.flags);
+    }
+    if (method.result_registered) {
+      registry.RegisterParamInfo(
+          info, method.name, method.result_name, method.result_registration.external_name,
+          ParamOptions(method.result_registration), method.result_registration.flags);
+    }
+  }
+}
+
+// The external name of a registration: the XML name wherever the internal
+// name differs from it or the type has an alias of the same XML name.
+std::string_view ExtName(std::string_view name, std::string_view xml_name, bool always) {
+  return (always || name != xml_name) ? xml_name : std::string_view();
+}
+
+void RegisterMessageType(const MessageType& type, TRemotableClassRegistry& registry) {
+  const auto uri = NamespaceUri(type.ns);
+  registry.RegisterXSClass(ClassOf(type), uri, type.name,
+                           ExtName(type.name, type.xml_name, !type.alias.empty()));
+  for (const auto& field : type.fields) {
+    if (field.kind != FieldKind::List || field.item_element.empty()) continue;
+    registry.RegisterExternalPropName(type, field.name,
+                                      OptionText({{"ArrayItemName", field.item_element}}));
+  }
+  if (!type.alias.empty()) {
+    registry.RegisterXSClass(AliasOf(type), uri, type.alias,
+                             ExtName(type.alias, type.xml_name, false));
+  }
+}
+
+void RegisterType(const UnitType& type, TRemotableClassRegistry& registry) {
+  if (type.message != nullptr) {
+    RegisterMessageType(*type.message, registry);
+  } else if (const auto* list = type.list) {
+    registry.RegisterXSInfo(InfoOf(*list), NamespaceUri(list->ns), list->name,
+                            ExtName(list->name, list->xml_name, false));
+  } else if (const auto* enumeration = type.enumeration) {
+    registry.RegisterXSInfo(InfoOf(*enumeration), NamespaceUri(enumeration->ns), enumeration->name,
+                            ExtName(enumeration->name, enumeration->xml_name, false));
+  } else if (const auto* simple = type.simple) {
+    registry.RegisterXSInfo(InfoOf(*simple), NamespaceUri(simple->ns), simple->name,
+                            ExtName(simple->name, simple->xml_name, false));
+  }
+}
+
+}  // namespace
+
+void RegisterUnit(const ContractUnit& unit, Registries& registries) {
+  registries.BeginUnit(unit.name);
+  for (const auto* info : unit.interfaces) {
+    RegisterInterfaceWithOperations(*info, registries.invocation());
+  }
+  for (const auto& type : unit.types) RegisterType(type, registries.types());
+  registries.BeginUnit({});
+}
+
+void ContractUnitInit::Initialization(Registries& registries) {
+  if (counter_-- != 0) return;
+  RegisterUnit(*unit_, registries);
+}
+
+void RunInitializations(std::span<ContractUnitInit* const> units, Registries& registries) {
+  for (auto* unit : units) unit->Initialization(registries);
+}
+
+void RunFinalizations(std::span<ContractUnitInit* const> units) {
+  for (auto it = units.rbegin(); it != units.rend(); ++it) (*it)->Finalization();
+}
+
+}  // namespace zumar::soap
