@@ -1,0 +1,38 @@
+#pragma once
+// What the dialect keeps per connection: the session, the translation cache
+// and the sequence numbers drawn. It lives as long as the connection: SQLite
+// destroys it when the connection closes. Used on the connection's thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/db/oracle/Oracle.h"
+
+namespace zumar::oracle {
+
+struct ConnectionState {
+  sqlite3* db = nullptr;
+  SessionSettings session;
+  std::unordered_map<std::string, std::shared_ptr<const Translation>> cache;
+  // Last number drawn per sequence on this connection: a rollback of the
+  // caller's transaction does not give a number back.
+  std::unordered_map<std::string, std::int64_t> drawn;
+  std::unordered_map<std::string, std::int64_t> current;
+};
+
+// The state of a connection, installing the dialect first when needed.
+ConnectionState& StateOf(sqlite3* db);
+
+// Registers the Oracle built-in functions (ORA_…) on a connection.
+void RegisterBuiltins(sqlite3* db, ConnectionState* state);
+
+// Next value of a sequence (name as written in Oracle, any case).
+std::int64_t NextValue(ConnectionState& state, const std::string& name);
+std::int64_t CurrentValue(ConnectionState& state, const std::string& name);
+
+// Throws DatabaseError with the connection's last error.
+[[noreturn]] void ThrowEngineError(sqlite3* db, int code, const std::string& sql);
+
+}  // namespace zumar::oracle

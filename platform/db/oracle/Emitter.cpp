@@ -1,0 +1,628 @@
+#include "platform/db/oracle/Emitter.h"
+
+#include <algorithm>
+
+#include "platform/db/oracle/FunctionTable.h"
+#include "platform/db/oracle/Typer.h"
+
+namespace zumar::oracle {
+namespace {
+
+std::string Quote(std::string_view name) {
+  std::string out = "\"";
+  for (char ch : name) {
+    out += ch;
+    if (ch == '"') out += '"';
+  }
+  return out + "\"";
+}
+
+std::string Literal(std::string_view text) {
+  std::string out = "'";
+  for (char ch : text) {
+    out += ch;
+    if (ch == '\'') out += '\'';
+  }
+  return out + "'";
+}
+
+bool PlainName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+  });
+}
+
+bool IsNumeric(ValueType t) {
+  return t == ValueType::Integer || t == ValueType::Float;
+}
+
+// The catalogue as Oracle's ALL_TAB_COLUMNS shows it: one row per column of
+// every SCHEMA__TABLE.
+constexpr std::string_view kAllTabColumns =
+    "(SELECT substr(m.name, 1, instr(m.name, '__') - 1) AS \"OWNER\", "
+    "substr(m.name, instr(m.name, '__') + 2) AS \"TABLE_NAME\", upper(p.name) AS \"COLUMN_NAME\", "
+    "upper(trim(CASE WHEN instr(p.type, '(') > 0 THEN substr(p.type, 1, instr(p.type, '(') - 1) "
+    "ELSE p.type END)) "
+    "AS \"DATA_TYPE\", NULL AS \"DATA_LENGTH\", NULL AS \"DATA_PRECISION\", NULL AS "
+    "\"DATA_SCALE\", "
+    "CASE p.\"notnull\" WHEN 0 THEN 'Y' ELSE 'N' END AS \"NULLABLE\", p.cid + 1 AS \"COLUMN_ID\" "
+    "FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+    "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 1)";
+
+class Emitter {
+ public:
+  explicit Emitter(std::string_view text) : text_(text) {}
+
+  [[noreturn]] void Unsupported(const std::string& construct, const Token& at) const {
+    throw TranslationError("Construção não suportada: " + construct + " " + oracle::Where(at) +
+                           " em: " + std::string(text_));
+  }
+
+  std::string Statement(const oracle::Statement& st) {
+    switch (st.kind) {
+      case StatementKind::Select:
+        return Query(*st.select);
+      case StatementKind::Insert:
+        return InsertStatement(*st.insert);
+      case StatementKind::Update:
+        return UpdateStatement(*st.update);
+      case StatementKind::Delete:
+        return DeleteStatement(*st.del);
+      case StatementKind::Block:
+      case StatementKind::NoOp:
+      case StatementKind::Other:
+        return {};
+    }
+    return {};
+  }
+
+  std::string Expression(const Expr& e) {
+    switch (e.kind) {
+      case ExprKind::Null:
+        return "NULL";
+      case ExprKind::Number:
+        return e.text;
+      case ExprKind::String:
+        return Literal(e.text);
+      case ExprKind::Param:
+      case ExprKind::Variable:
+        return "?" + std::to_string(e.param_index + 1);
+      case ExprKind::Name:
+        Unsupported("nome não resolvido", e.at);
+      case ExprKind::Column:
+        return e.names[0].empty() ? Quote(e.names[1]) : Quote(e.names[0]) + "." + Quote(e.names[1]);
+      case ExprKind::Pseudo:
+        return Pseudo(e);
+      case ExprKind::Sequence:
+        return std::string(e.text == "NEXTVAL" ? "ORA_NEXTVAL(" : "ORA_CURRVAL(") +
+               Literal(JoinDots(e.names)) + ")";
+      case ExprKind::Unary:
+        if (e.text == "NOT") return "NOT (" + Expression(*e.args[0]) + ")";
+        return e.text + "(" + Expression(*e.args[0]) + ")";
+      case ExprKind::Binary:
+        return Binary(e);
+      case ExprKind::Concat:
+        return Concat(e);
+      case ExprKind::Call:
+        return Call(e);
+      case ExprKind::Case:
+        return Case(e);
+      case ExprKind::Subquery:
+        return "(" + Query(*e.query) + ")";
+      case ExprKind::Exists:
+        return std::string(e.negated ? "NOT " : "") + "EXISTS (" + Query(*e.query) + ")";
+      case ExprKind::InList: {
+        std::string out = Expression(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (");
+        for (std::size_t i = 1; i < e.args.size(); ++i)
+          out += (i > 1 ? ", " : "") + Compared(*e.args[i], *e.args[0]);
+        return out + ")";
+      }
+      case ExprKind::InQuery:
+        return Expression(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + Query(*e.query) + ")";
+      case ExprKind::Between:
+        return "(" + Expression(*e.args[0]) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") +
+               Compared(*e.args[1], *e.args[0]) + " AND " + Compared(*e.args[2], *e.args[0]) + ")";
+      case ExprKind::Like: {
+        std::string out = "(" + Expression(*e.args[0]) + (e.negated ? " NOT LIKE " : " LIKE ") +
+                          Expression(*e.args[1]);
+        if (e.args.size() > 2) out += " ESCAPE " + Expression(*e.args[2]);
+        return out + ")";
+      }
+      case ExprKind::IsNull:
+        return "(" + Expression(*e.args[0]) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
+      case ExprKind::Extract:
+        return Extract(e);
+      case ExprKind::Cast:
+        return Cast(e);
+      case ExprKind::Tuple: {
+        std::string out = "(";
+        for (std::size_t i = 0; i < e.args.size(); ++i)
+          out += (i ? ", " : "") + Expression(*e.args[i]);
+        return out + ")";
+      }
+    }
+    Unsupported("expressão", e.at);
+  }
+
+ private:
+  static std::string JoinDots(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) out += (i ? "." : "") + names[i];
+    return out;
+  }
+
+  std::string Pseudo(const Expr& e) {
+    if (e.text == "SYSDATE") return "ORA_SYSDATE()";
+    if (e.text == "USER") return "ORA_USER()";
+    if (e.text == "UID") return "ORA_UID()";
+    // ROWNUM in the select list: numbered as rows come, before any ORDER BY.
+    return "row_number() OVER ()";
+  }
+
+  // A text literal compared with a date is read with the session's date format, as Oracle does.
+  std::string Compared(const Expr& e, const Expr& other) {
+    if (other.type.type == ValueType::Date && e.kind == ExprKind::String)
+      return "ORA_TO_DATE(" + Literal(e.text) + ")";
+    return Expression(e);
+  }
+
+  std::string Binary(const Expr& e) {
+    const Expr& l = *e.args[0];
+    const Expr& r = *e.args[1];
+    const std::string& op = e.text;
+    if (op == "AND" || op == "OR")
+      return "(" + Expression(l) + " " + op + " " + Expression(r) + ")";
+    if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=") {
+      return "(" + Compared(l, r) + " " + op + " " + Compared(r, l) + ")";
+    }
+    ValueType lt = l.type.type, rt = r.type.type;
+    if (op == "-" && lt == ValueType::Date && rt == ValueType::Date) {
+      return "(julianday(" + Expression(l) + ") - julianday(" + Expression(r) + "))";
+    }
+    if (lt == ValueType::Date && (op == "+" || op == "-")) {
+      return "datetime(julianday(" + Expression(l) + ") " + op + " (" + Expression(r) + "))";
+    }
+    if (rt == ValueType::Date && op == "+") {
+      return "datetime(julianday(" + Expression(r) + ") + (" + Expression(l) + "))";
+    }
+    if (op == "/") {
+      // Oracle divides numbers, never integers, and refuses a zero divisor.
+      if (r.kind == ExprKind::Number && r.text.find_first_not_of("0.") != std::string::npos) {
+        return "(CAST(" + Expression(l) + " AS REAL) / " + r.text + ")";
+      }
+      return "ORA_DIV(" + Expression(l) + ", " + Expression(r) + ")";
+    }
+    return "(" + Expression(l) + " " + op + " " + Expression(r) + ")";
+  }
+
+  // || skips NULLs, and a result with nothing in it is NULL again.
+  std::string Concat(const Expr& e) {
+    std::string out;
+    for (const auto& a : e.args) {
+      if (a->kind == ExprKind::Null) continue;
+      std::string part;
+      if (a->kind == ExprKind::String) {
+        part = Literal(a->text);
+      } else if (a->type.type == ValueType::Text) {
+        part = "COALESCE(" + Expression(*a) + ", '')";
+      } else {
+        part = "COALESCE(ORA_TO_CHAR(" + Expression(*a) + "), '')";
+      }
+      out += (out.empty() ? "" : " || ") + part;
+    }
+    if (out.empty()) return "NULL";
+    return "NULLIF(" + out + ", '')";
+  }
+
+  std::string Args(const Expr& e, std::size_t from = 0) {
+    std::string out;
+    for (std::size_t i = from; i < e.args.size(); ++i)
+      out += (i > from ? ", " : "") + Expression(*e.args[i]);
+    return out;
+  }
+
+  std::string Call(const Expr& e) {
+    if (e.names.size() > 1 || FindFunction(e.names[0]) == nullptr) {
+      std::string name = SqliteName(e.names);
+      return (PlainName(name) ? name : Quote(name)) + "(" + Args(e) + ")";
+    }
+    const FunctionInfo& f = *FindFunction(e.names[0]);
+    std::string body;
+    switch (f.emit) {
+      case Emit::Rename:
+        body = std::string(f.sqlite) + "(" + (e.distinct ? "DISTINCT " : "") +
+               (e.star ? "*" : Args(e)) + ")";
+        break;
+      case Emit::TextFn:
+        body = "NULLIF(" + std::string(f.sqlite) + "(" + Args(e) + "), '')";
+        break;
+      case Emit::Special:
+        body = Special(e, f);
+        break;
+    }
+    if (e.over) body += " OVER (" + Window(*e.over) + ")";
+    return body;
+  }
+
+  std::string Special(const Expr& e, const FunctionInfo& f) {
+    const std::string& name = e.names[0];
+    if (name == "DECODE") {
+      // DECODE compares with IS: a NULL search value matches a NULL.
+      std::string subject = Expression(*e.args[0]);
+      std::string out = "CASE";
+      std::size_t i = 1;
+      for (; i + 1 < e.args.size(); i += 2) {
+        const Expr& search = *e.args[i];
+        if (search.kind == ExprKind::Null) {
+          out += " WHEN " + subject + " IS NULL";
+        } else {
+          out += " WHEN " + subject + " IS " + Compared(search, *e.args[0]);
+        }
+        out += " THEN " + Expression(*e.args[i + 1]);
+      }
+      if (i < e.args.size()) out += " ELSE " + Expression(*e.args[i]);
+      return out + " END";
+    }
+    if (name == "NVL2") {
+      return "CASE WHEN " + Expression(*e.args[0]) + " IS NOT NULL THEN " + Expression(*e.args[1]) +
+             " ELSE " + Expression(*e.args[2]) + " END";
+    }
+    if (name == "SUBSTR") {
+      const Expr& pos = *e.args[1];
+      bool literal_start = pos.kind == ExprKind::Number &&
+                           pos.text.find_first_not_of("0123456789") == std::string::npos;
+      bool literal_length = e.args.size() < 3 ||
+                            (e.args[2]->kind == ExprKind::Number &&
+                             e.args[2]->text.find_first_not_of("0123456789") == std::string::npos);
+      if (literal_start && literal_length) {
+        // Oracle reads position 0 as 1.
+        std::string start = std::stoll(pos.text) == 0 ? "1" : pos.text;
+        std::string out = "NULLIF(substr(" + Expression(*e.args[0]) + ", " + start;
+        if (e.args.size() > 2) out += ", " + e.args[2]->text;
+        return out + "), '')";
+      }
+      return std::string(f.sqlite) + "(" + Args(e) + ")";
+    }
+    if (name == "TO_CHAR") {
+      ValueType t = e.args[0]->type.type;
+      std::string fn = t == ValueType::Date ? "ORA_TO_CHAR_DATE"
+                       : IsNumeric(t)       ? "ORA_TO_CHAR_NUMBER"
+                                            : "ORA_TO_CHAR";
+      return fn + "(" + Args(e) + ")";
+    }
+    if (name == "TRUNC" || name == "ROUND") {
+      ValueType t = e.args[0]->type.type;
+      if (t == ValueType::Date) {
+        if (name == "TRUNC" && e.args.size() == 1)
+          return "strftime('%Y-%m-%d 00:00:00', " + Expression(*e.args[0]) + ")";
+        return std::string(f.sqlite) + "_DATE(" + Args(e) + ")";
+      }
+      if (IsNumeric(t)) return std::string(f.sqlite) + "_NUMBER(" + Args(e) + ")";
+      return std::string(f.sqlite) + "(" + Args(e) + ")";
+    }
+    Unsupported("função " + name, e.at);
+  }
+
+  std::string Case(const Expr& e) {
+    std::string out = "CASE";
+    std::size_t i = 0;
+    if (e.has_operand) out += " " + Expression(*e.args[i++]);
+    std::size_t pairs_end = e.args.size() - (e.has_else ? 1 : 0);
+    for (; i + 1 < pairs_end + 1 && i < pairs_end; i += 2) {
+      out += " WHEN " + Expression(*e.args[i]) + " THEN " + Expression(*e.args[i + 1]);
+    }
+    if (e.has_else) out += " ELSE " + Expression(*e.args.back());
+    return out + " END";
+  }
+
+  std::string Extract(const Expr& e) {
+    static constexpr std::pair<std::string_view, std::string_view> kFormats[] = {
+        {"YEAR", "%Y"}, {"MONTH", "%m"},  {"DAY", "%d"},
+        {"HOUR", "%H"}, {"MINUTE", "%M"}, {"SECOND", "%S"}};
+    for (auto [field, format] : kFormats) {
+      if (e.text == field) {
+        return "CAST(strftime('" + std::string(format) + "', " + Expression(*e.args[0]) +
+               ") AS INTEGER)";
+      }
+    }
+    Unsupported("EXTRACT(" + e.text + ")", e.at);
+  }
+
+  std::string Cast(const Expr& e) {
+    switch (e.type.type) {
+      case ValueType::Integer:
+        return "CAST(" + Expression(*e.args[0]) + " AS INTEGER)";
+      case ValueType::Float:
+        return "ORA_TO_NUMBER(" + Expression(*e.args[0]) + ")";
+      case ValueType::Text:
+        return "ORA_TO_CHAR(" + Expression(*e.args[0]) + ")";
+      case ValueType::Date:
+        return "ORA_TO_DATE(" + Expression(*e.args[0]) + ")";
+      case ValueType::Unknown:
+      case ValueType::Blob:
+        break;
+    }
+    Unsupported("CAST AS " + e.text, e.at);
+  }
+
+  std::string Window(const oracle::Window& w) {
+    std::string out;
+    if (!w.partition_by.empty()) {
+      out += "PARTITION BY ";
+      for (std::size_t i = 0; i < w.partition_by.size(); ++i)
+        out += (i ? ", " : "") + Expression(*w.partition_by[i]);
+    }
+    if (!w.order_by.empty())
+      out += std::string(out.empty() ? "" : " ") + "ORDER BY " + OrderList(w.order_by);
+    if (!w.frame.empty()) out += " " + w.frame;
+    return out;
+  }
+
+  // Oracle puts NULLs last going up and first going down.
+  std::string OrderList(const std::vector<OrderItem>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const OrderItem& o = items[i];
+      out += (i ? ", " : "") + Expression(*o.expr) + (o.descending ? " DESC" : "");
+      bool nulls_first = o.nulls == 1 || (o.nulls == 0 && o.descending);
+      out += nulls_first ? " NULLS FIRST" : " NULLS LAST";
+    }
+    return out;
+  }
+
+  // ---- queries ----
+
+  std::string Query(const Select& s) {
+    std::string out = Core(s, s.compound.empty() ? &s.order_by : nullptr);
+    if (!s.compound.empty() && !s.where_rownum.empty()) out = "SELECT * FROM (" + out + ")";
+    for (const auto& [op, arm] : s.compound) {
+      std::string part = Core(*arm, nullptr);
+      // SQLite takes LIMIT only on a compound's last arm.
+      if (!arm->where_rownum.empty()) part = "SELECT * FROM (" + part + ")";
+      out += " " + op + " " + part;
+    }
+    if (!s.compound.empty()) {
+      if (!s.order_by.empty()) out += " ORDER BY " + OrderList(s.order_by);
+    }
+    return out;
+  }
+
+  std::string Source(const oracle::Source& src) {
+    std::string alias = !src.alias.empty() ? src.alias : src.names.empty() ? "" : src.names.back();
+    switch (src.kind) {
+      case SourceKind::Table:
+        return Quote(src.sqlite_name) + " AS " + Quote(alias);
+      case SourceKind::Dual:
+        return "(SELECT 'X' AS \"DUMMY\") AS " + Quote(alias);
+      case SourceKind::Catalog:
+        return std::string(kAllTabColumns) + " AS " + Quote(alias);
+      case SourceKind::Subquery:
+        return "(" + Query(*src.query) + ")" + (src.alias.empty() ? "" : " AS " + Quote(src.alias));
+    }
+    return {};
+  }
+
+  std::string From(const Select& s) {
+    std::string out;
+    std::vector<const oracle::Source*> pending;
+    for (const auto& src : s.from) {
+      if (src->optional) {
+        pending.push_back(src.get());
+        continue;
+      }
+      if (out.empty()) {
+        out = Source(*src);
+      } else if (src->join.empty()) {
+        out += ", " + Source(*src);
+      } else {
+        out += " " + src->join + " " + Source(*src);
+        if (src->on) out += " ON " + Expression(*src->on);
+      }
+    }
+    if (out.empty() && !pending.empty()) Unsupported("junção externa sem tabela obrigatória", s.at);
+    // Optional sides join after every table their conditions name.
+    std::vector<const oracle::Source*> placed;
+    for (const auto& src : s.from) {
+      if (!src->optional) placed.push_back(src.get());
+    }
+    while (!pending.empty()) {
+      bool progress = false;
+      for (auto it = pending.begin(); it != pending.end();) {
+        const oracle::Source* src = *it;
+        bool ready = true;
+        for (const Expr* c : src->outer_conditions) {
+          if (!ReferencesOnly(*c, s, placed, src)) ready = false;
+        }
+        if (!ready) {
+          ++it;
+          continue;
+        }
+        std::string on;
+        for (const Expr* c : src->outer_conditions)
+          on += (on.empty() ? "" : " AND ") + Expression(*c);
+        out += " LEFT JOIN " + Source(*src) + " ON " + on;
+        placed.push_back(src);
+        it = pending.erase(it);
+        progress = true;
+      }
+      if (!progress) Unsupported("junção externa circular", s.at);
+    }
+    return out;
+  }
+
+  static bool SameAlias(const oracle::Source& src, const std::string& alias) {
+    std::string a = !src.alias.empty() ? src.alias : src.names.empty() ? "" : src.names.back();
+    return a == alias;
+  }
+
+  static bool ReferencesOnly(const Expr& e, const Select& s,
+                             const std::vector<const oracle::Source*>& placed,
+                             const oracle::Source* self) {
+    if (e.kind == ExprKind::Column && !e.names[0].empty()) {
+      for (const auto& src : s.from) {
+        if (!SameAlias(*src, e.names[0])) continue;
+        if (src.get() != self && std::find(placed.begin(), placed.end(), src.get()) == placed.end())
+          return false;
+      }
+    }
+    for (const auto& a : e.args) {
+      if (a && !ReferencesOnly(*a, s, placed, self)) return false;
+    }
+    return true;
+  }
+
+  bool Moved(const Select& s, const Expr* e) const {
+    if (std::find(s.where_rownum.begin(), s.where_rownum.end(), e) != s.where_rownum.end())
+      return true;
+    for (const auto& src : s.from) {
+      for (const Expr* c : src->outer_conditions) {
+        if (c == e) return true;
+      }
+    }
+    return false;
+  }
+
+  // WHERE without the conjuncts that moved to ON clauses or LIMIT.
+  std::string WhereClause(const Select& s, const Expr& e) {
+    if (Moved(s, &e)) return {};
+    if (e.kind == ExprKind::Binary && e.text == "AND") {
+      std::string l = WhereClause(s, *e.args[0]);
+      std::string r = WhereClause(s, *e.args[1]);
+      if (l.empty()) return r;
+      if (r.empty()) return l;
+      return "(" + l + " AND " + r + ")";
+    }
+    return Expression(e);
+  }
+
+  std::string Core(const Select& s, const std::vector<OrderItem>* order_by) {
+    std::string out = "SELECT ";
+    for (const auto& c : s.comments) out += c + " ";
+    if (s.distinct) out += "DISTINCT ";
+    for (std::size_t i = 0; i < s.items.size(); ++i) {
+      const SelectItem& item = s.items[i];
+      if (i) out += ", ";
+      if (item.star) {
+        out += item.star_qualifier.empty() ? "*" : Quote(item.star_qualifier) + ".*";
+      } else {
+        out += Expression(*item.expr) + " AS " + Quote(item.alias);
+      }
+    }
+    if (!s.from.empty()) out += " FROM " + From(s);
+    if (s.where) {
+      std::string where = WhereClause(s, *s.where);
+      if (!where.empty()) out += " WHERE " + where;
+    }
+    if (!s.group_by.empty()) {
+      out += " GROUP BY ";
+      for (std::size_t i = 0; i < s.group_by.size(); ++i)
+        out += (i ? ", " : "") + Expression(*s.group_by[i]);
+    }
+    if (s.having) out += " HAVING " + Expression(*s.having);
+    std::string limit;
+    if (!s.where_rownum.empty()) {
+      long long n = -1;
+      for (const Expr* r : s.where_rownum) {
+        long long v = static_cast<long long>(std::stod(r->args[1]->text));
+        long long cap = r->text == "<" ? v - 1 : r->text == "<=" ? v : 1;
+        if (r->text == "<=" && std::stod(r->args[1]->text) != static_cast<double>(v)) cap = v;
+        if (n < 0 || cap < n) n = cap;
+      }
+      limit = " LIMIT " + std::to_string(std::max(0LL, n));
+    }
+    bool ordered = order_by != nullptr && !order_by->empty();
+    if (!limit.empty() && ordered) {
+      // ROWNUM counts rows before this block's ORDER BY: cut first, then sort.
+      // A materialised CTE keeps SQLite from moving the sort below the cut.
+      std::string outer = "WITH \"ROWNUM__\" AS MATERIALIZED (" + out + limit +
+                          ") SELECT * FROM \"ROWNUM__\" ORDER BY ";
+      for (std::size_t i = 0; i < order_by->size(); ++i) {
+        const OrderItem& o = (*order_by)[i];
+        std::string key;
+        if (o.expr->kind == ExprKind::Number) {
+          key = o.expr->text;
+        } else if (o.expr->kind == ExprKind::Column && OutputHas(s, o.expr->names[1])) {
+          key = Quote(o.expr->names[1]);
+        } else {
+          Unsupported("ROWNUM com ORDER BY por expressão fora da lista", o.expr->at);
+        }
+        bool nulls_first = o.nulls == 1 || (o.nulls == 0 && o.descending);
+        outer += std::string(i ? ", " : "") + key + (o.descending ? " DESC" : "") +
+                 (nulls_first ? " NULLS FIRST" : " NULLS LAST");
+      }
+      return outer;
+    }
+    if (!limit.empty())
+      return "WITH \"ROWNUM__\" AS MATERIALIZED (" + out + limit + ") SELECT * FROM \"ROWNUM__\"";
+    if (ordered) out += " ORDER BY " + OrderList(*order_by);
+    return out;
+  }
+
+  static bool OutputHas(const Select& s, const std::string& name) {
+    for (const auto& item : s.items) {
+      if (item.star) return true;
+      if (item.alias == name) return true;
+    }
+    return false;
+  }
+
+  std::string Target(const DmlTarget& t, bool with_alias) {
+    std::string out = Quote(t.sqlite_name);
+    std::string alias = t.alias.empty() ? t.names.back() : t.alias;
+    if (with_alias) out += " AS " + Quote(alias);
+    return out;
+  }
+
+  std::string InsertStatement(const Insert& ins) {
+    std::string out = "INSERT INTO " + Target(ins.target, true);
+    if (!ins.columns.empty()) {
+      out += " (";
+      for (std::size_t i = 0; i < ins.columns.size(); ++i)
+        out += (i ? ", " : "") + Quote(ins.columns[i]);
+      out += ")";
+    }
+    if (ins.query) return out + " " + Query(*ins.query);
+    out += " VALUES (";
+    for (std::size_t i = 0; i < ins.values.size(); ++i)
+      out += (i ? ", " : "") + Expression(*ins.values[i]);
+    return out + ")";
+  }
+
+  std::string UpdateStatement(const Update& up) {
+    std::string out = "UPDATE " + Target(up.target, true) + " SET ";
+    for (std::size_t i = 0; i < up.sets.size(); ++i) {
+      const Assignment& a = up.sets[i];
+      if (i) out += ", ";
+      if (a.columns.size() == 1) {
+        out += Quote(a.columns[0]) + " = " + Expression(*a.value);
+      } else {
+        out += "(";
+        for (std::size_t j = 0; j < a.columns.size(); ++j)
+          out += (j ? ", " : "") + Quote(a.columns[j]);
+        out += ") = " + Expression(*a.value);
+      }
+    }
+    if (up.where) out += " WHERE " + Expression(*up.where);
+    return out;
+  }
+
+  std::string DeleteStatement(const Delete& del) {
+    std::string out = "DELETE FROM " + Target(del.target, true);
+    if (del.where) out += " WHERE " + Expression(*del.where);
+    return out;
+  }
+
+  std::string_view text_;
+};
+
+}  // namespace
+
+std::string EmitStatement(const Statement& statement, std::string_view text) {
+  return Emitter(text).Statement(statement);
+}
+
+std::string EmitExpression(const Expr& expr, std::string_view text) {
+  return Emitter(text).Expression(expr);
+}
+
+}  // namespace zumar::oracle

@@ -1,0 +1,234 @@
+#include "platform/db/oracle/Oracle.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/db/oracle/Connection.h"
+#include "platform/db/oracle/Emitter.h"
+#include "platform/db/oracle/Parser.h"
+#include "platform/db/oracle/Plsql.h"
+#include "platform/db/oracle/Typer.h"
+
+namespace zumar::oracle {
+namespace {
+
+// Connections with the dialect installed. An entry leaves when SQLite closes
+// its connection and destroys the marker function that owns the state.
+std::mutex registry_mutex;
+std::unordered_map<sqlite3*, ConnectionState*> registry;
+
+void DestroyState(void* p) {
+  auto* state = static_cast<ConnectionState*>(p);
+  {
+    std::lock_guard lock(registry_mutex);
+    auto it = registry.find(state->db);
+    if (it != registry.end() && it->second == state) registry.erase(it);
+  }
+  delete state;
+}
+
+void Marker(sqlite3_context* cx, int, sqlite3_value**) {
+  sqlite3_result_null(cx);
+}
+
+ConnectionState* Find(sqlite3* db) {
+  std::lock_guard lock(registry_mutex);
+  auto it = registry.find(db);
+  return it == registry.end() ? nullptr : it->second;
+}
+
+bool IsBlockStart(const std::vector<Token>& tokens) {
+  for (const auto& t : tokens) {
+    if (t.kind == TokenKind::Comment) continue;
+    return t.kind == TokenKind::Word && (t.text == "BEGIN" || t.text == "DECLARE");
+  }
+  return false;
+}
+
+class Stmt {
+ public:
+  Stmt(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK) ThrowEngineError(db, rc, sql);
+  }
+  ~Stmt() { sqlite3_finalize(stmt_); }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3* db_;
+  const std::string& sql_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace
+
+void ThrowEngineError(sqlite3* db, int code, const std::string& sql) {
+  std::string message = sqlite3_errmsg(db);
+  (void)sql;
+  throw DatabaseError(code, message);
+}
+
+void Install(sqlite3* db) {
+  if (db == nullptr) throw DatabaseError(SQLITE_MISUSE, "Conexão inexistente");
+  if (Find(db) != nullptr) return;
+  auto* state = new ConnectionState;
+  state->db = db;
+  int rc = sqlite3_create_function_v2(db, "ORA_SESSION_STATE", 0, SQLITE_UTF8, state, Marker,
+                                      nullptr, nullptr, DestroyState);
+  if (rc != SQLITE_OK) {
+    delete state;
+    ThrowEngineError(db, rc, "ORA_SESSION_STATE");
+  }
+  {
+    std::lock_guard lock(registry_mutex);
+    registry[db] = state;
+  }
+  RegisterBuiltins(db, state);
+  // Oracle's LIKE tells upper from lower case.
+  sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
+}
+
+ConnectionState& StateOf(sqlite3* db) {
+  if (ConnectionState* s = Find(db)) return *s;
+  Install(db);
+  return *Find(db);
+}
+
+SessionSettings& Session(sqlite3* db) {
+  return StateOf(db).session;
+}
+
+std::vector<std::string> ParameterNames(std::string_view oracle_sql) {
+  std::vector<std::string> names;
+  std::vector<ValueType> types;
+  for (const auto& t : Tokenize(oracle_sql)) {
+    if (t.kind == TokenKind::Parameter) ParameterIndex(names, types, t.text);
+  }
+  return names;
+}
+
+namespace {
+
+std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, bool& cacheable) {
+  auto t = std::make_shared<Translation>();
+  std::vector<ValueType> types;
+  for (const auto& tok : Tokenize(text)) {
+    if (tok.kind == TokenKind::Parameter) ParameterIndex(t->parameters, types, tok.text);
+  }
+  t->parameter_types = types;
+  Parser parser(text);
+  if (IsBlockStart(Tokenize(text))) {
+    t->kind = StatementKind::Block;
+    t->block = ParseBlock(parser, db, t->parameters, cacheable);
+    t->parameter_types.resize(t->parameters.size(), ValueType::Unknown);
+    return t;
+  }
+  Statement st = parser.ParseStatement();
+  t->kind = st.kind;
+  if (st.kind == StatementKind::Update && st.update->target.names.size() <= 2 &&
+      st.update->target.names.back() == "DUAL" &&
+      (st.update->target.names.size() == 1 || st.update->target.names[0] == "ZUMAR")) {
+    // "UPDATE DUAL SET DUMMY = DUMMY" stands for "change nothing".
+    t->kind = StatementKind::NoOp;
+    return t;
+  }
+  if (st.kind == StatementKind::NoOp) return t;
+  Catalog catalog(db);
+  TypingContext cx;
+  cx.catalog = &catalog;
+  cx.text = text;
+  cx.parameters = &t->parameters;
+  cx.parameter_types = &t->parameter_types;
+  TypeStatement(st, cx);
+  cacheable = cx.all_tables_known;
+  t->sqlite_sql = EmitStatement(st, text);
+  if (st.kind == StatementKind::Select) t->columns = st.select->columns;
+  return t;
+}
+
+}  // namespace
+
+std::shared_ptr<const Translation> Translate(sqlite3* db, std::string_view oracle_sql) {
+  ConnectionState& state = StateOf(db);
+  std::string key(oracle_sql);
+  if (auto hit = state.cache.find(key); hit != state.cache.end()) return hit->second;
+  bool cacheable = true;
+  auto t = Build(db, oracle_sql, cacheable);
+  // A statement typed without its tables is translated again once they exist.
+  if (cacheable) state.cache.emplace(std::move(key), t);
+  return t;
+}
+
+void BindValue(sqlite3_stmt* stmt, int index, const SqlValue& v) {
+  switch (v.index()) {
+    case 0:
+      sqlite3_bind_null(stmt, index);
+      break;
+    case 1:
+      sqlite3_bind_int64(stmt, index, std::get<std::int64_t>(v));
+      break;
+    case 2:
+      sqlite3_bind_double(stmt, index, std::get<double>(v));
+      break;
+    case 3: {
+      const auto& s = std::get<std::string>(v);
+      // Oracle has no empty text: it binds as NULL.
+      if (s.empty()) {
+        sqlite3_bind_null(stmt, index);
+      } else {
+        sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+      }
+      break;
+    }
+    case 4: {
+      const auto& b = std::get<Blob>(v);
+      sqlite3_bind_blob(stmt, index, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+std::int64_t ExecuteSql(sqlite3* db, const std::string& sql, std::span<const SqlValue> params,
+                        bool count_changes) {
+  Stmt stmt(db, sql);
+  int n = sqlite3_bind_parameter_count(stmt.get());
+  for (int i = 1; i <= n && static_cast<std::size_t>(i) <= params.size(); ++i) {
+    BindValue(stmt.get(), i, params[static_cast<std::size_t>(i - 1)]);
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) ThrowEngineError(db, rc, sql);
+  return count_changes ? sqlite3_changes64(db) : 0;
+}
+
+std::int64_t Execute(sqlite3* db, const Translation& t, std::span<const SqlValue> params) {
+  StateOf(db);
+  if (params.size() < t.parameters.size()) {
+    throw DatabaseError(SQLITE_RANGE,
+                        "Faltam valores de parâmetros: " + std::to_string(t.parameters.size()) +
+                            " esperados, " + std::to_string(params.size()) + " recebidos");
+  }
+  switch (t.kind) {
+    case StatementKind::NoOp:
+      return 0;
+    case StatementKind::Block:
+      return RunBlock(db, *t.block, params);
+    case StatementKind::Select:
+      return ExecuteSql(db, t.sqlite_sql, params, false);
+    case StatementKind::Insert:
+    case StatementKind::Update:
+    case StatementKind::Delete:
+    case StatementKind::Other:
+      return ExecuteSql(db, t.sqlite_sql, params, true);
+  }
+  return 0;
+}
+
+}  // namespace zumar::oracle

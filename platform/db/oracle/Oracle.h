@@ -1,0 +1,105 @@
+#pragma once
+// The Oracle dialect on SQLite: the system writes its statements in Oracle's
+// dialect; each one is translated here, when it is prepared, into SQLite SQL
+// with the same meaning, and runs on the host's connection.
+//
+// Errors: Translate and ParameterNames throw TranslationError for text they
+// cannot read or a construct they cannot express (the message names the
+// construct and shows the statement). Execute, CreateSequence and the PL/SQL
+// interpreter throw DatabaseError for what the engine refuses, and for
+// RAISE_APPLICATION_ERROR (its text, code 20000–20999 as given).
+//
+// Threads: a connection and everything registered on it is used by one thread
+// at a time (the connection's own rule); different connections are independent.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace zumar::oracle {
+
+// Date travels as ISO text "YYYY-MM-DD HH:MM:SS".
+enum class ValueType { Unknown, Integer, Float, Text, Date, Blob };
+
+struct ColumnType {
+  std::string name;
+  ValueType type = ValueType::Unknown;
+  int size = 0;       // VARCHAR2(n)/CHAR(n)
+  int precision = 0;  // NUMBER(p,s)
+  int scale = 0;
+};
+
+enum class StatementKind { Select, Insert, Update, Delete, Block, NoOp, Other };
+
+struct Block;  // a parsed anonymous PL/SQL block (opaque to callers)
+
+struct Translation {
+  StatementKind kind = StatementKind::Other;
+  // Ready for sqlite3_prepare_v2; empty for Block and NoOp.
+  std::string sqlite_sql;
+  // Distinct bind names in order of first appearance, spelled as first written
+  // (":1" → "1"); they match ignoring case. sqlite_sql binds parameter i at ?(i+1).
+  std::vector<std::string> parameters;
+  // What the typer inferred for each parameter (Unknown when it can't tell).
+  std::vector<ValueType> parameter_types;
+  // Result columns of a SELECT.
+  std::vector<ColumnType> columns;
+  // The parsed block, for kind == Block.
+  std::shared_ptr<const Block> block;
+};
+
+class TranslationError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  int code() const noexcept { return code_; }
+
+ private:
+  int code_;
+};
+
+using Blob = std::vector<std::uint8_t>;
+using SqlValue =
+    std::variant<std::monostate, std::int64_t, double, std::string, Blob>;  // monostate = NULL
+
+// Registers the Oracle built-ins, sequence support and the session on a
+// connection. Idempotent. Also turns on case-sensitive LIKE, as Oracle's.
+void Install(sqlite3* db);
+
+struct SessionSettings {
+  std::string user = "ZUMAR";
+  std::int64_t uid = 1;
+  double clock_offset_days = 0.0;  // SYSDATE = local clock + offset
+};
+// The session of a connection (installs it when needed).
+SessionSettings& Session(sqlite3* db);
+
+// Translates one statement (or anonymous block); cached by text per connection.
+std::shared_ptr<const Translation> Translate(sqlite3* db, std::string_view oracle_sql);
+
+// Bind names of a text without translating it (same spelling and order as
+// Translation::parameters).
+std::vector<std::string> ParameterNames(std::string_view oracle_sql);
+
+// Runs a translation with values in Translation::parameters order and returns
+// the rows affected (0 for a SELECT, whose rows are read and dropped). An empty
+// string binds as NULL, as in Oracle. A Block runs on the caller's connection
+// and transaction; a failing block leaves none of its own changes.
+std::int64_t Execute(sqlite3* db, const Translation& t, std::span<const SqlValue> params);
+
+// Creates a sequence named as in Oracle ("ZUMAR_FIN.SQ_TITULO_PAGAR") whose
+// first NEXTVAL is `start`. Creating an existing sequence changes nothing.
+void CreateSequence(sqlite3* db, std::string_view qualified_name, std::int64_t start = 1);
+
+}  // namespace zumar::oracle

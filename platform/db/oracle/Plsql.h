@@ -1,0 +1,30 @@
+#pragma once
+// Anonymous PL/SQL blocks: parsed once into a small statement tree and run by
+// an interpreter on the caller's connection and transaction.
+// ParseBlock throws TranslationError; RunBlock throws DatabaseError.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/db/oracle/Oracle.h"
+#include "platform/db/oracle/Parser.h"
+
+namespace zumar::oracle {
+
+// Parses the block at the parser's cursor (BEGIN … END; or DECLARE …),
+// adding its bind names to `parameters`. `cacheable` turns false when a table
+// it names does not exist yet.
+std::shared_ptr<const Block> ParseBlock(Parser& parser, sqlite3* db,
+                                        std::vector<std::string>& parameters, bool& cacheable);
+
+// Runs a block with the values of its bind parameters; returns the rows the
+// last DML statement affected.
+std::int64_t RunBlock(sqlite3* db, const Block& block, std::span<const SqlValue> params);
+
+// Shared with the interpreter.
+std::int64_t ExecuteSql(sqlite3* db, const std::string& sql, std::span<const SqlValue> params,
+                        bool count_changes);
+
+}  // namespace zumar::oracle
