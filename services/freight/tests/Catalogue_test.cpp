@@ -411,6 +411,30 @@ TEST(FreightInvariants, ChecksRejectBrokenTables) {
             (std::vector<std::string>{"Outro: message type", "Lista: item element str"}));
 }
 
+TEST(FreightCatalogue, IntegrationRecordFieldsByKind) {
+  std::map<FieldKind, std::size_t> kinds;
+  std::vector<std::string_view> nillable_scalars;
+  std::vector<std::string_view> plain_enumerations;
+  for (const Field& field : CargaIntegracao.fields) {
+    ++kinds[field.kind];
+    const bool scalar = field.kind == FieldKind::Int || field.kind == FieldKind::Long ||
+                        field.kind == FieldKind::Boolean || field.kind == FieldKind::Decimal;
+    if (scalar && field.nillable()) nillable_scalars.push_back(field.name);
+    if (field.kind == FieldKind::Enumeration && !field.nillable())
+      plain_enumerations.push_back(field.name);
+  }
+  const std::map<FieldKind, std::size_t> expected = {
+      {FieldKind::String, 106}, {FieldKind::Int, 21},     {FieldKind::Long, 1},
+      {FieldKind::Boolean, 29}, {FieldKind::Decimal, 24}, {FieldKind::Enumeration, 16},
+      {FieldKind::Message, 61}, {FieldKind::List, 11},
+  };
+  EXPECT_EQ(kinds, expected);
+  EXPECT_EQ(nillable_scalars, std::vector<std::string_view>{"ExecaoCab"});
+  EXPECT_EQ(plain_enumerations,
+            (std::vector<std::string_view>{"IndicativoColetaEntrega", "SituacaoCarga",
+                                           "TipoPagamento", "TipoRateioProdutos", "TipoTomador"}));
+}
+
 TEST(FreightNames, SpelledLetterForLetter) {
   struct Case {
     const char* name;
