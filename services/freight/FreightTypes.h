@@ -6,6 +6,13 @@
 // in several namespaces carries the namespace key in front, dots written as
 // underscores (Embarcador_Frota_Veiculo for Embarcador.Frota.Veiculo).
 //
+// Registration names: a type class bears its XML name with a number
+// (Certificado2) and its element alias the XML name itself (Certificado);
+// where one XML name occurs in several namespaces the numbers go on
+// (Veiculo3 with alias Veiculo, Veiculo4 with alias Veiculo2). These names
+// are distinct across all the tables, so any set of them registers in one
+// unit without a clash.
+//
 // Constant data: nothing here runs at load or throws.
 
 #include "platform/soap/TypeInfo.h"
