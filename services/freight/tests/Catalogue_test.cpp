@@ -520,6 +520,29 @@ TEST(FreightNames, SharedXmlNamesAreToldApartByNamespace) {
   EXPECT_EQ(Dominio_Enumeradores_UnidadeMedida.ns, soap::DataContract("Dominio.Enumeradores"));
 }
 
+TEST(FreightNames, TypeClassesAndAliasesBearTheCargoUnitNames) {
+  struct Case {
+    const char* name;
+    const MessageType& type;
+    std::string_view class_name;
+    std::string_view alias;
+  };
+  const Case cases[] = {
+      {"one namespace", Certificado, "Certificado2", "Certificado"},
+      {"REST vehicle", WebService_Rest_Veiculo, "Veiculo3", "Veiculo"},
+      {"fleet vehicle", Embarcador_Frota_Veiculo, "Veiculo4", "Veiculo2"},
+      {"document protocols", Embarcador_Documentos_Protocolos, "Protocolos3", "Protocolos"},
+      {"cargo protocols", WebService_Carga_Protocolos, "Protocolos4", "Protocolos2"},
+      {"service order", WebService_Carga_Pedido, "Pedido7", "Pedido3"},
+      {"envelope", RetornoOfCargapqvO6z3K, "RetornoOfCargapqvO6z3K2", "RetornoOfCargapqvO6z3K"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.type.name, c.class_name);
+    EXPECT_EQ(c.type.alias, c.alias);
+  }
+}
+
 TEST(FreightNames, EnvelopesDeclareObjetoAsTheirCarriedKindWants) {
   struct Case {
     const char* name;
