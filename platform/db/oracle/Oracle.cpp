@@ -219,7 +219,7 @@ std::int64_t Execute(sqlite3* db, const Translation& t, std::span<const SqlValue
     case StatementKind::NoOp:
       return 0;
     case StatementKind::Block:
-      return RunBlock(db, *t.block, params);
+      return RunBlock(db, *t.block, t.parameters, params);
     case StatementKind::Select:
       return ExecuteSql(db, t.sqlite_sql, params, false);
     case StatementKind::Insert:

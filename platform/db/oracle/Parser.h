@@ -33,6 +33,8 @@ class Parser {
   [[noreturn]] void Fail(const std::string& what, const Token& at) const;
   [[noreturn]] void Unsupported(const std::string& construct, const Token& at) const;
   bool AtEnd() const { return Peek().kind == TokenKind::End; }
+  std::size_t Mark() const { return pos_; }
+  void Reset(std::size_t mark) { pos_ = mark; }
 
   ExprPtr ParseExpr();
   SelectPtr ParseSelect(bool allow_into = false);

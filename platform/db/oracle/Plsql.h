@@ -11,6 +11,8 @@
 #include "platform/db/oracle/Oracle.h"
 #include "platform/db/oracle/Parser.h"
 
+struct sqlite3_stmt;
+
 namespace zumar::oracle {
 
 // Parses the block at the parser's cursor (BEGIN … END; or DECLARE …),
@@ -21,10 +23,12 @@ std::shared_ptr<const Block> ParseBlock(Parser& parser, sqlite3* db,
 
 // Runs a block with the values of its bind parameters; returns the rows the
 // last DML statement affected.
-std::int64_t RunBlock(sqlite3* db, const Block& block, std::span<const SqlValue> params);
+std::int64_t RunBlock(sqlite3* db, const Block& block, const std::vector<std::string>& names,
+                      std::span<const SqlValue> params);
 
 // Shared with the interpreter.
 std::int64_t ExecuteSql(sqlite3* db, const std::string& sql, std::span<const SqlValue> params,
                         bool count_changes);
+void BindValue(sqlite3_stmt* stmt, int index, const SqlValue& value);
 
 }  // namespace zumar::oracle

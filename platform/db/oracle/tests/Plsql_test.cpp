@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/oracle/Oracle.h"
+#include "platform/db/oracle/tests/TestDb.h"
+
+namespace zumar::oracle {
+namespace {
+
+using testing::TestDb;
+
+// A procedure of the ERP as the ERP database registers it: an application
+// function returning NULL. This one records the company it is given.
+void SetEmpresa(sqlite3_context* cx, int, sqlite3_value** argv) {
+  auto* empresa = static_cast<double*>(sqlite3_user_data(cx));
+  *empresa = sqlite3_value_double(argv[0]);
+  sqlite3_result_null(cx);
+}
+
+void CountCalls(sqlite3_context* cx, int, sqlite3_value**) {
+  ++*static_cast<int*>(sqlite3_user_data(cx));
+  sqlite3_result_null(cx);
+}
+
+TEST(Plsql, CallsAProcedureWithABindParameter) {
+  TestDb db;
+  double empresa = 0;
+  sqlite3_create_function_v2(db.get(), "ZUMAR__PKG_ZUMAR__SET_EMPRESA", 1, SQLITE_UTF8, &empresa,
+                             SetEmpresa, nullptr, nullptr, nullptr);
+  auto t = Translate(db.get(), "BEGIN ZUMAR.PKG_ZUMAR.SET_EMPRESA(:empresa); END;");
+  EXPECT_EQ(t->kind, StatementKind::Block);
+  EXPECT_EQ(t->parameters, std::vector<std::string>{"empresa"});
+  std::vector<SqlValue> params{7.0};
+  Execute(db.get(), *t, params);
+  EXPECT_EQ(empresa, 7.0);
+}
+
+TEST(Plsql, CallsAProcedureWithoutArguments) {
+  TestDb db;
+  int calls = 0;
+  sqlite3_create_function_v2(db.get(), "ZUMAR__SET_NLS_PARAMETERS", 0, SQLITE_UTF8, &calls,
+                             CountCalls, nullptr, nullptr, nullptr);
+  db.Exec("BEGIN ZUMAR.SET_NLS_PARAMETERS; END;");
+  db.Exec("BEGIN  ZUMAR.SET_NLS_PARAMETERS;  ZUMAR.SET_NLS_PARAMETERS(); END;");
+  EXPECT_EQ(calls, 3);
+}
+
+void CreateLots(const TestDb& db) {
+  db.Raw(
+      "CREATE TABLE ZUMAR_FIS__EMPRESA (CODIGO_EMPRESA NUMBER(4), SIF NUMBER(6));"
+      "CREATE TABLE ZUMAR_VEN__PEDIDO (SEQUENCIAL_PEDIDO NUMBER(10), CODIGO_EMPRESA NUMBER(4));"
+      "CREATE TABLE ZUMAR_VEN__ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO NUMBER(10), SEQUENCIAL_PEDIDO "
+      "NUMBER(10), "
+      "SEQUENCIAL_PRODUTO NUMBER(10));"
+      "CREATE TABLE ZUMAR_VEN__ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE NUMBER(10), "
+      "SEQUENCIAL_ITEM_PEDIDO NUMBER(10));"
+      "CREATE TABLE ZUMAR_PCP__LOTE_ENTRADA (ID_LOTE_ENTRADA NUMBER(10), ID_ITEM_PEDIDO_LOTE "
+      "NUMBER(10), "
+      "CODIGO_SIF VARCHAR2(10), TIPO_DOCUMENTO CHAR(1), NUMERO_DOCUMENTO NUMBER(10));"
+      "CREATE TABLE ZUMAR__CLAUSULA_IN (CHAVE VARCHAR2(40), NUMERO NUMBER, DATA DATE, CARACTER "
+      "VARCHAR2(200));"
+      "INSERT INTO ZUMAR_FIS__EMPRESA VALUES (1, 123), (2, 456);"
+      "INSERT INTO ZUMAR_VEN__PEDIDO VALUES (10, 1), (11, 1), (12, 2);"
+      "INSERT INTO ZUMAR_VEN__ITEM_PEDIDO VALUES (100, 10, 5), (110, 11, 5), (120, 12, 5);"
+      "INSERT INTO ZUMAR_VEN__ITEM_PEDIDO_LOTE VALUES (1000, 100), (1100, 110), (1200, 120);"
+      // Lot 1 and 2 belong to order 10 (SIF matches / does not), 3 to order 11, 4 to order 12.
+      "INSERT INTO ZUMAR_PCP__LOTE_ENTRADA VALUES (1, 1000, '123', NULL, NULL), (2, 1000, '999', "
+      "NULL, NULL), "
+      "(3, 1100, '123', NULL, NULL), (4, 1200, '456', NULL, NULL);"
+      "INSERT INTO ZUMAR__CLAUSULA_IN (CHAVE, NUMERO) VALUES ('0', 10), ('0', 12);");
+}
+
+constexpr const char* kStamping =
+    "BEGIN\n"
+    "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA\n"
+    "FROM ZUMAR_FIS.EMPRESA E, ZUMAR_VEN.PEDIDO P, ZUMAR_VEN.ITEM_PEDIDO IP, "
+    "ZUMAR_VEN.ITEM_PEDIDO_LOTE IPL, "
+    "ZUMAR_PCP.LOTE_ENTRADA LE\n"
+    "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+    "AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
+    "AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
+    "AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
+    "AND IP.SEQUENCIAL_PEDIDO IN (select numero from zumar.clausula_in where chave = 0))\n"
+    "LOOP\n"
+    "UPDATE ZUMAR_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO, NUMERO_DOCUMENTO = "
+    ":NUMERO_DOCUMENTO "
+    "WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
+    "END LOOP;\n"
+    "END;";
+
+TEST(Plsql, StampingLoopUpdatesOnlyTheSelectedOrdersLotsWhoseSifMatches) {
+  TestDb db;
+  CreateLots(db);
+  db.Exec(kStamping, {std::string("C"), std::int64_t{4321}});
+  EXPECT_EQ(
+      db.Rows("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO FROM "
+              "ZUMAR_PCP.LOTE_ENTRADA ORDER BY 1"),
+      (std::vector<std::string>{"1|C|4321", "2|<NULL>|<NULL>", "3|<NULL>|<NULL>", "4|C|4321"}));
+}
+
+TEST(Plsql, FailingBlockLeavesNoneOfItsChangesButKeepsTheCallersWork) {
+  TestDb db;
+  CreateLots(db);
+  db.Raw("BEGIN");
+  db.Exec("UPDATE ZUMAR_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = 'X' WHERE ID_LOTE_ENTRADA = 4");
+  try {
+    db.Exec(
+        "BEGIN UPDATE ZUMAR_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = 'Y' WHERE ID_LOTE_ENTRADA = 1; "
+        "RAISE_APPLICATION_ERROR(-20001, 'Lote bloqueado'); END;");
+    FAIL() << "no error";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()), "ORA-20001: Lote bloqueado");
+    EXPECT_EQ(e.code(), 20001);
+  }
+  EXPECT_EQ(sqlite3_get_autocommit(db.get()), 0);  // the caller's transaction is still open
+  db.Raw("COMMIT");
+  EXPECT_EQ(db.Rows("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO FROM ZUMAR_PCP.LOTE_ENTRADA WHERE "
+                    "TIPO_DOCUMENTO IS NOT NULL"),
+            (std::vector<std::string>{"4|X"}));
+}
+
+TEST(Plsql, EngineErrorReachesTheCallerWithItsText) {
+  TestDb db;
+  db.Raw("CREATE TABLE T__U (ID NUMBER(4) PRIMARY KEY); INSERT INTO T__U VALUES (1);");
+  try {
+    db.Exec("BEGIN INSERT INTO T.U VALUES (2); INSERT INTO T.U VALUES (1); END;");
+    FAIL() << "no error";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()), "UNIQUE constraint failed: T__U.ID");
+  }
+  EXPECT_EQ(db.Value("SELECT COUNT(*) FROM T.U"), "1");
+}
+
+TEST(Plsql, CommitInsideABlockMakesEarlierWorkPermanent) {
+  TestDb db;
+  db.Raw("CREATE TABLE T__C (ID NUMBER(4));");
+  db.Raw("BEGIN");
+  db.Exec("INSERT INTO T.C VALUES (1)");
+  db.Exec(" begin     INSERT INTO T.C VALUES (2);    commit;  end;      ");
+  EXPECT_EQ(sqlite3_get_autocommit(db.get()), 1);  // the caller's transaction ended
+  EXPECT_THROW(db.Raw("ROLLBACK"), std::runtime_error);
+  EXPECT_EQ(db.Value("SELECT COUNT(*) FROM T.C"), "2");
+}
+
+TEST(Plsql, RollbackInsideABlockEndsTheCallersTransaction) {
+  TestDb db;
+  db.Raw("CREATE TABLE T__C (ID NUMBER(4));");
+  db.Raw("BEGIN");
+  db.Exec("INSERT INTO T.C VALUES (1)");
+  db.Exec("BEGIN INSERT INTO T.C VALUES (2); ROLLBACK; INSERT INTO T.C VALUES (3); END;");
+  EXPECT_EQ(db.Rows("SELECT ID FROM T.C"), std::vector<std::string>{"3"});
+}
+
+TEST(Plsql, HandlerIgnoresTheErrorOfItsBlock) {
+  TestDb db;
+  db.Raw(
+      "CREATE TABLE ZUMAR__LOG_ZUMAR (USUARIO VARCHAR2(30) NOT NULL, DATA DATE, FORM VARCHAR2(60), "
+      "ACTION VARCHAR2(60), OBSERVACAO VARCHAR2(400));");
+  db.Exec(
+      "BEGIN INSERT INTO ZUMAR.LOG_ZUMAR (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+      "VALUES (NULL, SYSDATE, :FORM, 'X', 'Y'); EXCEPTION WHEN OTHERS THEN NULL; END;",
+      {std::string("TF_Titulo_Pagar")});
+  db.Exec(
+      "BEGIN INSERT INTO ZUMAR.LOG_ZUMAR (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+      "VALUES (USER, SYSDATE, :FORM, 'X', 'Y'); EXCEPTION WHEN OTHERS THEN NULL; END;",
+      {std::string("TF_Titulo_Pagar")});
+  EXPECT_EQ(db.Rows("SELECT USUARIO, FORM FROM ZUMAR.LOG_ZUMAR"),
+            std::vector<std::string>{"ZUMAR|TF_Titulo_Pagar"});
+}
+
+TEST(Plsql, VariablesSelectIntoAndConditions) {
+  TestDb db;
+  db.Raw(
+      "CREATE TABLE T__V (ID NUMBER(4), VALOR NUMBER(15,2), NOTA VARCHAR2(20), DATA DATE);"
+      "INSERT INTO T__V VALUES (1, 10, NULL, '2024-01-31 00:00:00'), (2, 250, NULL, '2024-02-29 "
+      "00:00:00');");
+  const char* block =
+      "DECLARE\n"
+      "  v_valor NUMBER(15,2);\n"
+      "  v_data T.V.DATA%TYPE;\n"
+      "  v_limite NUMBER := 100;\n"
+      "BEGIN\n"
+      "  FOR r IN (SELECT ID FROM T.V ORDER BY ID) LOOP\n"
+      "    SELECT VALOR, DATA INTO v_valor, v_data FROM T.V WHERE ID = r.ID;\n"
+      "    IF v_valor > v_limite * 2 THEN\n"
+      "      UPDATE T.V SET NOTA = 'alto ' || TO_CHAR(ADD_MONTHS(v_data, 1), 'DD/MM/YYYY') WHERE "
+      "ID = r.ID;\n"
+      "    ELSIF v_valor > :minimo THEN\n"
+      "      UPDATE T.V SET NOTA = 'médio' WHERE ID = r.ID;\n"
+      "    ELSE\n"
+      "      BEGIN\n"
+      "        UPDATE T.V SET NOTA = 'baixo ' || (v_data + 1) WHERE ID = r.ID;\n"
+      "      END;\n"
+      "    END IF;\n"
+      "  END LOOP;\n"
+      "END;";
+  db.Exec(block, {std::int64_t{5}});
+  EXPECT_EQ(db.Rows("SELECT NOTA FROM T.V ORDER BY ID"),
+            (std::vector<std::string>{"médio", "alto 31/03/2024"}));
+  db.Exec(block, {std::int64_t{50}});
+  EXPECT_EQ(db.Rows("SELECT NOTA FROM T.V ORDER BY ID"),
+            (std::vector<std::string>{"baixo 01/02/2024", "alto 31/03/2024"}));
+}
+
+TEST(Plsql, SelectIntoWithoutRowsIsNoDataFound) {
+  TestDb db;
+  db.Raw("CREATE TABLE T__V (ID NUMBER(4));");
+  EXPECT_THROW(db.Exec("DECLARE v NUMBER; BEGIN SELECT ID INTO v FROM T.V; END;"), DatabaseError);
+  db.Exec(
+      "DECLARE v NUMBER; BEGIN SELECT ID INTO v FROM T.V; EXCEPTION WHEN NO_DATA_FOUND THEN "
+      "INSERT INTO T.V VALUES (9); END;");
+  EXPECT_EQ(db.Value("SELECT ID FROM T.V"), "9");
+}
+
+TEST(Plsql, RefusesWhatItDoesNotRun) {
+  struct Case {
+    const char* name;
+    const char* block;
+  } cases[] = {
+      {"while loop", "BEGIN WHILE 1 = 1 LOOP NULL; END LOOP; END;"},
+      {"cursor declaration", "DECLARE CURSOR c IS SELECT 1 FROM DUAL; BEGIN NULL; END;"},
+      {"undeclared variable", "BEGIN x := 1; END;"},
+      {"undeclared variable in an expression", "DECLARE v NUMBER; BEGIN v := w + 1; END;"},
+      {"missing END", "BEGIN NULL;"},
+      {"text after the block", "BEGIN NULL; END; SELECT 1 FROM DUAL"},
+      {"select without into", "BEGIN SELECT 1 FROM DUAL; END;"},
+      {"named exception raise", "BEGIN RAISE NO_DATA_FOUND; END;"},
+      {"empty block", "BEGIN END;"},
+      {"dynamic SQL", "BEGIN EXECUTE IMMEDIATE 'DROP TABLE X'; END;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDb db;
+    EXPECT_THROW(Translate(db.get(), c.block), TranslationError);
+  }
+}
+
+}  // namespace
+}  // namespace zumar::oracle
