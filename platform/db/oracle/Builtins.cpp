@@ -219,6 +219,37 @@ void ToChar(sqlite3_context* cx, int argc, Args a, int kind /*0 any, 1 date, 2 n
   ResultText(cx, t);
 }
 
+std::optional<DateParts> DateValue(sqlite3_value* v) {
+  if (sqlite3_value_type(v) != SQLITE_TEXT) return std::nullopt;
+  return ParseIso(Text(v));
+}
+
+// + and - on operands whose types are only known from their values:
+// date − date in days, date ± n in days, otherwise numbers.
+void AddOrSubtract(sqlite3_context* cx, Args a, bool subtract) {
+  if (IsNull(a[0]) || IsNull(a[1])) return sqlite3_result_null(cx);
+  auto left = DateValue(a[0]);
+  auto right = DateValue(a[1]);
+  if (left && right) {
+    if (!subtract) throw FormatError("Não é possível somar duas datas");
+    return sqlite3_result_double(cx, DayNumber(*left) - DayNumber(*right));
+  }
+  if (left)
+    return ResultText(
+        cx, ToIso(FromDayNumber(DayNumber(*left) + (subtract ? -1 : 1) * AsNumber(a[1]))));
+  if (right) {
+    if (subtract) throw FormatError("Não é possível subtrair uma data de um número");
+    return ResultText(cx, ToIso(FromDayNumber(DayNumber(*right) + AsNumber(a[0]))));
+  }
+  int t0 = sqlite3_value_type(a[0]), t1 = sqlite3_value_type(a[1]);
+  if (t0 == SQLITE_INTEGER && t1 == SQLITE_INTEGER) {
+    sqlite3_int64 x = sqlite3_value_int64(a[0]), y = sqlite3_value_int64(a[1]);
+    return sqlite3_result_int64(cx, subtract ? x - y : x + y);
+  }
+  double x = AsNumber(a[0]), y = AsNumber(a[1]);
+  sqlite3_result_double(cx, subtract ? x - y : x + y);
+}
+
 std::vector<Function>& Functions() {
   static std::vector<Function> functions = {
       {"ORA_SYSDATE", 0, false,
@@ -441,6 +472,8 @@ std::vector<Function>& Functions() {
          if (v < 0) throw FormatError("Raiz quadrada de número negativo");
          sqlite3_result_double(cx, std::sqrt(v));
        }},
+      {"ORA_ADD", 2, true, [](sqlite3_context* cx, int, Args a) { AddOrSubtract(cx, a, false); }},
+      {"ORA_SUB", 2, true, [](sqlite3_context* cx, int, Args a) { AddOrSubtract(cx, a, true); }},
       {"ORA_DIV", 2, true,
        [](sqlite3_context* cx, int, Args a) {
          if (IsNull(a[0]) || IsNull(a[1])) return sqlite3_result_null(cx);

@@ -185,6 +185,13 @@ class Emitter {
     if (rt == ValueType::Date && op == "+") {
       return "datetime(julianday(" + Expression(r) + ") + (" + Expression(l) + "))";
     }
+    if ((op == "+" || op == "-") && (lt == ValueType::Unknown || rt == ValueType::Unknown) &&
+        lt != ValueType::Date && rt != ValueType::Date) {
+      return std::string(op == "+" ? "ORA_ADD(" : "ORA_SUB(") + Expression(l) + ", " +
+             Expression(r) + ")";
+    }
+    if (op == "-" && rt == ValueType::Date)
+      return "ORA_SUB(" + Expression(l) + ", " + Expression(r) + ")";
     if (op == "/") {
       // Oracle divides numbers, never integers, and refuses a zero divisor.
       if (r.kind == ExprKind::Number && r.text.find_first_not_of("0.") != std::string::npos) {

@@ -584,6 +584,22 @@ double ParseNumber(std::string_view text, std::string_view mask) {
   return v;
 }
 
+double DayNumber(const DateParts& d) {
+  return static_cast<double>(DaysFromCivil(d.year, d.month, d.day)) +
+         (d.hour * 3600 + d.minute * 60 + d.second) / 86400.0;
+}
+
+DateParts FromDayNumber(double days) {
+  auto seconds = static_cast<long long>(std::llround(days * 86400.0));
+  long long whole = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+  long long rest = seconds - whole * 86400;
+  DateParts d = FromDays(whole);
+  d.hour = static_cast<int>(rest / 3600);
+  d.minute = static_cast<int>(rest % 3600 / 60);
+  d.second = static_cast<int>(rest % 60);
+  return d;
+}
+
 double RoundNumber(double value, int digits) {
   if (!std::isfinite(value)) return value;
   if (digits < 0) {

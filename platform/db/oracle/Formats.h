@@ -49,4 +49,8 @@ double ParseNumber(std::string_view text, std::string_view mask);
 double RoundNumber(double value, int digits);
 double TruncNumber(double value, int digits);
 
+// Days since 1970-01-01 with the time as the fraction, and back (to the second).
+double DayNumber(const DateParts& d);
+DateParts FromDayNumber(double days);
+
 }  // namespace zumar::oracle

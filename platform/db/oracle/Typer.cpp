@@ -571,8 +571,15 @@ class Typer {
       } else if (rt == ValueType::Date && op == "+") {
         Expect(l, ValueType::Float);
         e.type = Of(ValueType::Date);
+      } else if (rt == ValueType::Date && lt == ValueType::Unknown) {
+        // Only a date can have a date taken from it.
+        Expect(l, ValueType::Date);
+        e.type = Of(ValueType::Float);
       } else if (rt == ValueType::Date) {
         Unsupported("número menos data", e.at);
+      } else if (lt == ValueType::Unknown || rt == ValueType::Unknown) {
+        // Dates or numbers: decided by the values when the statement runs.
+        e.type = Of(ValueType::Unknown);
       } else {
         e.type = Of(lt == ValueType::Integer && rt == ValueType::Integer ? ValueType::Integer
                                                                          : ValueType::Float);

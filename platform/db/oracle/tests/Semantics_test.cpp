@@ -191,3 +191,18 @@ TEST(Semantics, ExecuteBindsEmptyTextAsNull) {
 
 }  // namespace
 }  // namespace zumar::oracle
+
+namespace zumar::oracle {
+namespace {
+
+TEST(Semantics, ArithmeticOnBoundDatesFollowsTheValues) {
+  testing::TestDb db;
+  EXPECT_EQ(db.Rows("SELECT TRUNC(:a) - TRUNC(:b), :a + 1, (TRUNC(:a) - TRUNC(SYSDATE)) * 0, :n + "
+                    ":n FROM DUAL",
+                    {std::string("2024-03-10 15:00:00"), std::string("2024-03-01 08:00:00"),
+                     std::int64_t{2}}),
+            (std::vector<std::string>{"9.0|2024-03-11 15:00:00|0.0|4"}));
+}
+
+}  // namespace
+}  // namespace zumar::oracle
