@@ -2,6 +2,9 @@
 //
 //   zumar-host exports [finpatch|certpatch|PATH …]
 //       loads each library, resolves its exports and lists them.
+//
+//   zumar-host sql [--db FILE] "STATEMENT"
+//       runs one statement in the Oracle dialect and prints its rows.
 
 #include <cstdio>
 #include <exception>
@@ -10,13 +13,16 @@
 #include <vector>
 
 #include "host/PluginLibrary.h"
+#include "host/SqlCommand.h"
 
 namespace {
 
 using zumar::host::PluginLibrary;
 
 int Usage() {
-  std::fprintf(stderr, "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n");
+  std::fprintf(stderr,
+               "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n"
+               "       zumar-host sql [--db FILE] \"STATEMENT\"\n");
   return 2;
 }
 
@@ -63,6 +69,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> rest(argv + 2, argv + argc);
   try {
     if (command == "exports") return ListExports(rest);
+    if (command == "sql") return zumar::host::RunSql(rest, stdout, stderr);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumar-host: %s\n", error.what());
     return 1;

@@ -1,0 +1,82 @@
+#include "host/SqlCommand.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace zumar::host {
+namespace {
+
+struct Captured {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+std::string Read(std::FILE* f) {
+  std::rewind(f);
+  std::string s;
+  char buf[512];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  std::fclose(f);
+  return s;
+}
+
+Captured RunCommand(const std::vector<std::string>& arguments) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  int code = RunSql(arguments, out, err);
+  return {code, Read(out), Read(err)};
+}
+
+TEST(SqlCommand, PrintsRowsWithTabsEmptyNullsAndDates) {
+  auto r =
+      RunCommand({"SELECT 1, NULL, 'a' || 'b', TO_DATE('05/03/2024 08:09:10', 'DD/MM/YYYY "
+                  "HH24:MI:SS') FROM DUAL "
+                  "UNION ALL SELECT 2, 'x', NULL, NULL FROM DUAL"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "1\t\tab\t05/03/2024 08:09:10\n2\tx\t\t\n");
+}
+
+TEST(SqlCommand, ReadsTheDatabaseFile) {
+  auto path = (std::filesystem::temp_directory_path() / "zumar_sql_command_test.db").string();
+  std::filesystem::remove(path);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "CREATE TABLE ZUMAR_FIN__BANCO (CODIGO_BANCO NUMBER(4), NOME VARCHAR2(60)); "
+               "INSERT INTO ZUMAR_FIN__BANCO VALUES (237, 'Banco'), (1, NULL);",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  auto r =
+      RunCommand({"--db", path, "SELECT CODIGO_BANCO, NOME FROM ZUMAR_FIN.BANCO ORDER BY NOME"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "237\tBanco\n1\t\n");
+  std::filesystem::remove(path);
+}
+
+TEST(SqlCommand, RefusesBadInputOnStandardError) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    int code;
+  } cases[] = {
+      {"two statements", {"SELECT 1 FROM DUAL; SELECT 2 FROM DUAL"}, 1},
+      {"unknown table", {"SELECT * FROM ZUMAR.NADA"}, 1},
+      {"no statement", {}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = RunCommand(c.arguments);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(r.err.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zumar::host
