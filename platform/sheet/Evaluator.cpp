@@ -188,12 +188,13 @@ class Evaluator {
   }
 
   Operand Unary(const Node& node) {
+    // Excel's unary plus changes nothing, not even a text into a number.
+    if (node.kind == NodeKind::Plus) return Eval(*node.children[0]);
     const auto number = ToNumber(ScalarOf(*node.children[0]));
     if (const auto* error = std::get_if<ErrorValue>(&number)) return CellValue(*error);
     const double value = std::get<double>(number);
     if (node.kind == NodeKind::Negate) return CellValue(-value);
-    if (node.kind == NodeKind::Percent) return CellValue(value / 100);
-    return CellValue(value);
+    return CellValue(value / 100);
   }
 
   Operand Binary(const Node& node) {

@@ -17,6 +17,9 @@ namespace detail {
 class Calculation;
 }
 
+// Font colours as 0xRRGGBB.
+inline constexpr std::uint32_t kBlue = 0x0000FF;
+
 // What one cell holds: a constant, or a formula with its last calculated
 // result, and the colour of its font when one was set.
 struct Cell {

@@ -42,12 +42,12 @@ Workbook InterestWorkbook() {
   const std::vector<std::pair<std::string, double>> variables = {{"VALOR", 1000}, {"TAXA", 0.05}};
   book.AddName("RESULTADO_FORMULA", "Sheet1!$B$1");
   sheet.SetText(0, 0, "RESULTADO_FORMULA:");
-  sheet.SetFontColor(0, 0, 0x0000FF);
+  sheet.SetFontColor(0, 0, kBlue);
   for (std::size_t i = 0; i < variables.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     book.AddName(variables[i].first, "Sheet1!$B$" + std::to_string(row + 1));
     sheet.SetText(0, row, variables[i].first + ":");
-    sheet.SetFontColor(0, row, 0x0000FF);
+    sheet.SetFontColor(0, row, kBlue);
     book.SetNameFloat(variables[i].first, variables[i].second);
   }
   book.SetNameFormula("RESULTADO_FORMULA", "VALOR * TAXA");
