@@ -1,5 +1,7 @@
 #include "platform/sheet/CellValue.h"
 
+#include "platform/base/Strings.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -27,13 +29,7 @@ constexpr std::array<ErrorName, 7> kErrorNames{{
 }};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
+  return UpperCase(a) == UpperCase(b);
 }
 
 std::string_view Trim(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/base/Strings.h"
 #include "platform/sheet/Functions.h"
 
 namespace zumar::sheet {
@@ -21,12 +22,6 @@ int KindRank(const CellValue& value) {
   if (value.IsNumber()) return 0;
   if (value.IsText()) return 1;
   return 2;
-}
-
-std::string Upper(const std::string& text) {
-  std::string upper = text;
-  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
 }
 
 CellValue Compare(BinaryOp op, CellValue left, CellValue right) {
@@ -48,7 +43,7 @@ CellValue Compare(BinaryOp op, CellValue left, CellValue right) {
     const double b = To15Digits(right.Number());
     order = a < b ? -1 : (a > b ? 1 : 0);
   } else if (left.IsText()) {
-    const int c = Upper(left.Text()).compare(Upper(right.Text()));
+    const int c = UpperCase(left.Text()).compare(UpperCase(right.Text()));
     order = c < 0 ? -1 : (c > 0 ? 1 : 0);
   } else {
     order = static_cast<int>(left.Bool()) - static_cast<int>(right.Bool());

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/base/Strings.h"
 #include "platform/sheet/Functions.h"
 #include "platform/sheet/SheetError.h"
 
@@ -232,12 +233,6 @@ class Tokenizer {
   std::size_t pos_ = 0;
 };
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 // Recursive descent over Excel's precedence, loosest first:
 // comparison < & < + - < * / < ^ < % < unary - + < reference ranges.
 class Parser {
@@ -377,7 +372,7 @@ class Parser {
     Advance();
     if (token_.kind == TokenKind::Open) return Call(std::move(node), word);
     if (auto ref = ParseCellRef(word.text)) return Reference(std::move(node), *ref);
-    const std::string upper = Upper(word.text);
+    const std::string upper = UpperCase(word.text);
     if (upper == "TRUE" || upper == "FALSE") {
       node->kind = NodeKind::Bool;
       node->boolean = upper == "TRUE";
@@ -409,7 +404,7 @@ class Parser {
     if (name.text.find('$') != std::string::npos)
       tokenizer_.Fail(name.offset, "nome de função inválido");
     node->kind = NodeKind::Call;
-    node->text = Upper(name.text);
+    node->text = UpperCase(name.text);
     Advance();  // "("
     if (token_.kind == TokenKind::Close) {
       Advance();

@@ -4,16 +4,11 @@
 #include <cctype>
 #include <set>
 
+#include "platform/base/Strings.h"
 #include "platform/sheet/SheetError.h"
 
 namespace zumar::sheet {
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 bool IsNameStart(unsigned char c) {
   return std::isalpha(c) || c == '_' || c == '\\' || c >= 0x80;
@@ -47,7 +42,7 @@ bool IsValidName(std::string_view name) {
   for (const char c : name) {
     if (!IsNamePart(static_cast<unsigned char>(c))) return false;
   }
-  const std::string upper = Upper(name);
+  const std::string upper = UpperCase(name);
   if (upper == "TRUE" || upper == "FALSE") return false;
   if (ParseCellRef(name) || LooksLikeR1C1(upper)) return false;
   return true;
@@ -83,15 +78,15 @@ class Calculation final : public EvaluationContext {
   int CurrentSheet() const override { return currentSheet_; }
 
   std::optional<int> SheetIndex(std::string_view name) const override {
-    const std::string upper = Upper(name);
+    const std::string upper = UpperCase(name);
     for (std::size_t i = 0; i < sheets_.size(); ++i) {
-      if (Upper(sheets_[i]->Name()) == upper) return static_cast<int>(i);
+      if (UpperCase(sheets_[i]->Name()) == upper) return static_cast<int>(i);
     }
     return std::nullopt;
   }
 
   std::optional<Area> NameArea(std::string_view name) const override {
-    const auto found = names_.find(Upper(name));
+    const auto found = names_.find(UpperCase(name));
     if (found == names_.end()) return std::nullopt;
     return found->second.area;
   }
@@ -155,7 +150,7 @@ const Sheet& Workbook::GetSheet(int index) const {
 Sheet& Workbook::AddSheet(std::string name) {
   if (name.empty()) throw SheetError("Nome de planilha vazio");
   for (const auto& sheet : sheets_) {
-    if (Upper(sheet->Name()) == Upper(name))
+    if (UpperCase(sheet->Name()) == UpperCase(name))
       throw SheetError("Já existe uma planilha chamada " + name);
   }
   sheets_.push_back(std::make_unique<Sheet>(std::move(name)));
@@ -174,7 +169,7 @@ void Workbook::AddName(std::string_view name, std::string_view definition) {
   if (!root.ref.sheet.empty()) {
     sheet = -1;
     for (int i = 0; i < SheetCount(); ++i) {
-      if (Upper(sheets_[i]->Name()) == Upper(root.ref.sheet)) sheet = i;
+      if (UpperCase(sheets_[i]->Name()) == UpperCase(root.ref.sheet)) sheet = i;
     }
     if (sheet < 0) {
       throw SheetError("A definição do nome " + std::string(name) +
@@ -195,11 +190,11 @@ void Workbook::AddName(std::string_view name, std::string_view definition) {
         sheet, std::min(root.ref.column, root.ref2.column), std::min(root.ref.row, root.ref2.row),
         std::max(root.ref.column, root.ref2.column), std::max(root.ref.row, root.ref2.row)};
   }
-  names_[Upper(name)] = std::move(defined);
+  names_[UpperCase(name)] = std::move(defined);
 }
 
 const DefinedName* Workbook::FindName(std::string_view name) const {
-  const auto found = names_.find(Upper(name));
+  const auto found = names_.find(UpperCase(name));
   return found == names_.end() ? nullptr : &found->second;
 }
 

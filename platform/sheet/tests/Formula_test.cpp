@@ -10,7 +10,8 @@ namespace {
 
 // A workbook with a few cells and names that the formulas below read:
 // A1 10, A2 20, A3 "texto", A4 TRUE, A5 "5" (text); TAXA (B1) 0.05,
-// VALOR (B2) 1000, VAZIO (B3) empty, FAIXA (A1:A2); Sheet2!A1 7.
+// VALOR (B2) 1000, VAZIO (B3) empty, PERÍODO (B4) 30, FAIXA (A1:A2);
+// Sheet2!A1 7.
 class FormulaTest : public ::testing::Test {
  protected:
   FormulaTest() {
@@ -24,6 +25,8 @@ class FormulaTest : public ::testing::Test {
     book_.AddName("VALOR", "Sheet1!$B$2");
     book_.AddName("VAZIO", "Sheet1!$B$3");
     book_.AddName("FAIXA", "Sheet1!$A$1:$A$2");
+    book_.AddName("PERÍODO", "Sheet1!$B$4");
+    book_.SetNameFloat("PERÍODO", 30);
     book_.SetNameFloat("TAXA", 0.05);
     book_.SetNameFloat("VALOR", 1000);
     book_.AddSheet("Sheet2").SetNumber(0, 0, 7);
@@ -88,6 +91,8 @@ const std::vector<FormulaCase> kCases = {
     // references and names
     {"names", "=VALOR*TAXA", 50},
     {"names ignore case", "=valor*taxa", 50},
+    {"accented names ignore case", "=período*2", 60},
+    {"texts compare ignoring accented case", "=\"Ímpar\"=\"ímpar\"", true},
     {"empty name is zero", "=VAZIO+1", 1},
     {"absolute with sheet", "=Sheet1!$A$1+A2", 30},
     {"other sheet", "=Sheet2!A1*2", 14},
