@@ -1,0 +1,196 @@
+#include "erp/ErpDatabase.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "erp/Session.h"
+#include "erp/routines/Registry.h"
+#include "erp/routines/Sql.h"
+#include "platform/db/oracle/Oracle.h"
+
+namespace zumar::erp {
+
+namespace sql {
+extern const char k_schema_sql[];
+extern const char k_demo_sql[];
+}  // namespace sql
+
+namespace {
+
+// Each sequence with the key it draws, so that the demo rows can be skipped.
+struct SequenceDef {
+  std::string_view name;
+  const char* table;
+  const char* key;
+};
+constexpr std::array<SequenceDef, 16> kSequenceDefs{{
+    {"ZUMAR_FIN.SQ_BANCO_PRODUTO_FINANCEIRO", "ZUMAR_FIN__BANCO_PRODUTO_FINANCEIRO",
+     "ID_BANCO_PRODUTO_FINANCEIRO"},
+    {"ZUMAR_FIN.SQ_CONFIG_BOLETO", "ZUMAR_FIN__CONFIG_BOLETO", "SEQUENCIAL_CONFIG_BOLETO"},
+    {"ZUMAR_FIN.SQ_CONTRATO_CAMBIO", "ZUMAR_FIN__CONTRATO_CAMBIO", "ID_CONTRATO_CAMBIO"},
+    {"ZUMAR_FIN.SQ_CONTRATO_CAMBIO_MOVIMENTO", "ZUMAR_FIN__CONTRATO_CAMBIO_MOVIMENTO",
+     "ID_CONTRATO_CAMBIO_MOVIMENTO"},
+    {"ZUMAR_FIN.SQ_CUSTO_TITULO_PAGAR", "ZUMAR_FIN__CUSTO_TITULO_PAGAR", "ID_CUSTO_TITULO_PAGAR"},
+    {"ZUMAR_FIN.SQ_HISTORICO_OCORRENCIA", "ZUMAR_FIN__HISTORICO_OCORRENCIA",
+     "ID_HISTORICO_OCORRENCIA"},
+    {"ZUMAR_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO", "ZUMAR_FIN__HISTORICO_CONCILIACAO_EXTRATO",
+     "ID_HISTOR_CONCILIACAO_EXTRATO"},
+    {"ZUMAR_FIN.SQ_MOVIMENTO_CONTRATO_CAMBIO", "ZUMAR_FIN__MOVIMENTO_CONTRATO_CAMBIO",
+     "ID_MOVIMENTO_CONTRATO_CAMBIO"},
+    {"ZUMAR_FIN.SQ_ORDEM_PAGAMENTO", "ZUMAR_FIN__ORDEM_PAGAMENTO", "ID_ORDEM_PAGAMENTO"},
+    {"ZUMAR_FIN.SQ_ORDEM_PAGAMENTO_CONTRATO", "ZUMAR_FIN__ORDEM_PAGAMENTO_CONTRATO",
+     "ID_ORDEM_PAGAMENTO_CONTRATO"},
+    {"ZUMAR_FIN.SQ_ORDEM_PAGAMENTO_ITEM", "ZUMAR_FIN__ORDEM_PAGAMENTO_ITEM",
+     "ID_ORDEM_PAGAMENTO_ITEM"},
+    {"ZUMAR_FIN.SQ_ORDEM_PAGAMENTO_MOVIMENTO", "ZUMAR_FIN__ORDEM_PAGAMENTO_MOVIMENTO",
+     "ID_ORDEM_PAGAMENTO_MOVIMENTO"},
+    {"ZUMAR_FIN.SQ_TIPO_CODBAR", "ZUMAR_FIN__TIPO_CODBAR", "ID_TIPO_CODBAR"},
+    {"ZUMAR_FIN.SQ_TITULO_PAGAR", "ZUMAR_FIN__TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR"},
+    {"ZUMAR_FIN.SQ_TITULO_PAGAR_ANEXOS", "ZUMAR_FIN__TITULO_PAGAR_ANEXOS",
+     "ID_TITULO_PAGAR_ANEXOS"},
+    {"ZUMAR_FIN.SQ_TITULO_PAGAR_MODALIDADE", "ZUMAR_FIN__TITULO_PAGAR_MODALIDADE",
+     "ID_TITULO_PAGAR_MODALIDADE"},
+}};
+
+constexpr auto kSequences = [] {
+  std::array<std::string_view, kSequenceDefs.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kSequenceDefs[i].name;
+  return names;
+}();
+
+// Draws values from a sequence until it has passed the largest key of its table.
+void SkipSequencePast(sqlite3* db, const SequenceDef& def) {
+  const auto largest = sql::QueryReal(
+      db, std::string("SELECT MAX(") + def.key + ") FROM " + def.table);
+  if (!largest) return;
+  const auto translation =
+      oracle::Translate(db, "SELECT " + std::string(def.name) + ".NEXTVAL FROM DUAL");
+  sql::Statement next(db, translation->sqlite_sql);
+  for (;;) {
+    if (!next.Step()) throw ErpError("Sequência sem valor: " + std::string(def.name));
+    if (static_cast<double>(next.Int(0)) >= *largest) return;
+    next.Reset();
+  }
+}
+
+// Runs `work` inside one transaction, rolled back when it throws.
+template <typename Work>
+void InTransaction(sqlite3* db, Work&& work) {
+  sql::ExecScript(db, "SAVEPOINT zumar_erp");
+  try {
+    work();
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK TO zumar_erp; RELEASE zumar_erp", nullptr, nullptr, nullptr);
+    throw;
+  }
+  sql::ExecScript(db, "RELEASE zumar_erp");
+}
+
+bool HasObject(sqlite3* db, const char* name) {
+  return sql::QueryReal(db, "SELECT 1 FROM sqlite_schema WHERE upper(name) = upper(?)",
+                        {std::string(name)})
+      .has_value();
+}
+
+[[noreturn]] void FailOpen(sqlite3* db, const std::string& what) {
+  std::string message = what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "sem memória");
+  sqlite3_close_v2(db);
+  throw ErpError(message);
+}
+
+sqlite3* OpenConnection(const std::string& name, int flags) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    FailOpen(db, "Não foi possível abrir o banco de dados \"" + name + "\"");
+  }
+  sqlite3_extended_result_codes(db, 1);
+  return db;
+}
+
+}  // namespace
+
+std::span<const std::string_view> SequenceNames() { return kSequences; }
+
+void RegisterRoutines(sqlite3* db) {
+  oracle::Install(db);
+  detail::AttachSession(db);
+  routines::RegisterAll(db);
+}
+
+void CreateSchema(sqlite3* db) {
+  RegisterRoutines(db);
+  InTransaction(db, [db] {
+    sql::ExecScript(db, sql::k_schema_sql);
+    // The bare DUAL belongs to the Oracle layer when it makes one.
+    if (!HasObject(db, "DUAL")) {
+      sql::ExecScript(db,
+                      "CREATE TABLE DUAL (DUMMY VARCHAR2(1)); INSERT INTO DUAL VALUES ('X');");
+    }
+    for (const auto name : kSequences) oracle::CreateSequence(db, name);
+  });
+}
+
+void LoadDemoData(sqlite3* db) {
+  RegisterRoutines(db);
+  InTransaction(db, [db] {
+    sql::ExecScript(db, sql::k_demo_sql);
+    // Keys drawn from the sequences must follow the demo rows.
+    for (const auto& def : kSequenceDefs) SkipSequencePast(db, def);
+  });
+  Session(db).empresa = 1;
+}
+
+ErpDatabase ErpDatabase::Open(const std::filesystem::path& path) {
+  if (!std::filesystem::exists(path)) {
+    throw ErpError("Banco de dados não encontrado: " + path.string());
+  }
+  ErpDatabase database(OpenConnection(path.string(), SQLITE_OPEN_READWRITE));
+  RegisterRoutines(database.db_);
+  if (!HasObject(database.db_, "ZUMAR_FIN__TITULO_PAGAR")) {
+    throw ErpError("O arquivo não é um banco de dados do ERP: " + path.string());
+  }
+  return database;
+}
+
+ErpDatabase ErpDatabase::Create(const std::filesystem::path& path, bool with_demo_data) {
+  if (std::filesystem::exists(path)) {
+    throw ErpError("O arquivo já existe: " + path.string());
+  }
+  ErpDatabase database(
+      OpenConnection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+  try {
+    CreateSchema(database.db_);
+    if (with_demo_data) LoadDemoData(database.db_);
+  } catch (...) {
+    sqlite3_close_v2(std::exchange(database.db_, nullptr));
+    std::filesystem::remove(path);
+    throw;
+  }
+  return database;
+}
+
+ErpDatabase ErpDatabase::InMemory(bool with_demo_data) {
+  ErpDatabase database(OpenConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+  CreateSchema(database.db_);
+  if (with_demo_data) LoadDemoData(database.db_);
+  return database;
+}
+
+ErpDatabase::ErpDatabase(ErpDatabase&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+
+ErpDatabase& ErpDatabase::operator=(ErpDatabase&& other) noexcept {
+  if (this != &other) {
+    sqlite3_close_v2(db_);
+    db_ = std::exchange(other.db_, nullptr);
+  }
+  return *this;
+}
+
+ErpDatabase::~ErpDatabase() { Close(); }
+
+void ErpDatabase::Close() { sqlite3_close_v2(std::exchange(db_, nullptr)); }
+
+}  // namespace zumar::erp

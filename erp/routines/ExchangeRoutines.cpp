@@ -1,0 +1,213 @@
+// Schema ZUMAR_FIN, exchange contracts and receivables: balances of contracts
+// and export invoices, received amounts, open receivables and the settlement
+// of receivables by payment-order items.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "erp/ErpError.h"
+#include "erp/Session.h"
+#include "erp/routines/Registry.h"
+
+namespace zumar::erp::routines {
+
+namespace {
+
+using sql::Value;
+
+// A link's date: its movement date, else the day it was created.
+constexpr const char* kLinkDay = "substr(IFNULL(M.DATA_MOVIMENTO, M.DATA_CRIACAO), 1, 10)";
+
+// What an export invoice is worth, less its links to contracts other than
+// `link`; `extra` narrows the links counted.
+std::optional<double> InvoiceBalance(sqlite3* db, const Value& invoice, const Value& link,
+                                     const std::string& extra, std::vector<Value> values) {
+  const auto total =
+      sql::QueryReal(db, "SELECT IFNULL(VALOR,0) FROM ZUMAR_VEN__INVOICE WHERE ID_INVOICE = ?",
+                     {invoice});
+  if (!total) return std::nullopt;
+  std::vector<Value> all{invoice, link};
+  all.insert(all.end(), values.begin(), values.end());
+  const auto linked = sql::QueryReal(
+      db,
+      "SELECT IFNULL(SUM(M.VALOR),0) FROM ZUMAR_FIN__MOVIMENTO_CONTRATO_CAMBIO M, "
+      "ZUMAR_FIN__CONTRATO_CAMBIO C "
+      "WHERE C.ID_CONTRATO_CAMBIO = M.ID_CONTRATO_CAMBIO AND M.ID_INVOICE = ? "
+      "AND M.ID_MOVIMENTO_CONTRATO_CAMBIO <> IFNULL(?, -1)" +
+          extra,
+      all);
+  return sql::RoundCents(*total - linked.value_or(0.0));
+}
+
+// RETORNA_SALDO_INVOICE(link, invoice, date, operation): the invoice's balance
+// for links of contracts of that operation up to that date (either may be null).
+void RetornaSaldoInvoice(Call& call) {
+  std::string extra;
+  std::vector<Value> values;
+  if (const auto day = call.Text(2)) {
+    extra += std::string(" AND ") + kLinkDay + " <= substr(?, 1, 10)";
+    values.emplace_back(*day);
+  }
+  if (const auto operation = call.Text(3)) {
+    extra += " AND C.OPERACAO = ?";
+    values.emplace_back(*operation);
+  }
+  call.Return(InvoiceBalance(call.db(), call.Value(1), call.Value(0), extra, values));
+}
+
+// RETORNA_SALDO_INVOICE_FINANC(link, invoice, date): the invoice's balance not
+// yet financed by advances (ACC and ACE contracts) up to that date.
+void RetornaSaldoInvoiceFinanc(Call& call) {
+  std::string extra = " AND C.OPERACAO IN ('C', 'E')";
+  std::vector<Value> values;
+  if (const auto day = call.Text(2)) {
+    extra += std::string(" AND ") + kLinkDay + " <= substr(?, 1, 10)";
+    values.emplace_back(*day);
+  }
+  call.Return(InvoiceBalance(call.db(), call.Value(1), call.Value(0), extra, values));
+}
+
+// RETORNA_SALDO_APLICACAO(invoice, link): the invoice's balance left for this link.
+void RetornaSaldoAplicacao(Call& call) {
+  call.Return(InvoiceBalance(call.db(), call.Value(0), call.Value(1), "", {}));
+}
+
+// RETORNA_SALDO_CONTRATO(link, contract): the contract's value not yet linked
+// to invoices by links other than this one.
+void RetornaSaldoContrato(Call& call) {
+  const auto total = sql::QueryReal(
+      call.db(),
+      "SELECT IFNULL(VALOR_TOTAL,0) FROM ZUMAR_FIN__CONTRATO_CAMBIO WHERE ID_CONTRATO_CAMBIO = ?",
+      {call.Value(1)});
+  if (!total) return call.ReturnNull();
+  const auto linked = sql::QueryReal(
+      call.db(),
+      "SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__MOVIMENTO_CONTRATO_CAMBIO "
+      "WHERE ID_CONTRATO_CAMBIO = ? AND ID_MOVIMENTO_CONTRATO_CAMBIO <> IFNULL(?, -1)",
+      {call.Value(1), call.Value(0)});
+  call.Return(sql::RoundCents(*total - linked.value_or(0.0)));
+}
+
+// The amount of an invoice receipt in the contract's currency.
+void ValorRecebimentoMoeda(Call& call) {
+  call.Return(sql::QueryReal(
+      call.db(),
+      "SELECT VALOR_MOEDA FROM ZUMAR_FIN__RECEBIMENTO_FATURA WHERE ID_RECEBIMENTO_FATURA = ?",
+      {call.Value(0)}));
+}
+
+std::optional<double> ReceivableOpen(sqlite3* db, const Value& key, const std::string& day) {
+  const auto valor = sql::QueryReal(
+      db, "SELECT IFNULL(VALOR,0) FROM ZUMAR_FIN__TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+      {key});
+  if (!valor) return std::nullopt;
+  const auto received = sql::QueryReal(
+      db,
+      "SELECT (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER "
+      "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND substr(DATA_LIQUIDACAO,1,10) <= substr(?2,1,10))"
+      "     + (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__RECEBIMENTO_FATURA "
+      "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND substr(DATA,1,10) <= substr(?2,1,10))",
+      {key, day});
+  return std::max(sql::RoundCents(*valor - received.value_or(0.0)), 0.0);
+}
+
+// PKG_TITULO_RECEBER.VALOR_ABERTO(key, date): the receivable's value less what
+// was received up to that date.
+void ValorAbertoReceber(Call& call) {
+  const auto day = call.Text(1);
+  call.Return(ReceivableOpen(call.db(), call.Value(0), day ? *day : ServerToday(call.db())));
+}
+
+void UndoSettlement(sqlite3* db, const Value& item) {
+  std::vector<Value> titles;
+  {
+    sql::Statement q(db,
+                     "SELECT DISTINCT SEQUENCIAL_TITULO_RECEBER FROM "
+                     "ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER WHERE ID_ORDEM_PAGAMENTO_ITEM = ?");
+    q.Bind(1, item);
+    while (q.Step()) titles.emplace_back(q.Int(0));
+  }
+  sql::Exec(db, "DELETE FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER WHERE ID_ORDEM_PAGAMENTO_ITEM = ?",
+            {item});
+  for (const auto& title : titles) {
+    sql::Exec(db,
+              "UPDATE ZUMAR_FIN__TITULO_RECEBER SET DATA_BAIXA = NULL "
+              "WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+              {title});
+  }
+}
+
+// gera_liquidacao_titulos(item, order, sales order, invoice, company, date, value):
+// settles the open receivables of the invoice (of the sales order when the
+// invoice is 0) in the company, oldest due date first, up to the value; a
+// receivable settled in full gets the date as its settlement date. Running it
+// again for the same item replaces the item's previous settlement. A value
+// larger than the open receivables leaves the rest unsettled.
+void GeraLiquidacaoTitulos(Call& call) {
+  sqlite3* db = call.db();
+  const Value item = call.Value(0);
+  const auto day = call.Text(5);
+  if (std::holds_alternative<std::monostate>(item) || !day) {
+    throw ErpError("Liquidação sem item ou sem data.");
+  }
+  double rest = call.Real(6).value_or(0.0);
+  UndoSettlement(db, item);
+  const bool by_invoice = call.Real(3).value_or(0.0) != 0.0;
+  sql::Statement q(db, std::string("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZUMAR_FIN__TITULO_RECEBER "
+                                   "WHERE CODIGO_EMPRESA = ? AND ") +
+                           (by_invoice ? "ID_INVOICE = ?" : "ID_ORDEM_VENDA = ?") +
+                           " ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_RECEBER");
+  q.Bind(1, call.Value(4)).Bind(2, by_invoice ? call.Value(3) : call.Value(2));
+  std::vector<std::int64_t> titles;
+  while (q.Step()) titles.push_back(q.Int(0));
+  for (const auto title : titles) {
+    if (rest <= 0) break;
+    const double open = ReceivableOpen(db, title, *day).value_or(0.0);
+    if (open <= 0) continue;
+    const double settled = std::min(open, rest);
+    sql::Exec(db,
+              "INSERT INTO ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER (ID_ORDEM_PAGAMENTO_ITEM, "
+              "ID_ORDEM_PAGAMENTO, SEQUENCIAL_TITULO_RECEBER, DATA_LIQUIDACAO, VALOR) "
+              "VALUES (?, ?, ?, ?, ?)",
+              {item, call.Value(1), title, *day, settled});
+    if (settled >= open) {
+      sql::Exec(db,
+                "UPDATE ZUMAR_FIN__TITULO_RECEBER SET DATA_BAIXA = ? WHERE "
+                "SEQUENCIAL_TITULO_RECEBER = ?",
+                {*day, title});
+    }
+    rest = sql::RoundCents(rest - settled);
+  }
+  call.ReturnNull();
+}
+
+// exclui_liquidacao_titulos(item): undoes the item's settlement; the item row stays.
+void ExcluiLiquidacaoTitulos(Call& call) {
+  UndoSettlement(call.db(), call.Value(0));
+  call.ReturnNull();
+}
+
+constexpr std::array kRoutines{
+    Routine{"ZUMAR_FIN__PKG_MOVIMENTO_CONTRATO_CAMBIO__RETORNA_SALDO_INVOICE", 2, 4,
+            RetornaSaldoInvoice},
+    Routine{"ZUMAR_FIN__PKG_MOVIMENTO_CONTRATO_CAMBIO__RETORNA_SALDO_INVOICE_FINANC", 2, 3,
+            RetornaSaldoInvoiceFinanc},
+    Routine{"ZUMAR_FIN__PKG_MOVIMENTO_CONTRATO_CAMBIO__RETORNA_SALDO_APLICACAO", 2, 2,
+            RetornaSaldoAplicacao},
+    Routine{"ZUMAR_FIN__PKG_MOVIMENTO_CONTRATO_CAMBIO__RETORNA_SALDO_CONTRATO", 2, 2,
+            RetornaSaldoContrato},
+    Routine{"ZUMAR_FIN__PKG_RECEBIMENTO_FATURA__VALOR_RECEBIMENTO_MOEDA", 1, 1,
+            ValorRecebimentoMoeda},
+    Routine{"ZUMAR_FIN__PKG_TITULO_RECEBER__VALOR_ABERTO", 1, 2, ValorAbertoReceber},
+    Routine{"ZUMAR_FIN__PKG_ORDEM_PAGAMENTO_ITEM__GERA_LIQUIDACAO_TITULOS", 7, 7,
+            GeraLiquidacaoTitulos},
+    Routine{"ZUMAR_FIN__PKG_ORDEM_PAGAMENTO_ITEM__EXCLUI_LIQUIDACAO_TITULOS", 1, 1,
+            ExcluiLiquidacaoTitulos},
+};
+
+}  // namespace
+
+std::span<const Routine> ExchangeRoutines() { return kRoutines; }
+
+}  // namespace zumar::erp::routines

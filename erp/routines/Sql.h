@@ -1,0 +1,77 @@
+#pragma once
+
+// Small RAII helpers the routines use to read and write the database they are
+// registered on. Internal to the ERP layer: sqlite3.h stays out of public headers.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zumar::erp::sql {
+
+using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+// A prepared statement, finalised on destruction. Throws ErpError when the
+// text does not prepare or a step fails.
+class Statement {
+ public:
+  Statement(sqlite3* db, std::string_view text);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int index, const Value& value);  // 1-based
+  template <typename... Values>
+  Statement& BindAll(const Values&... values) {
+    int index = 0;
+    (Bind(++index, Value(values)), ...);
+    return *this;
+  }
+  bool Step();  // true while a row is available
+  void Reset();
+
+  bool IsNull(int column) const;
+  double Real(int column) const;
+  std::int64_t Int(int column) const;
+  std::string Text(int column) const;
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Runs a statement with positional values to the end.
+void Exec(sqlite3* db, std::string_view text, const std::vector<Value>& values = {});
+// Runs a script of several statements without values.
+void ExecScript(sqlite3* db, const char* script);
+
+// The first column of the first row, or nullopt without a row or when it is null.
+std::optional<double> QueryReal(sqlite3* db, std::string_view text,
+                                const std::vector<Value>& values = {});
+std::optional<std::string> QueryText(sqlite3* db, std::string_view text,
+                                     const std::vector<Value>& values = {});
+
+// Argument of an application function as a value (NULL as monostate).
+Value ArgValue(sqlite3_value* value);
+std::optional<double> ArgReal(sqlite3_value* value);
+std::optional<std::string> ArgText(sqlite3_value* value);
+
+// Results of an application function.
+void ResultReal(sqlite3_context* context, std::optional<double> value);
+void ResultText(sqlite3_context* context, const std::optional<std::string>& value);
+
+// Dates travel as ISO text "YYYY-MM-DD HH:MM:SS". Day numbers count days since
+// 1970-01-01; a text that is not a date gives nullopt.
+std::optional<std::int64_t> DayNumber(std::string_view iso);
+std::string IsoDate(std::int64_t day_number);  // "YYYY-MM-DD 00:00:00"
+std::string DayMonthYear(std::string_view iso);  // "dd/mm/yyyy", empty when not a date
+
+// Half to even to cents, the rounding of the system's money.
+double RoundCents(double value);
+
+}  // namespace zumar::erp::sql
