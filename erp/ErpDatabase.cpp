@@ -63,8 +63,8 @@ constexpr auto kSequences = [] {
 
 // Draws values from a sequence until it has passed the largest key of its table.
 void SkipSequencePast(sqlite3* db, const SequenceDef& def) {
-  const auto largest = sql::QueryReal(
-      db, std::string("SELECT MAX(") + def.key + ") FROM " + def.table);
+  const auto largest =
+      sql::QueryReal(db, std::string("SELECT MAX(") + def.key + ") FROM " + def.table);
   if (!largest) return;
   const auto translation =
       oracle::Translate(db, "SELECT " + std::string(def.name) + ".NEXTVAL FROM DUAL");
@@ -112,7 +112,9 @@ sqlite3* OpenConnection(const std::string& name, int flags) {
 
 }  // namespace
 
-std::span<const std::string_view> SequenceNames() { return kSequences; }
+std::span<const std::string_view> SequenceNames() {
+  return kSequences;
+}
 
 void RegisterRoutines(sqlite3* db) {
   oracle::Install(db);
@@ -126,8 +128,7 @@ void CreateSchema(sqlite3* db) {
     sql::ExecScript(db, sql::k_schema_sql);
     // The bare DUAL belongs to the Oracle layer when it makes one.
     if (!HasObject(db, "DUAL")) {
-      sql::ExecScript(db,
-                      "CREATE TABLE DUAL (DUMMY VARCHAR2(1)); INSERT INTO DUAL VALUES ('X');");
+      sql::ExecScript(db, "CREATE TABLE DUAL (DUMMY VARCHAR2(1)); INSERT INTO DUAL VALUES ('X');");
     }
     for (const auto name : kSequences) oracle::CreateSequence(db, name);
   });
@@ -159,8 +160,7 @@ ErpDatabase ErpDatabase::Create(const std::filesystem::path& path, bool with_dem
   if (std::filesystem::exists(path)) {
     throw ErpError("O arquivo já existe: " + path.string());
   }
-  ErpDatabase database(
-      OpenConnection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+  ErpDatabase database(OpenConnection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
   try {
     CreateSchema(database.db_);
     if (with_demo_data) LoadDemoData(database.db_);
@@ -189,8 +189,12 @@ ErpDatabase& ErpDatabase::operator=(ErpDatabase&& other) noexcept {
   return *this;
 }
 
-ErpDatabase::~ErpDatabase() { Close(); }
+ErpDatabase::~ErpDatabase() {
+  Close();
+}
 
-void ErpDatabase::Close() { sqlite3_close_v2(std::exchange(db_, nullptr)); }
+void ErpDatabase::Close() {
+  sqlite3_close_v2(std::exchange(db_, nullptr));
+}
 
 }  // namespace zumar::erp

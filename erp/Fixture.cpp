@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <cctype>
 #include <chrono>
-#include <unistd.h>
 
 #include "erp/Session.h"
 #include "erp/routines/Sql.h"

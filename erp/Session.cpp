@@ -58,7 +58,9 @@ ErpSession& Session(sqlite3* db) {
   return *it->second;
 }
 
-std::string SessionUser(sqlite3* db) { return oracle::Session(db).user; }
+std::string SessionUser(sqlite3* db) {
+  return oracle::Session(db).user;
+}
 
 std::string ServerToday(sqlite3* db) {
   const double offset_days = oracle::Session(db).clock_offset_days;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "erp/ErpDatabase.h"
 #include "platform/db/oracle/Oracle.h"
 
 namespace zumar::host {
@@ -53,7 +54,8 @@ int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE*
     return 1;
   }
   try {
-    oracle::Install(db.get());
+    // The dialect and the ERP's packages, functions and views of a database file.
+    erp::RegisterRoutines(db.get());
     auto t = oracle::Translate(db.get(), statement);
     if (t->kind != oracle::StatementKind::Select) {
       oracle::Execute(db.get(), *t, {});

@@ -5,6 +5,10 @@
 //
 //   zumar-host sql [--db FILE] "STATEMENT"
 //       runs one statement in the Oracle dialect and prints its rows.
+//
+//   zumar-host init-db [PATH]
+//       creates the demo ERP database at PATH (default: zumar.db, the
+//       database the host opens when none is named).
 
 #include <cstdio>
 #include <exception>
@@ -12,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "erp/ErpDatabase.h"
 #include "host/PluginLibrary.h"
 #include "host/SqlCommand.h"
 
@@ -19,11 +24,23 @@ namespace {
 
 using zumar::host::PluginLibrary;
 
+// The ERP database the host works on when none is named.
+constexpr const char* kDefaultDatabase = "zumar.db";
+
 int Usage() {
   std::fprintf(stderr,
                "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n"
-               "       zumar-host sql [--db FILE] \"STATEMENT\"\n");
+               "       zumar-host sql [--db FILE] \"STATEMENT\"\n"
+               "       zumar-host init-db [PATH]\n");
   return 2;
+}
+
+int InitDatabase(const std::vector<std::string>& arguments) {
+  if (arguments.size() > 1) return Usage();
+  const std::filesystem::path path = arguments.empty() ? kDefaultDatabase : arguments.front();
+  zumar::erp::ErpDatabase::Create(path);
+  std::printf("%s\n", path.c_str());
+  return 0;
 }
 
 // "finpatch" and "certpatch" name the libraries beside the host; anything else
@@ -70,6 +87,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "exports") return ListExports(rest);
     if (command == "sql") return zumar::host::RunSql(rest, stdout, stderr);
+    if (command == "init-db") return InitDatabase(rest);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumar-host: %s\n", error.what());
     return 1;

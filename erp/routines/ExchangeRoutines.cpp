@@ -23,20 +23,19 @@ constexpr const char* kLinkDay = "substr(IFNULL(M.DATA_MOVIMENTO, M.DATA_CRIACAO
 // `link`; `extra` narrows the links counted.
 std::optional<double> InvoiceBalance(sqlite3* db, const Value& invoice, const Value& link,
                                      const std::string& extra, std::vector<Value> values) {
-  const auto total =
-      sql::QueryReal(db, "SELECT IFNULL(VALOR,0) FROM ZUMAR_VEN__INVOICE WHERE ID_INVOICE = ?",
-                     {invoice});
+  const auto total = sql::QueryReal(
+      db, "SELECT IFNULL(VALOR,0) FROM ZUMAR_VEN__INVOICE WHERE ID_INVOICE = ?", {invoice});
   if (!total) return std::nullopt;
   std::vector<Value> all{invoice, link};
   all.insert(all.end(), values.begin(), values.end());
-  const auto linked = sql::QueryReal(
-      db,
-      "SELECT IFNULL(SUM(M.VALOR),0) FROM ZUMAR_FIN__MOVIMENTO_CONTRATO_CAMBIO M, "
-      "ZUMAR_FIN__CONTRATO_CAMBIO C "
-      "WHERE C.ID_CONTRATO_CAMBIO = M.ID_CONTRATO_CAMBIO AND M.ID_INVOICE = ? "
-      "AND M.ID_MOVIMENTO_CONTRATO_CAMBIO <> IFNULL(?, -1)" +
-          extra,
-      all);
+  const auto linked =
+      sql::QueryReal(db,
+                     "SELECT IFNULL(SUM(M.VALOR),0) FROM ZUMAR_FIN__MOVIMENTO_CONTRATO_CAMBIO M, "
+                     "ZUMAR_FIN__CONTRATO_CAMBIO C "
+                     "WHERE C.ID_CONTRATO_CAMBIO = M.ID_CONTRATO_CAMBIO AND M.ID_INVOICE = ? "
+                     "AND M.ID_MOVIMENTO_CONTRATO_CAMBIO <> IFNULL(?, -1)" +
+                         extra,
+                     all);
   return sql::RoundCents(*total - linked.value_or(0.0));
 }
 
@@ -99,13 +98,15 @@ void ValorRecebimentoMoeda(Call& call) {
 
 std::optional<double> ReceivableOpen(sqlite3* db, const Value& key, const std::string& day) {
   const auto valor = sql::QueryReal(
-      db, "SELECT IFNULL(VALOR,0) FROM ZUMAR_FIN__TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+      db,
+      "SELECT IFNULL(VALOR,0) FROM ZUMAR_FIN__TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?",
       {key});
   if (!valor) return std::nullopt;
   const auto received = sql::QueryReal(
       db,
       "SELECT (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER "
-      "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND substr(DATA_LIQUIDACAO,1,10) <= substr(?2,1,10))"
+      "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND substr(DATA_LIQUIDACAO,1,10) <= "
+      "substr(?2,1,10))"
       "     + (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__RECEBIMENTO_FATURA "
       "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND substr(DATA,1,10) <= substr(?2,1,10))",
       {key, day});
@@ -128,7 +129,8 @@ void UndoSettlement(sqlite3* db, const Value& item) {
     q.Bind(1, item);
     while (q.Step()) titles.emplace_back(q.Int(0));
   }
-  sql::Exec(db, "DELETE FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER WHERE ID_ORDEM_PAGAMENTO_ITEM = ?",
+  sql::Exec(db,
+            "DELETE FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER WHERE ID_ORDEM_PAGAMENTO_ITEM = ?",
             {item});
   for (const auto& title : titles) {
     sql::Exec(db,
@@ -154,10 +156,11 @@ void GeraLiquidacaoTitulos(Call& call) {
   double rest = call.Real(6).value_or(0.0);
   UndoSettlement(db, item);
   const bool by_invoice = call.Real(3).value_or(0.0) != 0.0;
-  sql::Statement q(db, std::string("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZUMAR_FIN__TITULO_RECEBER "
-                                   "WHERE CODIGO_EMPRESA = ? AND ") +
-                           (by_invoice ? "ID_INVOICE = ?" : "ID_ORDEM_VENDA = ?") +
-                           " ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_RECEBER");
+  sql::Statement q(db,
+                   std::string("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZUMAR_FIN__TITULO_RECEBER "
+                               "WHERE CODIGO_EMPRESA = ? AND ") +
+                       (by_invoice ? "ID_INVOICE = ?" : "ID_ORDEM_VENDA = ?") +
+                       " ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_RECEBER");
   q.Bind(1, call.Value(4)).Bind(2, by_invoice ? call.Value(3) : call.Value(2));
   std::vector<std::int64_t> titles;
   while (q.Step()) titles.push_back(q.Int(0));
@@ -208,6 +211,8 @@ constexpr std::array kRoutines{
 
 }  // namespace
 
-std::span<const Routine> ExchangeRoutines() { return kRoutines; }
+std::span<const Routine> ExchangeRoutines() {
+  return kRoutines;
+}
 
 }  // namespace zumar::erp::routines

@@ -29,13 +29,13 @@ std::int64_t NextValue(sqlite3* db, const char* sequence) {
 // chart (its CONTA starts with this CONTA and a dot); 0 for a leaf or an
 // unknown account.
 void PossuiFilhos(Call& call) {
-  const auto found = sql::QueryReal(
-      call.db(),
-      "SELECT 1 FROM ZUMAR_FIS__CONTA_CONTABIL P, ZUMAR_FIS__CONTA_CONTABIL F "
-      "WHERE P.CODIGO_CONTA_CONTABIL = ? AND F.CODIGO_EMPRESA = P.CODIGO_EMPRESA "
-      "AND F.CODIGO_CONTA_CONTABIL <> P.CODIGO_CONTA_CONTABIL "
-      "AND substr(F.CONTA, 1, length(P.CONTA) + 1) = P.CONTA || '.' LIMIT 1",
-      {call.Value(0)});
+  const auto found =
+      sql::QueryReal(call.db(),
+                     "SELECT 1 FROM ZUMAR_FIS__CONTA_CONTABIL P, ZUMAR_FIS__CONTA_CONTABIL F "
+                     "WHERE P.CODIGO_CONTA_CONTABIL = ? AND F.CODIGO_EMPRESA = P.CODIGO_EMPRESA "
+                     "AND F.CODIGO_CONTA_CONTABIL <> P.CODIGO_CONTA_CONTABIL "
+                     "AND substr(F.CONTA, 1, length(P.CONTA) + 1) = P.CONTA || '.' LIMIT 1",
+                     {call.Value(0)});
   call.Return(found ? 1.0 : 0.0);
 }
 
@@ -58,14 +58,13 @@ void ZeraInconsistencia(Call& call) {
 // that cost object (or for any cost object), else the company's account whose
 // CONTA is the commitment code (a unified chart), also through its head company.
 void ProcuraContaEmpenho(Call& call) {
-  auto account = sql::QueryReal(
-      call.db(),
-      "SELECT CODIGO_CONTA_CONTABIL FROM ZUMAR_GER__EMPENHO_CONTA "
-      "WHERE CODIGO_EMPENHO = ?1 AND CODIGO_EMPRESA = ?2 "
-      "AND (CODIGO_OBJETO_CUSTO = ?3 OR CODIGO_OBJETO_CUSTO IS NULL) "
-      "AND CODIGO_CONTA_CONTABIL IS NOT NULL "
-      "ORDER BY CODIGO_OBJETO_CUSTO IS NULL, ID_EMPENHO_CONTA LIMIT 1",
-      {call.Value(0), call.Value(1), call.Value(2)});
+  auto account = sql::QueryReal(call.db(),
+                                "SELECT CODIGO_CONTA_CONTABIL FROM ZUMAR_GER__EMPENHO_CONTA "
+                                "WHERE CODIGO_EMPENHO = ?1 AND CODIGO_EMPRESA = ?2 "
+                                "AND (CODIGO_OBJETO_CUSTO = ?3 OR CODIGO_OBJETO_CUSTO IS NULL) "
+                                "AND CODIGO_CONTA_CONTABIL IS NOT NULL "
+                                "ORDER BY CODIGO_OBJETO_CUSTO IS NULL, ID_EMPENHO_CONTA LIMIT 1",
+                                {call.Value(0), call.Value(1), call.Value(2)});
   if (!account) {
     account = sql::QueryReal(
         call.db(),
@@ -180,29 +179,30 @@ void ConcatenaOrdemCompra(Call& call) {
 }
 
 void SituacaoFornecedor(Call& call) {
-  call.Return(sql::QueryText(call.db(),
-                             "SELECT SITUACAO FROM ZUMAR_MAT__FORNECEDOR WHERE CODIGO_FORNECEDOR = ?",
-                             {call.Value(0)}));
+  call.Return(sql::QueryText(
+      call.db(), "SELECT SITUACAO FROM ZUMAR_MAT__FORNECEDOR WHERE CODIGO_FORNECEDOR = ?",
+      {call.Value(0)}));
 }
 
 // The company's billing date: the day of its last issued invoice note, else
 // the server's today.
 void DataFaturamento(Call& call) {
-  auto day = sql::QueryText(call.db(),
-                            "SELECT substr(MAX(DATA_EMISSAO), 1, 10) || ' 00:00:00' "
-                            "FROM ZUMAR_MAT__NOTA_SAIDA WHERE CODIGO_EMPRESA = ? AND SITUACAO = 'I'",
-                            {call.Value(0)});
+  auto day =
+      sql::QueryText(call.db(),
+                     "SELECT substr(MAX(DATA_EMISSAO), 1, 10) || ' 00:00:00' "
+                     "FROM ZUMAR_MAT__NOTA_SAIDA WHERE CODIGO_EMPRESA = ? AND SITUACAO = 'I'",
+                     {call.Value(0)});
   call.Return(day ? day : std::optional<std::string>(ServerToday(call.db())));
 }
 
 // The pre-payment billing control of the sales order's company; 0 when unset.
 void ValidaPrePagtoFaturamento(Call& call) {
-  const auto flag = sql::QueryReal(
-      call.db(),
-      "SELECT P.VALIDA_PRE_PAGTO_FATURAMENTO FROM ZUMAR_VEN__ORDEM_VENDA O, "
-      "ZUMAR_VEN__PARAMETRO_EXPORTACAO P "
-      "WHERE O.ID_ORDEM_VENDA = ? AND P.CODIGO_EMPRESA = O.CODIGO_EMPRESA",
-      {call.Value(0)});
+  const auto flag =
+      sql::QueryReal(call.db(),
+                     "SELECT P.VALIDA_PRE_PAGTO_FATURAMENTO FROM ZUMAR_VEN__ORDEM_VENDA O, "
+                     "ZUMAR_VEN__PARAMETRO_EXPORTACAO P "
+                     "WHERE O.ID_ORDEM_VENDA = ? AND P.CODIGO_EMPRESA = O.CODIGO_EMPRESA",
+                     {call.Value(0)});
   call.Return(flag.value_or(0.0));
 }
 
@@ -235,6 +235,8 @@ constexpr std::array kRoutines{
 
 }  // namespace
 
-std::span<const Routine> OtherRoutines() { return kRoutines; }
+std::span<const Routine> OtherRoutines() {
+  return kRoutines;
+}
 
 }  // namespace zumar::erp::routines

@@ -56,12 +56,13 @@ struct Title {
 };
 
 std::optional<Title> LoadTitle(sqlite3* db, double key) {
-  sql::Statement q(db,
-                   "SELECT IFNULL(VALOR,0), IFNULL(ABATIMENTO,0), IFNULL(MULTA,0), IFNULL(MORA_DIARIA,0), "
-                   "IFNULL(VALOR_JUROS,0), IFNULL(DESCONTO,0), IFNULL(DESCONTO_DIARIO,0), "
-                   "IFNULL(TAXA_BOLETO,0), IFNULL(TIPO_DESCONTO,''), IFNULL(DATA_DESCONTO,''), "
-                   "IFNULL(DATA_VENCIMENTO_ORIGINAL,''), IFNULL(DATA_VENCIMENTO,''), CODIGO_INDICE "
-                   "FROM ZUMAR_FIN__TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?");
+  sql::Statement q(
+      db,
+      "SELECT IFNULL(VALOR,0), IFNULL(ABATIMENTO,0), IFNULL(MULTA,0), IFNULL(MORA_DIARIA,0), "
+      "IFNULL(VALOR_JUROS,0), IFNULL(DESCONTO,0), IFNULL(DESCONTO_DIARIO,0), "
+      "IFNULL(TAXA_BOLETO,0), IFNULL(TIPO_DESCONTO,''), IFNULL(DATA_DESCONTO,''), "
+      "IFNULL(DATA_VENCIMENTO_ORIGINAL,''), IFNULL(DATA_VENCIMENTO,''), CODIGO_INDICE "
+      "FROM ZUMAR_FIN__TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?");
   q.BindAll(key);
   if (!q.Step()) return std::nullopt;
   Title t;
@@ -129,7 +130,8 @@ std::optional<double> UpdatedValue(sqlite3* db, double key, const std::string& d
   if (sql::DayNumber(due)) {
     const auto late = Days(due, day);
     if (late > 0) {
-      total += std::max(title->multa, 0.0) + static_cast<double>(late) * std::max(title->mora_diaria, 0.0);
+      total += std::max(title->multa, 0.0) +
+               static_cast<double>(late) * std::max(title->mora_diaria, 0.0);
     } else if (late < 0 && title->desconto_diario > 0) {
       total -= title->desconto_diario * static_cast<double>(-late);
     }
@@ -215,15 +217,16 @@ void ValorLiquidoPagar(Call& call) {
 void DescricaoTitulo(Call& call) {
   const auto key = call.Real(0);
   if (!key) return call.ReturnNull();
-  call.Return(sql::QueryText(call.db(),
-                             "SELECT IFNULL(IFNULL(T.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL), "
-                             "C.RAZAO_SOCIAL) "
-                             "FROM ZUMAR_FIN__TITULO_PAGAR T "
-                             "LEFT JOIN ZUMAR_MAT__FORNECEDOR F ON F.CODIGO_FORNECEDOR = "
-                             "T.CODIGO_FORNECEDOR "
-                             "LEFT JOIN ZUMAR_FIN__CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE "
-                             "WHERE T.SEQUENCIAL_TITULO_PAGAR = ?",
-                             {*key}));
+  call.Return(
+      sql::QueryText(call.db(),
+                     "SELECT IFNULL(IFNULL(T.RAZAO_SOCIAL_FAVORECIDO, F.RAZAO_SOCIAL), "
+                     "C.RAZAO_SOCIAL) "
+                     "FROM ZUMAR_FIN__TITULO_PAGAR T "
+                     "LEFT JOIN ZUMAR_MAT__FORNECEDOR F ON F.CODIGO_FORNECEDOR = "
+                     "T.CODIGO_FORNECEDOR "
+                     "LEFT JOIN ZUMAR_FIN__CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE "
+                     "WHERE T.SEQUENCIAL_TITULO_PAGAR = ?",
+                     {*key}));
 }
 
 // The species code of a species key.
@@ -239,13 +242,13 @@ void Especie(Call& call) {
 // 1 when a release of the short due date was registered for this company,
 // supplier, title number, user and due date; else 0.
 void LiberacaoVencimentoPagar(Call& call) {
-  const auto found = sql::QueryReal(
-      call.db(),
-      "SELECT 1 FROM ZUMAR_FIN__LIBERACAO_VENCIMENTO_PAGAR "
-      "WHERE CODIGO_EMPRESA = ? AND CODIGO_FORNECEDOR = ? AND NUMERO_TITULO = ? "
-      "AND UPPER(TRIM(USUARIO_LIBERADO)) = UPPER(TRIM(?)) "
-      "AND substr(DATA_VENCIMENTO,1,10) = substr(?,1,10)",
-      {call.Value(0), call.Value(1), call.Value(2), call.Value(3), call.Value(4)});
+  const auto found =
+      sql::QueryReal(call.db(),
+                     "SELECT 1 FROM ZUMAR_FIN__LIBERACAO_VENCIMENTO_PAGAR "
+                     "WHERE CODIGO_EMPRESA = ? AND CODIGO_FORNECEDOR = ? AND NUMERO_TITULO = ? "
+                     "AND UPPER(TRIM(USUARIO_LIBERADO)) = UPPER(TRIM(?)) "
+                     "AND substr(DATA_VENCIMENTO,1,10) = substr(?,1,10)",
+                     {call.Value(0), call.Value(1), call.Value(2), call.Value(3), call.Value(4)});
   call.Return(found ? 1.0 : 0.0);
 }
 
@@ -307,6 +310,8 @@ constexpr std::array kRoutines{
 
 }  // namespace
 
-std::span<const Routine> PayableRoutines() { return kRoutines; }
+std::span<const Routine> PayableRoutines() {
+  return kRoutines;
+}
 
 }  // namespace zumar::erp::routines

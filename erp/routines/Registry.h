@@ -53,7 +53,7 @@ struct Routine {
 std::span<const Routine> ZumarRoutines();     // schema ZUMAR
 std::span<const Routine> PayableRoutines();   // payables, indexes, species
 std::span<const Routine> ExchangeRoutines();  // exchange contracts, receipts, payment orders
-std::span<const Routine> OtherRoutines();     // ZUMAR_FIS, ZUMAR_GER, ZUMAR_MAT, ZUMAR_VEN, ZUMAR_FRO
+std::span<const Routine> OtherRoutines();  // ZUMAR_FIS, ZUMAR_GER, ZUMAR_MAT, ZUMAR_VEN, ZUMAR_FRO
 
 // Registers every routine of the four lists on the connection.
 void RegisterAll(sqlite3* db);

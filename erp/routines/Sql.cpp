@@ -23,7 +23,9 @@ Statement::Statement(sqlite3* db, std::string_view text) : db_(db) {
   }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+  sqlite3_finalize(stmt_);
+}
 
 Statement& Statement::Bind(int index, const Value& value) {
   int rc = SQLITE_OK;
@@ -56,8 +58,12 @@ void Statement::Reset() {
 bool Statement::IsNull(int column) const {
   return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
-double Statement::Real(int column) const { return sqlite3_column_double(stmt_, column); }
-std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+double Statement::Real(int column) const {
+  return sqlite3_column_double(stmt_, column);
+}
+std::int64_t Statement::Int(int column) const {
+  return sqlite3_column_int64(stmt_, column);
+}
 std::string Statement::Text(int column) const {
   const auto* text = sqlite3_column_text(stmt_, column);
   if (text == nullptr) return {};
@@ -164,8 +170,7 @@ void ResultText(sqlite3_context* context, const std::optional<std::string>& valu
   if (!value || value->empty()) {
     sqlite3_result_null(context);
   } else {
-    sqlite3_result_text(context, value->data(), static_cast<int>(value->size()),
-                        SQLITE_TRANSIENT);
+    sqlite3_result_text(context, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
   }
 }
 
@@ -174,8 +179,8 @@ std::optional<std::int64_t> DayNumber(std::string_view iso) {
   if (iso.size() < 10) return std::nullopt;
   const std::string head(iso.substr(0, 10));
   char dash1 = 0, dash2 = 0;
-  if (std::sscanf(head.c_str(), "%4d%c%2d%c%2d", &y, &dash1, &m, &dash2, &d) != 5 ||
-      dash1 != '-' || dash2 != '-' || m < 1 || m > 12 || d < 1 || d > 31) {
+  if (std::sscanf(head.c_str(), "%4d%c%2d%c%2d", &y, &dash1, &m, &dash2, &d) != 5 || dash1 != '-' ||
+      dash2 != '-' || m < 1 || m > 12 || d < 1 || d > 31) {
     return std::nullopt;
   }
   // Days from civil date (proleptic Gregorian).

@@ -68,7 +68,7 @@ void ResultText(sqlite3_context* context, const std::optional<std::string>& valu
 // Dates travel as ISO text "YYYY-MM-DD HH:MM:SS". Day numbers count days since
 // 1970-01-01; a text that is not a date gives nullopt.
 std::optional<std::int64_t> DayNumber(std::string_view iso);
-std::string IsoDate(std::int64_t day_number);  // "YYYY-MM-DD 00:00:00"
+std::string IsoDate(std::int64_t day_number);    // "YYYY-MM-DD 00:00:00"
 std::string DayMonthYear(std::string_view iso);  // "dd/mm/yyyy", empty when not a date
 
 // Half to even to cents, the rounding of the system's money.

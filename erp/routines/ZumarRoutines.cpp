@@ -33,9 +33,15 @@ void NoRight(Call& call, const char* column) {
                                     {SessionUser(call.db())});
   call.Return(value.value_or(0.0));
 }
-void GetNoInsert(Call& call) { NoRight(call, "NO_INSERT"); }
-void GetNoUpdate(Call& call) { NoRight(call, "NO_UPDATE"); }
-void GetNoDelete(Call& call) { NoRight(call, "NO_DELETE"); }
+void GetNoInsert(Call& call) {
+  NoRight(call, "NO_INSERT");
+}
+void GetNoUpdate(Call& call) {
+  NoRight(call, "NO_UPDATE");
+}
+void GetNoDelete(Call& call) {
+  NoRight(call, "NO_DELETE");
+}
 
 void PermissaoEmpresa(Call& call) {
   const auto empresa = call.Real(0);
@@ -49,7 +55,9 @@ void PermissaoEmpresa(Call& call) {
 }
 
 // Formats are the client's business on SQLite; the call only has to succeed.
-void SetNlsParameters(Call& call) { call.ReturnNull(); }
+void SetNlsParameters(Call& call) {
+  call.ReturnNull();
+}
 
 // The user text of a technical message: the text of an application error
 // (ORA-20000 to ORA-20999), else the registered text whose key occurs in the
@@ -123,10 +131,16 @@ void FormatDocument(Call& call, std::string_view mask) {
   for (char c : mask) result += c == '9' ? digits[next++] : c;
   call.Return(std::optional<std::string>(result));
 }
-void FormataCnpj(Call& call) { FormatDocument(call, "99.999.999/9999-99"); }
-void FormataCpf(Call& call) { FormatDocument(call, "999.999.999-99"); }
+void FormataCnpj(Call& call) {
+  FormatDocument(call, "99.999.999/9999-99");
+}
+void FormataCpf(Call& call) {
+  FormatDocument(call, "999.999.999-99");
+}
 // State registrations follow a different pattern in every state: shown as stored.
-void FormataRgInscricao(Call& call) { call.Return(call.Text(0)); }
+void FormataRgInscricao(Call& call) {
+  call.Return(call.Text(0));
+}
 
 constexpr std::array kRoutines{
     Routine{"ZUMAR__PKG_ZUMAR__GET_EMPRESA", 0, 0, GetEmpresa},
@@ -144,6 +158,8 @@ constexpr std::array kRoutines{
 
 }  // namespace
 
-std::span<const Routine> ZumarRoutines() { return kRoutines; }
+std::span<const Routine> ZumarRoutines() {
+  return kRoutines;
+}
 
 }  // namespace zumar::erp::routines

@@ -1,1 +1,57 @@
+#include "erp/Session.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+
 #include <gtest/gtest.h>
+
+#include "erp/Fixture.h"
+#include "erp/routines/Sql.h"
+
+namespace zumar::erp {
+namespace {
+
+TEST(Session, RefusesAConnectionWithoutRoutines) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  EXPECT_THROW(Session(db), ErpError);
+  sqlite3_close(db);
+}
+
+TEST(Session, CompanyIsUnsetUntilSetThroughThePackage) {
+  Fixture f;
+  EXPECT_EQ(f.Real("SELECT ZUMAR__PKG_ZUMAR__GET_EMPRESA()"), std::nullopt);
+  f.Exec("SELECT ZUMAR__PKG_ZUMAR__SET_EMPRESA(2)");
+  EXPECT_EQ(f.Real("SELECT ZUMAR__PKG_ZUMAR__GET_EMPRESA()"), 2.0);
+  EXPECT_EQ(Session(f.db()).empresa, 2);
+}
+
+TEST(Session, CompanyBelongsToItsConnection) {
+  Fixture a;
+  Fixture b;
+  a.Company(1);
+  b.Company(2);
+  EXPECT_EQ(a.Real("SELECT ZUMAR__PKG_ZUMAR__GET_EMPRESA()"), 1.0);
+  EXPECT_EQ(b.Real("SELECT ZUMAR__PKG_ZUMAR__GET_EMPRESA()"), 2.0);
+}
+
+TEST(Session, ServerTodayFollowsTheClockOffset) {
+  Fixture f;
+  const auto today = sql::DayNumber(ServerToday(f.db()));
+  f.ClockOffset(3.0);
+  const auto later = sql::DayNumber(ServerToday(f.db()));
+  ASSERT_TRUE(today && later);
+  EXPECT_EQ(*later - *today, 3);
+  EXPECT_EQ(ServerToday(f.db()).substr(10), " 00:00:00");
+}
+
+TEST(Session, UserComesFromTheOracleSession) {
+  Fixture f;
+  f.User("MARIA", 7);
+  EXPECT_EQ(SessionUser(f.db()), "MARIA");
+  EXPECT_EQ(f.Text("SELECT ZUMAR__USUARIO_SESSAO()"), "MARIA");
+}
+
+}  // namespace
+}  // namespace zumar::erp
