@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "erp/Fixture.h"
+#include "erp/Session.h"
 #include "platform/db/oracle/Oracle.h"
 
 namespace zumar::erp {
@@ -170,6 +171,30 @@ TEST(Corpus, SampleReturnsTheDemoRows) {
     f.User(c.user);
     EXPECT_EQ(Rows(f.db(), c.statement, c.values), c.expected);
   }
+}
+
+// The corpus's block whose text contains `marker`.
+std::string CorpusBlock(const std::string& marker) {
+  for (const auto& statement : ReadCorpus()) {
+    if (statement.find(marker) != std::string::npos) return statement;
+  }
+  throw ErpError("Bloco ausente do corpus: " + marker);
+}
+
+TEST(Corpus, BlocksCallTheRoutines) {
+  Fixture f(Fixture::Data::Demo);
+  const auto set_empresa = oracle::Translate(f.db(), CorpusBlock("PKG_ZUMAR.SET_EMPRESA"));
+  const std::vector<oracle::SqlValue> company{std::int64_t{2}};
+  oracle::Execute(f.db(), *set_empresa, company);
+  EXPECT_EQ(Session(f.db()).empresa, 2);
+
+  const auto rateio = oracle::Translate(f.db(), CorpusBlock("incluir_custo_titulo_pagar"));
+  const std::vector<oracle::SqlValue> table_and_title{std::int64_t{1}, std::int64_t{1}};
+  oracle::Execute(f.db(), *rateio, table_and_title);
+  EXPECT_EQ(f.Text("SELECT group_concat(CODIGO_EMPENHO || '=' || VALOR, ' ') FROM "
+                   "(SELECT * FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1 "
+                   "ORDER BY CODIGO_EMPENHO)"),
+            "3101=55500 3102=37000");
 }
 
 }  // namespace
