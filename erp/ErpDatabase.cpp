@@ -118,7 +118,8 @@ std::span<const std::string_view> SequenceNames() {
 
 void RegisterRoutines(sqlite3* db) {
   oracle::Install(db);
-  detail::AttachSession(db);
+  // Registering again would fail while statements of the connection run.
+  if (!detail::AttachSession(db)) return;
   routines::RegisterAll(db);
 }
 

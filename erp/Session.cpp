@@ -75,10 +75,10 @@ std::string ServerToday(sqlite3* db) {
 
 namespace detail {
 
-void AttachSession(sqlite3* db) {
+bool AttachSession(sqlite3* db) {
   {
     std::lock_guard lock(sessions_mutex);
-    if (Sessions().count(db) != 0) return;
+    if (Sessions().count(db) != 0) return false;
   }
   auto* carrier = new Carrier{db, {}};
   {
@@ -91,6 +91,7 @@ void AttachSession(sqlite3* db) {
                                  UsuarioSessao, nullptr, nullptr, DestroyCarrier) != SQLITE_OK) {
     throw ErpError(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
   }
+  return true;
 }
 
 }  // namespace detail

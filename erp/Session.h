@@ -41,8 +41,8 @@ std::string SessionUser(sqlite3* db);
 std::string ServerToday(sqlite3* db);
 
 namespace detail {
-// Attaches a fresh ErpSession to the connection (idempotent).
-void AttachSession(sqlite3* db);
+// Attaches a fresh ErpSession to the connection; false when it has one already.
+bool AttachSession(sqlite3* db);
 }  // namespace detail
 
 }  // namespace zumar::erp

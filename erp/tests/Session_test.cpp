@@ -36,6 +36,13 @@ TEST(Session, CompanyBelongsToItsConnection) {
   EXPECT_EQ(b.Real("SELECT ZUMAR__PKG_ZUMAR__GET_EMPRESA()"), 2.0);
 }
 
+TEST(Session, RegisteringAgainKeepsTheSession) {
+  Fixture f;
+  f.Company(2);
+  RegisterRoutines(f.db());
+  EXPECT_EQ(f.Real("SELECT ZUMAR__PKG_ZUMAR__GET_EMPRESA()"), 2.0);
+}
+
 TEST(Session, ServerTodayFollowsTheClockOffset) {
   Fixture f;
   const auto today = sql::DayNumber(ServerToday(f.db()));
