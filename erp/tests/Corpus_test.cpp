@@ -181,6 +181,15 @@ std::string CorpusBlock(const std::string& marker) {
   throw ErpError("Bloco ausente do corpus: " + marker);
 }
 
+TEST(Corpus, DictionaryListsTheModalityRecordsColumns) {
+  Fixture f;
+  EXPECT_EQ(Rows(f.db(),
+                 "SELECT /*PRG# 3496*/ COLUMN_NAME \"Nome do Campo\" FROM ALL_TAB_COLUMNS WHERE "
+                 "OWNER = 'ZUMAR_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'")
+                .size(),
+            73u);
+}
+
 TEST(Corpus, BlocksCallTheRoutines) {
   Fixture f(Fixture::Data::Demo);
   const auto set_empresa = oracle::Translate(f.db(), CorpusBlock("PKG_ZUMAR.SET_EMPRESA"));
