@@ -55,10 +55,12 @@ void RetornaSaldoInvoice(Call& call) {
   call.Return(InvoiceBalance(call.db(), call.Value(1), call.Value(0), extra, values));
 }
 
-// RETORNA_SALDO_INVOICE_FINANC(link, invoice, date): the invoice's balance not
-// yet financed by advances (ACC and ACE contracts) up to that date.
+// RETORNA_SALDO_INVOICE_FINANC(link, invoice, date): the invoice's balance
+// still open to financing by contracts on that date, whatever their operation
+// (a link is only accepted while this is above zero, so no contract kind may
+// take an invoice beyond its value).
 void RetornaSaldoInvoiceFinanc(Call& call) {
-  std::string extra = " AND C.OPERACAO IN ('C', 'E')";
+  std::string extra;
   std::vector<Value> values;
   if (const auto day = call.Text(2)) {
     extra += std::string(" AND ") + kLinkDay + " <= substr(?, 1, 10)";

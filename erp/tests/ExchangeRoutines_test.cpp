@@ -45,10 +45,12 @@ TEST(ContractBalances, OpenBalancesOfContractsAndInvoices) {
       {"a link without movement date counts from its creation",
        "RETORNA_SALDO_INVOICE(NULL, 10, '2026-11-05 00:00:00', NULL)", 50000},
       {"invoice by operation", "RETORNA_SALDO_INVOICE(NULL, 10, NULL, 'P')", 250000},
-      {"financed balance counts advances only",
-       "RETORNA_SALDO_INVOICE_FINANC(NULL, 10, '2026-12-01 00:00:00')", 100000},
-      {"financed balance before the advance",
+      {"financed balance counts every link up to the date",
+       "RETORNA_SALDO_INVOICE_FINANC(NULL, 10, '2026-12-01 00:00:00')", 50000},
+      {"financed balance before any link",
        "RETORNA_SALDO_INVOICE_FINANC(NULL, 10, '2026-10-31 00:00:00')", 300000},
+      {"financed balance leaves the link being edited out",
+       "RETORNA_SALDO_INVOICE_FINANC(1, 10, '2026-12-01 00:00:00')", 250000},
       {"unknown invoice", "RETORNA_SALDO_APLICACAO(99, NULL)", std::nullopt},
   };
   Fixture f;
