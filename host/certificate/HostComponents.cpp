@@ -5,18 +5,26 @@
 
 namespace zumar::host {
 
-bool FieldHost::IsNull() const { return Campo().IsNull(); }
+bool FieldHost::IsNull() const {
+  return Campo().IsNull();
+}
 
 const char* FieldHost::AsString() const {
   texto_ = Campo().AsString();
   return texto_.c_str();
 }
 
-double FieldHost::AsFloat() const { return Campo().AsFloat(); }
+double FieldHost::AsFloat() const {
+  return Campo().AsFloat();
+}
 
-std::int32_t FieldHost::AsInteger() const { return Campo().AsInteger(); }
+std::int32_t FieldHost::AsInteger() const {
+  return Campo().AsInteger();
+}
 
-double FieldHost::AsDateTime() const { return Campo().IsNull() ? 0.0 : Campo().AsDateTime().value; }
+double FieldHost::AsDateTime() const {
+  return Campo().IsNull() ? 0.0 : Campo().AsDateTime().value;
+}
 
 forms::TField& QueryHost::FieldByName(const char* nome) {
   query_.FieldByName(nome);  // throws for a column the dataset lacks
@@ -26,7 +34,9 @@ forms::TField& QueryHost::FieldByName(const char* nome) {
   return *campo;
 }
 
-std::int32_t QueryHost::SQLCount() const { return query_.SQL.Count(); }
+std::int32_t QueryHost::SQLCount() const {
+  return query_.SQL.Count();
+}
 
 const char* QueryHost::SQLLine(std::int32_t indice) const {
   linha_ = query_.SQL[indice];

@@ -106,7 +106,8 @@ class CheckBoxHost final : public forms::TCheckBox {
 class RadioGroupHost final : public forms::TcxRadioGroup {
  public:
   std::int32_t ItemIndex() const override { return indice; }
-  std::int32_t indice = 1;  // 0 "Guia de Trânsito", 1 "Certificado Sanitário", 2 "Certificado Adicional"
+  std::int32_t indice =
+      1;  // 0 "Guia de Trânsito", 1 "Certificado Sanitário", 2 "Certificado Adicional"
 };
 
 // A memo wraps its paragraphs at `largura` characters, at the last blank

@@ -1,5 +1,6 @@
 #include "host/certificate/HostForms.h"
 
+#include <cstdio>
 #include <initializer_list>
 
 #include "platform/base/Variant.h"
@@ -7,8 +8,7 @@
 namespace zumar::host {
 namespace {
 
-constexpr const char* kPedidosEscolhidos =
-    "(SELECT NUMERO FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0)";
+constexpr const char* kPedidosEscolhidos = "(SELECT NUMERO FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0)";
 
 void DefineSQL(QueryHost& query, std::initializer_list<std::string> linhas) {
   auto& q = query.Dataset();
@@ -82,8 +82,9 @@ void AbreEmpresa(QueryHost& query, std::int64_t codigo_empresa) {
   DefineSQL(query, {"SELECT CODIGO_EMPRESA, CIDADE || '-' || UF CIDADE,",
                     "       CIDADE || '-' || UF DESCRICAO_CIDADE, RAZAO_SOCIAL NOME_EMPRESA, SIF",
                     "  FROM ZUMAR_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-  query.Dataset().ParamByName("CODIGO_EMPRESA").SetValue(
-      Variant(static_cast<double>(codigo_empresa)));
+  query.Dataset()
+      .ParamByName("CODIGO_EMPRESA")
+      .SetValue(Variant(static_cast<double>(codigo_empresa)));
   query.Open();
 }
 
@@ -95,13 +96,13 @@ void AbreParametrosImpressao(QueryHost& query) {
 }
 
 void AbreSif(QueryHost& query) {
-  DefineSQL(query, {"SELECT DISTINCT LE.CODIGO_SIF SIF",
-                    "  FROM ZUMAR_VEN.ITEM_PEDIDO IP, ZUMAR_VEN.ITEM_PEDIDO_LOTE IPL,",
-                    "       ZUMAR_PCP.LOTE_ENTRADA LE",
-                    " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
-                    "   AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
-                    "   AND IP.SEQUENCIAL_PEDIDO IN " + std::string(kPedidosEscolhidos),
-                    " ORDER BY 1"});
+  DefineSQL(query,
+            {"SELECT DISTINCT LE.CODIGO_SIF SIF",
+             "  FROM ZUMAR_VEN.ITEM_PEDIDO IP, ZUMAR_VEN.ITEM_PEDIDO_LOTE IPL,",
+             "       ZUMAR_PCP.LOTE_ENTRADA LE",
+             " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+             "   AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+             "   AND IP.SEQUENCIAL_PEDIDO IN " + std::string(kPedidosEscolhidos), " ORDER BY 1"});
   query.Open();
 }
 
@@ -187,7 +188,8 @@ void PreparaCertificado(CertificadoInspecaoHost& form, const EscolhaImpressao& e
   form.grid_pedidos.selecionadas.clear();
   for (int i = 1; i <= pedidos.RecordCount(); ++i) form.grid_pedidos.selecionadas.push_back(i);
   pedidos.First();
-  AbreEmpresa(form.empresa, pedidos.IsEmpty() ? 1 : pedidos.FieldByName("CODIGO_EMPRESA").AsLargeInt());
+  AbreEmpresa(form.empresa,
+              pedidos.IsEmpty() ? 1 : pedidos.FieldByName("CODIGO_EMPRESA").AsLargeInt());
   AbreParametrosImpressao(form.verifica_imprime_dados);
   AbreSif(form.sif);
 

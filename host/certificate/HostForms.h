@@ -54,8 +54,8 @@ class CertificadoInspecaoAvulsaHost final : public TF_CertificadoInspecaoAvulsa 
   CertificadoInspecaoAvulsaHost& operator=(const CertificadoInspecaoAvulsaHost&) = delete;
 
   TextReport relatorio;
-  EditHost consignatario, meio_transporte{"PLACA: "}, destino, hora_lacre{"00:00:00"},
-      numero_lacre, vias{"03"};
+  EditHost consignatario, meio_transporte{"PLACA: "}, destino, hora_lacre{"00:00:00"}, numero_lacre,
+      vias{"03"};
   QueryHost itens;
   RDprintHost rdprint1;
   EditHost serie{"1"}, nota_fiscal;
@@ -81,7 +81,6 @@ void PreparaCertificado(CertificadoInspecaoHost& form, const EscolhaImpressao& e
 
 // The stand-alone form: the typed items of ZUMAR_VEN.TEMP_CERTIFICADO_AVULSA,
 // the company of the first order chosen (or company 1), the report opened.
-void PreparaCertificadoAvulso(CertificadoInspecaoAvulsaHost& form,
-                              const EscolhaImpressao& escolha);
+void PreparaCertificadoAvulso(CertificadoInspecaoAvulsaHost& form, const EscolhaImpressao& escolha);
 
 }  // namespace zumar::host

@@ -21,8 +21,12 @@ double CpiDaFonte(forms::TFonte fonte) {
 
 }  // namespace
 
-ProjetoRDprint ProjetoRDprint1() { return {44, 136, 0, 3, Acentos::Remove}; }
-ProjetoRDprint ProjetoRDprint2() { return {50, 92, 0, 1, Acentos::Translitera}; }
+ProjetoRDprint ProjetoRDprint1() {
+  return {44, 136, 0, 3, Acentos::Remove};
+}
+ProjetoRDprint ProjetoRDprint2() {
+  return {50, 92, 0, 1, Acentos::Translitera};
+}
 
 double CpiFontePadrao(std::uint8_t fonte_padrao) {
   switch (fonte_padrao) {
@@ -37,7 +41,9 @@ double CpiFontePadrao(std::uint8_t fonte_padrao) {
   }
 }
 
-double LpiDoLpp(std::uint8_t lpp) { return lpp == 1 ? 8.0 : 6.0; }
+double LpiDoLpp(std::uint8_t lpp) {
+  return lpp == 1 ? 8.0 : 6.0;
+}
 
 RDprintHost::RDprintHost(std::string nome, TextReport& relatorio, const ProjetoRDprint& projeto)
     : nome_(std::move(nome)), relatorio_(relatorio), projeto_(projeto) {}

@@ -20,14 +20,14 @@ namespace zumar::host {
 struct ProjetoRDprint {
   std::int32_t linhas = 44;
   std::int32_t colunas = 136;
-  std::uint8_t lpp = 0;          // 0 six lines per inch, 1 eight
+  std::uint8_t lpp = 0;           // 0 six lines per inch, 1 eight
   std::uint8_t fonte_padrao = 3;  // 1 10 cpi, 2 12, 3 17, 4 20
   Acentos acentos = Acentos::Remove;
 };
 
 // The design settings of the host's three components.
-ProjetoRDprint ProjetoRDprint1();         // TF_CertificadoInspecao.RDprint1 and the stand-alone one
-ProjetoRDprint ProjetoRDprint2();         // TF_CertificadoInspecao.RDprint2
+ProjetoRDprint ProjetoRDprint1();  // TF_CertificadoInspecao.RDprint1 and the stand-alone one
+ProjetoRDprint ProjetoRDprint2();  // TF_CertificadoInspecao.RDprint2
 
 // Characters per inch of a FonteTamanhoPadrao value and lines per inch of a
 // TamanhoQteLPP value.
@@ -43,8 +43,7 @@ class RDprintHost final : public forms::TRDprint {
 
   bool ImpF(std::int32_t Linha, std::int32_t Coluna, const char* Texto, forms::TFonte Fonte,
             forms::TColor Cor) override;
-  bool Imp(std::int32_t Linha, std::int32_t Coluna, const char* Texto,
-           forms::TColor Cor) override;
+  bool Imp(std::int32_t Linha, std::int32_t Coluna, const char* Texto, forms::TColor Cor) override;
   std::int32_t NovaPagina() override;
 
   std::int32_t TamanhoQteLinhas() const override { return projeto_.linhas; }

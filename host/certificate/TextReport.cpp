@@ -99,7 +99,9 @@ void TextReport::Escreve(EscritaRelatorio escrita) {
   escritas_.push_back(std::move(escrita));
 }
 
-int TextReport::NovaPagina() { return ++pagina_; }
+int TextReport::NovaPagina() {
+  return ++pagina_;
+}
 
 std::string TextoImpresso(std::string_view texto, Acentos acentos) {
   return Celulas(texto, acentos);

@@ -23,7 +23,8 @@ namespace zumar::host {
 // How a component prints letters the printer's character set lacks.
 enum class Acentos {
   Remove,      // accented letters lose their accent, other symbols are left out
-  Translitera  // accented letters lose their accent, other symbols become their nearest letter or '?'
+  Translitera  // accented letters lose their accent, other symbols become their nearest letter or
+               // '?'
 };
 
 struct EscritaRelatorio {
@@ -34,7 +35,7 @@ struct EscritaRelatorio {
   std::uint16_t fonte = 0;
   std::string componente;  // "RDprint1", "RDprint2"
   Acentos acentos = Acentos::Remove;
-  double cpi = 17.0;         // pitch of the characters written
+  double cpi = 17.0;          // pitch of the characters written
   double cpi_colunas = 17.0;  // pitch of the component's column grid
   bool negrito = false;
   bool operator==(const EscritaRelatorio&) const = default;
@@ -43,7 +44,7 @@ struct EscritaRelatorio {
 struct GeometriaPagina {
   int linhas = 66;
   int colunas = 136;
-  double lpi = 6.0;  // lines per inch
+  double lpi = 6.0;   // lines per inch
   double cpi = 17.0;  // characters per inch of the column grid
 };
 

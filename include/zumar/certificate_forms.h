@@ -34,8 +34,8 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 // characters per inch, 32 twelve, 64 seventeen, 128 twenty; none of them adds
 // the component's default pitch), bits 0 to 3 are style flags (8 is bold).
 using TFonte = std::uint16_t;
-inline constexpr TFonte kFonteNormal = 64;   // 17 cpi body text of the 136-column page
-inline constexpr TFonte kFonteExpandida = 16;  // 10 cpi: dates in words, separator lines
+inline constexpr TFonte kFonteNormal = 64;       // 17 cpi body text of the 136-column page
+inline constexpr TFonte kFonteExpandida = 16;    // 10 cpi: dates in words, separator lines
 inline constexpr TFonte kFonteComprimida = 128;  // 20 cpi
 inline constexpr TFonte kFonteNegrito = 8;
 
@@ -81,10 +81,10 @@ class TRDprint {
 class TField {
  public:
   virtual bool IsNull() const = 0;
-  virtual const char* AsString() const = 0;  // "" for NULL
-  virtual double AsFloat() const = 0;        // 0 for NULL
+  virtual const char* AsString() const = 0;    // "" for NULL
+  virtual double AsFloat() const = 0;          // 0 for NULL
   virtual std::int32_t AsInteger() const = 0;  // 0 for NULL
-  virtual double AsDateTime() const = 0;     // 0 for NULL
+  virtual double AsDateTime() const = 0;       // 0 for NULL
 
  protected:
   ~TField() = default;
@@ -236,7 +236,7 @@ class TF_CertificadoInspecao {
   forms::TEdit* edit_notas = nullptr;
   forms::TEdit* edit_consignatario = nullptr;
   forms::TEdit* edit_destino = nullptr;
-  forms::TCheckBox* CheckBox1 = nullptr;  // "Imprime Data de Validade"
+  forms::TCheckBox* CheckBox1 = nullptr;              // "Imprime Data de Validade"
   forms::TcxTimeEdit* AdrockDateTimeEdit3 = nullptr;  // "Hora Lacre"
   forms::TEdit* edtPontoEmbarque = nullptr;
   forms::TEdit* edtMarca = nullptr;
@@ -276,24 +276,24 @@ class TF_CertificadoInspecaoAvulsa {
  public:
   virtual ~TF_CertificadoInspecaoAvulsa() = default;
 
-  forms::TEdit* Edit2 = nullptr;  // consignee
-  forms::TEdit* Edit3 = nullptr;  // means of transport
-  forms::TEdit* Edit4 = nullptr;  // destination
-  forms::TEdit* Edit5 = nullptr;  // seal time as text
-  forms::TEdit* Edit6 = nullptr;  // seal number
-  forms::TEdit* Edit7 = nullptr;  // number of copies as text
+  forms::TEdit* Edit2 = nullptr;                  // consignee
+  forms::TEdit* Edit3 = nullptr;                  // means of transport
+  forms::TEdit* Edit4 = nullptr;                  // destination
+  forms::TEdit* Edit5 = nullptr;                  // seal time as text
+  forms::TEdit* Edit6 = nullptr;                  // seal number
+  forms::TEdit* Edit7 = nullptr;                  // number of copies as text
   forms::TQuery* Q_Certificado_Avulsa = nullptr;  // DESCRICAO, PESO, VOLUME, NATUREZA
   forms::TRDprint* RDprint1 = nullptr;
-  forms::TEdit* Edit9 = nullptr;  // series
-  forms::TEdit* Edit8 = nullptr;  // invoice number
+  forms::TEdit* Edit9 = nullptr;       // series
+  forms::TEdit* Edit8 = nullptr;       // invoice number
   forms::TQuery* Q_Empresa = nullptr;  // DESCRICAO_CIDADE
-  forms::TEdit* Edit10 = nullptr;  // temperature figure
-  forms::TEdit* Edit11 = nullptr;  // temperature unit
-  forms::TEdit* Edit12 = nullptr;  // shipping point
-  forms::TEdit* Edit13 = nullptr;  // sender
-  forms::TEdit* Edit14 = nullptr;  // origin establishment
-  forms::TEdit* Edit15 = nullptr;  // shipper
-  forms::TMemo* Memo1 = nullptr;  // observation
+  forms::TEdit* Edit10 = nullptr;      // temperature figure
+  forms::TEdit* Edit11 = nullptr;      // temperature unit
+  forms::TEdit* Edit12 = nullptr;      // shipping point
+  forms::TEdit* Edit13 = nullptr;      // sender
+  forms::TEdit* Edit14 = nullptr;      // origin establishment
+  forms::TEdit* Edit15 = nullptr;      // shipper
+  forms::TMemo* Memo1 = nullptr;       // observation
 };
 
 }  // namespace zumar

@@ -3,23 +3,11 @@
 // routine of its plant.
 
 #include <cstdint>
-#include <stdexcept>
-#include <string>
 
+#include "shell/certpatch/RotinasImpressao.h"
 #include "zumar/exports.h"
 
 #define ZUMAR_EXPORT extern "C" __attribute__((visibility("default")))
-
-namespace {
-
-// A print entry point whose plant routine is not in this build refuses
-// through the failure channel instead of printing nothing as if it had worked.
-[[noreturn]] void RecusaImpressao(const char* export_name) {
-  throw std::runtime_error(std::string("A impressão \"") + export_name +
-                           "\" não está disponível nesta versão da biblioteca.");
-}
-
-}  // namespace
 
 ZUMAR_EXPORT void DBSync(std::int32_t, void*, std::int32_t) {}
 
@@ -27,9 +15,11 @@ ZUMAR_EXPORT void LibExit() {}
 
 ZUMAR_EXPORT void Ex_F_OrdemPagamento(void*, std::uint8_t) {}
 
+// Each print entry point hands the host's form reference, unchanged, to the
+// routine of its row; nothing is done before or after it.
 #define ZUMAR_DEFINE_PRINT_EXPORT(name, form_class, routine) \
-  ZUMAR_EXPORT void name(zumar::form_class*&) {              \
-    RecusaImpressao(#name);                                  \
+  ZUMAR_EXPORT void name(zumar::form_class*& form) {         \
+    zumar::certpatch::Imprime(#name, form);                  \
   }
 ZUMAR_PRINT_EXPORTS(ZUMAR_DEFINE_PRINT_EXPORT)
 #undef ZUMAR_DEFINE_PRINT_EXPORT

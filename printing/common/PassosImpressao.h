@@ -1,0 +1,193 @@
+#pragma once
+// The steps every certificate and transit-guide routine is made of, each
+// with its variants as parameters: edibility check, lot stamping, page break
+// and "CONTINUA...", observation block, body filling, date in words, company
+// name and billing date lookups, the "DIVERSOS" rule, the shared values of a
+// lower block, and the number formats.
+//
+// Every statement runs on the library's connection "Data_Base" in the host's
+// transaction; nothing here commits. Report writes go through the component
+// the caller names.
+//
+// Errors:
+//   - VerificaComestivel: no product → error box "Não há produtos para
+//     imprimir!" and EAbort;
+//   - DataFaturamento: Exception naming the company when the billing date
+//     cannot be read (the print stops rather than show a guessed date);
+//   - everything else lets the database's and the datasets' errors through.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/TDateTime.h"
+#include "zumar/certificate_forms.h"
+
+namespace zumar {
+
+// ---- Today -----------------------------------------------------------------
+
+// The workstation's date (no time) as the routines print it.
+TDateTime Hoje();
+// Replaces the clock that Hoje reads (tests); an empty function restores the
+// local clock.
+void DefineRelogioImpressao(std::function<TDateTime()> relogio);
+
+// ---- Edibility check -------------------------------------------------------
+
+enum class SelecaoComestivel {
+  TodaSelecao,    // the orders of ZUMAR.CLAUSULA_IN key 0
+  PrimeiroPedido  // SEQUENCIAL_PEDIDO of Q_Relatorio's current row
+};
+
+// Runs the edibility query (the tag, e.g. "/*PRG#8641*/", right after
+// SELECT) and returns COMESTIVEL of its first row (1 edible).
+int VerificaComestivel(TF_CertificadoInspecao& form, SelecaoComestivel selecao,
+                       std::string_view tag = {});
+
+// ---- Lot stamping ----------------------------------------------------------
+
+// "G" when AdrockRadioGroup1 is on "Guia de Trânsito" (item 0), else "C".
+std::string TipoDocumento(const TF_CertificadoInspecao& form);
+
+enum class SelecaoLotes {
+  TodaSelecao,  // every order of ZUMAR.CLAUSULA_IN key 0; nothing when Q_Relatorio is empty
+  LinhaAtual    // the order and product of Q_Relatorio's current row
+};
+
+// Tags of the stamping block: `select` right after the cursor's SELECT,
+// `update` right after UPDATE (e.g. "/*PRG# 8273*/"); empty for none.
+struct TagsCarimbo {
+  std::string_view select;
+  std::string_view update;
+};
+
+// Stamps TIPO_DOCUMENTO and NUMERO_DOCUMENTO (the form's NumeroCertificado)
+// on the entry lots that the selected orders' items took from an
+// establishment of the order's own company.
+void CarimbaLotes(TF_CertificadoInspecao& form, SelecaoLotes selecao,
+                  std::string_view tipo_documento, TagsCarimbo tags = {});
+
+// ---- Page state and page break ---------------------------------------------
+
+// The body of a page: start line S, body lines N, current line L and the
+// page's running totals.
+struct PaginaImpressao {
+  int linha_inicial = 1;
+  int linhas_corpo = 1;
+  int linha_atual = 1;
+  double quantidade = 0;
+  double peso = 0;
+
+  // The body is full: L - S has reached N.
+  bool Cheia() const { return linha_atual - linha_inicial >= linhas_corpo; }
+  void Soma(double qtd, double pes) {
+    quantidade += qtd;
+    peso += pes;
+  }
+};
+
+// Where "CONTINUA..." goes: `coluna`, on `linha` or, without one, on the
+// current line as the lower block left it.
+struct PosicaoContinua {
+  int coluna = 0;
+  std::optional<int> linha;
+};
+
+// A page break: the page's lower block, "CONTINUA..." (font 64) when a
+// position is given, L back to S, NovaPagina, page totals cleared.
+void QuebraPagina(forms::TRDprint& rd, PaginaImpressao& pagina, const std::function<void()>& rodape,
+                  std::optional<PosicaoContinua> continua);
+
+// ---- Observation block -----------------------------------------------------
+
+enum class JuncaoObservacao { SemSeparador, ComBranco };
+
+// edObsGeral, Memo1 and DBMemo1, each trimmed, joined as asked, through
+// JuntaLinhas, prefixed with "OBS: " when not empty.
+std::string ObservacaoCompacta(TF_CertificadoInspecao& form, JuncaoObservacao juncao);
+
+// The first `largura` characters of `texto`, removed from it.
+std::string RetiraFatia(std::string& texto, int largura);
+
+// Prints `observacao` one slice of `largura` characters per body line at
+// `coluna` (font 64), the last one padded with `preenchimento` to the width
+// (none when it is '\0'); before each slice, `quebra` when the body is full.
+void ImprimeObservacao(forms::TRDprint& rd, PaginaImpressao& pagina, std::string observacao,
+                       int largura, int coluna, char preenchimento,
+                       const std::function<void()>& quebra);
+
+// ---- Body filling ----------------------------------------------------------
+
+// Writes `linha` at `coluna` on every body line left (while L - S < N).
+void PreencheCorpo(forms::TRDprint& rd, PaginaImpressao& pagina, int coluna, std::string_view linha,
+                   forms::TFonte fonte = forms::kFonteNormal);
+
+// ---- Date in words ---------------------------------------------------------
+
+enum class FormatoAno {
+  Completo,    // "YYYY"
+  DoisDigitos  // "YY": the last two digits, "05" for 2005
+};
+
+struct PosicoesData {
+  int linha_dia = 0, coluna_dia = 0;
+  int linha_mes = 0, coluna_mes = 0;
+  int linha_ano = 0, coluna_ano = 0;
+};
+
+// Day "DD", month name (NomeMes) and year, three writes.
+void ImprimeDataExtenso(forms::TRDprint& rd, TDateTime data, const PosicoesData& posicoes,
+                        FormatoAno ano, forms::TFonte fonte = forms::kFonteExpandida);
+
+// ---- Company name and billing date lookups ---------------------------------
+
+// The legal name of company 3 (column Razao_Social of the first row; "" when none).
+std::string RazaoSocialEmpresaFixa();
+
+// ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO of the company of Q_Relatorio's
+// current row (CODIGO_EMPRESA, bound as a parameter).
+TDateTime DataFaturamento(TF_CertificadoInspecao& form);
+
+// edit_data_emissao when above zero, else DataFaturamento.
+TDateTime DataEmissaoOuFaturamento(TF_CertificadoInspecao& form);
+
+// ---- The "DIVERSOS" rule and the shared values of a lower block ------------
+
+// edit_consignatario when not empty; else "DIVERSOS" when ImprimeDiversos;
+// else `sem_diversos` (the reference value or the report's column).
+std::string ConsignatarioImpresso(TF_CertificadoInspecao& form, std::string_view sem_diversos);
+std::string DestinoImpresso(TF_CertificadoInspecao& form, std::string_view sem_diversos);
+
+// The values the compact routines hand over after each printed row, then
+// VerificaDiversos.
+void GuardaValoresLinha(TF_CertificadoInspecao& form, std::string_view consignatario,
+                        std::string_view destino, const PaginaImpressao& pagina);
+
+// The transfer split: the edit's text when CheckBox2 is checked, else the
+// report column.
+std::string Desdobramento(TF_CertificadoInspecao& form, const forms::TEdit& edit,
+                          const char* coluna);
+
+// edit_notas when not empty, else NOTAS.
+std::string NotasImpressas(TF_CertificadoInspecao& form);
+// edGrau1 + " " + edGrau2.
+std::string TemperaturaImpressa(const TF_CertificadoInspecao& form);
+// The seal time in the short time format; nothing when it is zero.
+std::optional<std::string> HoraLacreImpressa(const TF_CertificadoInspecao& form);
+// The seal time in the long time format; nothing when it is zero.
+std::optional<std::string> HoraLacreLongaImpressa(const TF_CertificadoInspecao& form);
+// edVias formatted "00".
+std::string ViasImpressas(const TF_CertificadoInspecao& form);
+
+// ---- Number formats ---------------------------------------------------------
+
+// ",0.000" right-aligned to `largura` (CompletaBrancos).
+std::string FormataPeso(double peso, int largura);
+// ",0.00" right-aligned to `largura`.
+std::string FormataQuantidade(double quantidade, int largura);
+// Any mask right-aligned to `largura`.
+std::string FormataAlinhado(std::string_view mascara, double valor, int largura);
+
+}  // namespace zumar

@@ -1,0 +1,84 @@
+#include "shell/certpatch/RotinasImpressao.h"
+
+#include <array>
+#include <string>
+
+#include "platform/base/Exceptions.h"
+
+namespace zumar::certpatch {
+namespace {
+
+// One row per print entry point, in the contract's order; the routine's name
+// stands beside each row.
+const std::array<RotinaImpressao, 38> kRotinas{{
+    {"ex_impressao_certificado_sanitario_avulso_calvora"},  // ImprimeCertificadoSanitarioAvulsoCalvora
+    {"ex_impressao_certificado_sanitario_minduro"},         // ImprimeCertificadoSanitarioMinduro
+    {"ex_impressao_certificado_sanitario_ostravin"},        // ImprimeCertificadoSanitarioOstravin
+    {"ex_impressao_certificado_sanitario_calvora"},         // ImprimeCertificadoSanitarioCalvora
+    {"ex_impressao_certificado_sanitario_halcorde"},        // ImprimeCertificadoSanitarioHalcorde
+    {"ex_impressao_certificado_sanitario_pemboral"},        // ImprimeCertificadoSanitarioPemboral
+    {"ex_impressao_certificado_sanitario_pemboral_bracunha"},  // ImprimeCertificadoSanitarioPemboralBracunha
+    {"ex_impressao_certificado_sanitario_pemboral_estorvil"},  // ImprimeCertificadoSanitarioPemboralEstorvil
+    {"ex_ImpressaoCertificadoSanitarioPemboralVendil"},  // ImprimeCertificadoSanitarioPemboralVendil
+    {"ex_impressao_certificado_sanitario_zembra"},       // ImprimeCertificadoSanitarioZembra
+    {"ex_impressao_certificado_sanitario_zembra_para"},  // ImprimeCertificadoSanitarioZembraPara
+    {"ex_impressao_certificado_sanitario_pradeval"},     // ImprimeCertificadoSanitarioPradeval
+    {"ex_impressao_certificado_sanitario_orlequim"},     // ImprimeCertificadoSanitarioOrlequim
+    {"ex_impressao_certificado_sanitario_dresmont"},     // ImprimeCertificadoSanitarioDresmont
+    {"ex_impressao_certificado_sanitario_sapirol"},      // ImprimeCertificadoSanitarioSapirol
+    {"ex_impressao_certificado_sanitario_omarivo"},      // ImprimeCertificadoSanitarioOmarivo
+    {"ex_impressao_guia_transito_avulso_calvora"},       // ImprimeGuiaTransitoAvulsoCalvora
+    {"ex_impressao_guia_transito_minduro"},              // ImprimeGuiaTransitoMinduro
+    {"ex_impressao_guia_transito_ostravin"},             // ImprimeGuiaTransitoOstravin
+    {"ex_impressao_guia_transito_nivestra"},             // ImprimeGuiaTransitoNivestra
+    {"ex_impressao_guia_transito_calvorana"},            // ImprimeGuiaTransitoCalvora
+    {"ex_ImpressaoGuiaTransitoHalcorde"},                // ImprimeGuiaTransitoHalcorde
+    {"ex_impressao_guia_transito_grovetta"},             // ImprimeGuiaTransitoGrovetta
+    {"ex_impressao_guia_transito_pemboral"},             // ImprimeGuiaTransitoPemboral
+    {"ex_impressao_guia_transito_pemboral_bracunha"},    // ImprimeGuiaTransitoPemboralBracunha
+    {"ex_ImpressaoGuiaTransitoPemboralVendil"},          // ImprimeGuiaTransitoPemboralVendil
+    {"ex_impressao_guia_transito_lustrano"},             // ImprimeGuiaTransitoLustrano
+    {"ex_impressao_guia_transito_zembra"},               // ImprimeGuiaTransitoZembra
+    {"ex_impressao_guia_transito_zembra_para"},          // ImprimeGuiaTransitoZembraPara
+    {"ex_ImpressaoGuiaTransitoKelvana"},                 // ImprimeGuiaTransitoKelvana
+    {"ex_impressao_guia_transito_kelvana_turvelim"},     // ImprimeGuiaTransitoKelvanaTurvelim
+    {"ex_impressao_guia_transito_vendil"},               // ImprimeGuiaTransitoVendil
+    {"ex_impressao_guia_transito_dresmont"},             // ImprimeGuiaTransitoDresmont
+    {"ex_impressao_guia_transito_omarivo"},              // ImprimeGuiaTransitoOmarivo
+    {"ex_impressao_guia_transito_tessapec"},             // ImprimeGuiaTransitoTessapec
+    {"ex_impressao_certificado_sanitario_tessapec"},     // ImprimeCertificadoSanitarioTessapec
+    {"ex_impressao_guia_transito_quintela_alimentos"},   // ImprimeGuiaTransitoQuintelaAlimentos
+    {"ex_impressao_certificado_sanitario_quintela_alimentos"},  // ImprimeCertificadoSanitarioQuintelaAlimentos
+}};
+
+[[noreturn]] void Recusa(std::string_view exportacao) {
+  throw Exception("A impressão \"" + std::string(exportacao) +
+                  "\" não está disponível nesta versão da biblioteca.");
+}
+
+}  // namespace
+
+std::span<const RotinaImpressao> RotinasImpressao() {
+  return kRotinas;
+}
+
+const RotinaImpressao* BuscaRotina(std::string_view exportacao) {
+  for (const auto& rotina : kRotinas) {
+    if (rotina.exportacao == exportacao) return &rotina;
+  }
+  return nullptr;
+}
+
+void Imprime(std::string_view exportacao, TF_CertificadoInspecao*& form) {
+  const auto* rotina = BuscaRotina(exportacao);
+  if (rotina == nullptr || rotina->certificado == nullptr) Recusa(exportacao);
+  rotina->certificado(form);
+}
+
+void Imprime(std::string_view exportacao, TF_CertificadoInspecaoAvulsa*& form) {
+  const auto* rotina = BuscaRotina(exportacao);
+  if (rotina == nullptr || rotina->avulsa == nullptr) Recusa(exportacao);
+  rotina->avulsa(form);
+}
+
+}  // namespace zumar::certpatch
