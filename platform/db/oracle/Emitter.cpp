@@ -315,7 +315,7 @@ class Emitter {
     std::size_t i = 0;
     if (e.has_operand) out += " " + Expression(*e.args[i++]);
     std::size_t pairs_end = e.args.size() - (e.has_else ? 1 : 0);
-    for (; i + 1 < pairs_end + 1 && i < pairs_end; i += 2) {
+    for (; i < pairs_end; i += 2) {
       out += " WHEN " + Expression(*e.args[i]) + " THEN " + Expression(*e.args[i + 1]);
     }
     if (e.has_else) out += " ELSE " + Expression(*e.args.back());

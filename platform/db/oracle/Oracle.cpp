@@ -49,7 +49,7 @@ bool IsBlockStart(const std::vector<Token>& tokens) {
 
 class Stmt {
  public:
-  Stmt(sqlite3* db, const std::string& sql) : db_(db), sql_(sql) {
+  Stmt(sqlite3* db, const std::string& sql) {
     int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) ThrowEngineError(db, rc, sql);
   }
@@ -59,8 +59,6 @@ class Stmt {
   sqlite3_stmt* get() const { return stmt_; }
 
  private:
-  sqlite3* db_;
-  const std::string& sql_;
   sqlite3_stmt* stmt_ = nullptr;
 };
 

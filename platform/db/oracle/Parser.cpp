@@ -16,8 +16,6 @@ constexpr std::array<std::string_view, 48> kReserved = {
     "USING",  "NATURAL", "OUTER",    "LOOP",   "ASC",       "DESC",      "NULLS",   "WITH",
     "SELECT", "BY",      "DISTINCT", "ALL",    "EXCEPTION", "RETURNING", "ESCAPE",  "OVER"};
 
-constexpr std::array<std::string_view, 5> kComparisons = {"=", "<>", "!=", "^=", "<"};
-
 }  // namespace
 
 bool IsReservedWord(std::string_view word) {

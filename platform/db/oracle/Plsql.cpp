@@ -310,7 +310,6 @@ class BlockParser {
 
   void ParseFor(PlStmt& s) {
     p_.ExpectWord("FOR");
-    const Token& at = p_.Peek();
     std::string name = p_.ExpectName();
     p_.ExpectWord("IN");
     if (!p_.IsSymbol("(") || !p_.IsWord("SELECT", 1))
@@ -325,7 +324,6 @@ class BlockParser {
     record.key = "@" + name + "#" + std::to_string(++counter_);
     record.columns = query.select->columns;
     record.columns_known = !record.columns.empty();
-    if (!record.columns_known) (void)at;
     s.record = record.key;
     for (const auto& c : record.columns) s.targets.push_back(c.name);
     scopes_.emplace_back();
@@ -550,18 +548,19 @@ class Interpreter {
       case PlKind::Null:
         return;
       case PlKind::Assign:
-        env_[s.targets[0]] = Value(s.sql);
+        Atomically([&] { env_[s.targets[0]] = Value(s.sql); });
         return;
       case PlKind::Call:
-        Value(s.sql);
+        Atomically([&] { Value(s.sql); });
         return;
-      case PlKind::Dml: {
-        Statement st(db_, s.sql.sql);
-        Bind(st.get(), s.sql);
-        st.Step();
-        changes = sqlite3_changes64(db_);
+      case PlKind::Dml:
+        Atomically([&] {
+          Statement st(db_, s.sql.sql);
+          Bind(st.get(), s.sql);
+          st.Step();
+          changes = sqlite3_changes64(db_);
+        });
         return;
-      }
       case PlKind::SelectInto: {
         Statement st(db_, s.sql.sql);
         Bind(st.get(), s.sql);
@@ -646,6 +645,24 @@ class Interpreter {
     }
   }
 
+  // A routine may write several rows before it fails; like any statement in
+  // Oracle, a failing call leaves nothing of its own behind.
+  template <class Body>
+  void Atomically(Body&& body) {
+    Exec("SAVEPOINT ORA_STATEMENT");
+    try {
+      body();
+    } catch (...) {
+      try {
+        Exec("ROLLBACK TO ORA_STATEMENT");
+        Exec("RELEASE ORA_STATEMENT");
+      } catch (const DatabaseError&) {
+      }
+      throw;
+    }
+    Exec("RELEASE ORA_STATEMENT");
+  }
+
   // COMMIT and ROLLBACK end the caller's transaction, as in Oracle; the rest
   // of the block then runs under a savepoint of its own again.
   void EndTransaction(bool commit) {
@@ -696,7 +713,8 @@ class Interpreter {
   std::vector<DatabaseError> errors_;
 };
 
-int block_depth = 0;
+// Blocks run from inside a routine of another block get savepoints of their own.
+thread_local int block_depth = 0;
 
 }  // namespace
 
@@ -707,10 +725,6 @@ std::shared_ptr<const Block> ParseBlock(Parser& parser, sqlite3* db,
   cacheable = bp.cacheable;
   return block;
 }
-
-struct BlockParameters {
-  std::vector<std::string> names;
-};
 
 std::int64_t RunBlock(sqlite3* db, const Block& block, const std::vector<std::string>& names,
                       std::span<const SqlValue> params) {

@@ -23,10 +23,6 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool IsNumeric(ValueType t) {
-  return t == ValueType::Integer || t == ValueType::Float;
-}
-
 ColumnType Of(ValueType t) {
   ColumnType c;
   c.type = t;
@@ -333,7 +329,8 @@ class Typer {
     }
     if (n.size() == 1) {
       // ORDER BY may name a column of the select list.
-      for (const Scope* s = scope; s != nullptr && s->order_by; s = nullptr) {
+      if (scope != nullptr && scope->order_by) {
+        const Scope* s = scope;
         const auto& cols = s->select->columns;
         for (std::size_t i = 0; i < cols.size(); ++i) {
           if (SameName(cols[i].name, n[0])) {
@@ -359,7 +356,6 @@ class Typer {
             e.kind = ExprKind::Column;
             e.names = {EffectiveAlias(*src), c->name};
             e.type = *c;
-            if (e.outer) outer_sources_.push_back(src);
             return;
           }
         }
@@ -368,11 +364,7 @@ class Typer {
       // A column of a table whose columns are not known here.
       e.kind = ExprKind::Column;
       e.names = {"", n[0]};
-      if (e.outer) {
-        Source* only = scope && scope->sources.size() == 1 ? scope->sources[0] : nullptr;
-        if (only == nullptr) Unsupported("(+) em coluna sem tabela conhecida", e.at);
-        outer_sources_.push_back(only);
-      }
+      if (e.outer) Unsupported("(+) em coluna sem tabela conhecida", e.at);
       return;
     }
     // Qualified: a column of a source in scope?
@@ -388,7 +380,6 @@ class Typer {
         }
         e.names = {EffectiveAlias(*src), c ? c->name : n.back()};
         if (c) e.type = *c;
-        if (e.outer) outer_sources_.push_back(src);
         return;
       }
     }
@@ -469,8 +460,8 @@ class Typer {
         }
         if (e.has_else && e.type.type == ValueType::Unknown) e.type = e.args.back()->type;
         if (e.has_operand) {
-          for (std::size_t i = 1; i + 1 < e.args.size() || (i < e.args.size() && !e.has_else);
-               i += 2) {
+          const std::size_t end = e.args.size() - (e.has_else ? 1 : 0);
+          for (std::size_t i = 1; i < end; i += 2) {
             Expect(*e.args[i], e.args[0]->type.type);
             Expect(*e.args[0], e.args[i]->type.type);
           }
@@ -763,7 +754,6 @@ class Typer {
   }
 
   TypingContext& cx_;
-  std::vector<Source*> outer_sources_;
 };
 
 }  // namespace

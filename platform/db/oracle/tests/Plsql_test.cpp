@@ -237,3 +237,27 @@ TEST(Plsql, RefusesWhatItDoesNotRun) {
 
 }  // namespace
 }  // namespace zumar::oracle
+
+namespace zumar::oracle {
+namespace {
+
+// A procedure that writes a row and then fails.
+void WritesThenFails(sqlite3_context* cx, int, sqlite3_value**) {
+  sqlite3_exec(sqlite3_context_db_handle(cx), "INSERT INTO T__P VALUES (99)", nullptr, nullptr,
+               nullptr);
+  sqlite3_result_error(cx, "falhou", -1);
+}
+
+TEST(Plsql, FailingCallLeavesNothingOfItsOwnEvenWhenHandled) {
+  testing::TestDb db;
+  db.Raw("CREATE TABLE T__P (ID NUMBER(4));");
+  sqlite3_create_function_v2(db.get(), "ZUMAR__PKG__FALHA", 0, SQLITE_UTF8, nullptr,
+                             WritesThenFails, nullptr, nullptr, nullptr);
+  db.Exec(
+      "BEGIN INSERT INTO T.P VALUES (1); ZUMAR.PKG.FALHA; EXCEPTION WHEN OTHERS THEN "
+      "INSERT INTO T.P VALUES (2); END;");
+  EXPECT_EQ(db.Rows("SELECT ID FROM T.P ORDER BY ID"), (std::vector<std::string>{"1", "2"}));
+}
+
+}  // namespace
+}  // namespace zumar::oracle

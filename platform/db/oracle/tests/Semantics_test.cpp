@@ -118,6 +118,8 @@ TEST(Semantics, RownumCountsBeforeOrderBy) {
             (std::vector<std::string>{"1", "3"}));
   EXPECT_EQ(db.Rows("SELECT ROWNUM, NOME FROM T.R WHERE ROWNUM = 1"),
             (std::vector<std::string>{"1|c"}));
+  EXPECT_EQ(db.Rows("SELECT ROWNUM, NOME FROM T.R ORDER BY NOME"),
+            (std::vector<std::string>{"2|a", "3|b", "1|c"}));
 }
 
 TEST(Semantics, OuterJoinKeepsUnmatchedRows) {
@@ -202,6 +204,91 @@ TEST(Semantics, ArithmeticOnBoundDatesFollowsTheValues) {
                     {std::string("2024-03-10 15:00:00"), std::string("2024-03-01 08:00:00"),
                      std::int64_t{2}}),
             (std::vector<std::string>{"9.0|2024-03-11 15:00:00|0.0|4"}));
+}
+
+}  // namespace
+}  // namespace zumar::oracle
+
+namespace zumar::oracle {
+namespace {
+
+class Orders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.Raw(
+        "CREATE TABLE V__PEDIDO (ID NUMBER(4), CLIENTE NUMBER(4), VALOR NUMBER(15,2), DATA DATE);"
+        "CREATE TABLE V__CLIENTE (ID NUMBER(4), NOME VARCHAR2(20), CIDADE NUMBER(4));"
+        "CREATE TABLE V__CIDADE (ID NUMBER(4), NOME VARCHAR2(20));"
+        "INSERT INTO V__PEDIDO VALUES (1, 10, 100, '2024-01-05 00:00:00'), (2, 10, 50.5, "
+        "'2024-02-10 10:00:00'),"
+        " (3, 20, 300, '2024-02-11 00:00:00'), (4, 30, NULL, NULL);"
+        "INSERT INTO V__CLIENTE VALUES (10, 'Ana', 1), (20, 'Bia', NULL), (40, 'Caio', 2);"
+        "INSERT INTO V__CIDADE VALUES (1, 'Lins');");
+  }
+  testing::TestDb db;
+};
+
+TEST_F(Orders, TopRowsOfAnOrderedSubquery) {
+  EXPECT_EQ(
+      db.Rows("SELECT * FROM (SELECT ID FROM V.PEDIDO ORDER BY VALOR DESC) WHERE ROWNUM <= 2"),
+      (std::vector<std::string>{"4", "3"}));
+  EXPECT_EQ(db.Rows("SELECT N, ID FROM (SELECT ROWNUM N, X.ID FROM (SELECT ID FROM V.PEDIDO ORDER "
+                    "BY DATA DESC) X) "
+                    "WHERE N = 2"),
+            (std::vector<std::string>{"2|3"}));
+}
+
+TEST_F(Orders, OuterJoinChainKeepsEveryOrder) {
+  EXPECT_EQ(
+      db.Rows("SELECT P.ID, C.NOME, D.NOME FROM V.PEDIDO P, V.CLIENTE C, V.CIDADE D "
+              "WHERE C.ID(+) = P.CLIENTE AND D.ID(+) = C.CIDADE ORDER BY P.ID"),
+      (std::vector<std::string>{"1|Ana|Lins", "2|Ana|Lins", "3|Bia|<NULL>", "4|<NULL>|<NULL>"}));
+}
+
+TEST_F(Orders, SubqueriesInExistsAndScalars) {
+  EXPECT_EQ(db.Rows("SELECT NOME FROM V.CLIENTE C WHERE EXISTS (SELECT 1 FROM V.PEDIDO P WHERE "
+                    "P.CLIENTE = C.ID) "
+                    "ORDER BY NOME"),
+            (std::vector<std::string>{"Ana", "Bia"}));
+  EXPECT_EQ(db.Rows("SELECT NOME FROM V.CLIENTE WHERE ID NOT IN (SELECT CLIENTE FROM V.PEDIDO "
+                    "WHERE VALOR > 60)"),
+            (std::vector<std::string>{"Caio"}));
+  EXPECT_EQ(
+      db.Rows("SELECT C.NOME, (SELECT SUM(P.VALOR) FROM V.PEDIDO P WHERE P.CLIENTE = C.ID) TOTAL "
+              "FROM V.CLIENTE C ORDER BY 2"),
+      (std::vector<std::string>{"Ana|150.5", "Bia|300", "Caio|<NULL>"}));
+}
+
+TEST_F(Orders, GroupingAndDatesComparedWithText) {
+  EXPECT_EQ(
+      db.Rows(
+          "SELECT CLIENTE, COUNT(*), MAX(DATA) FROM V.PEDIDO GROUP BY CLIENTE HAVING COUNT(*) > 1"),
+      (std::vector<std::string>{"10|2|2024-02-10 10:00:00"}));
+  EXPECT_EQ(db.Rows("SELECT ID FROM V.PEDIDO WHERE DATA >= '10/02/2024' ORDER BY ID"),
+            (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(
+      db.Rows("SELECT ID FROM V.PEDIDO WHERE TRUNC(DATA) = TO_DATE('10/02/2024', 'DD/MM/YYYY')"),
+      (std::vector<std::string>{"2"}));
+}
+
+TEST_F(Orders, AnsiJoinsPassThrough) {
+  EXPECT_EQ(
+      db.Rows("SELECT P.ID, C.NOME FROM V.PEDIDO P LEFT OUTER JOIN V.CLIENTE C ON C.ID = P.CLIENTE "
+              "WHERE P.ID > 2 ORDER BY P.ID"),
+      (std::vector<std::string>{"3|Bia", "4|<NULL>"}));
+}
+
+TEST_F(Orders, InsertSelectAndUpdateWithSubquery) {
+  db.Exec(
+      "INSERT INTO V.CIDADE (ID, NOME) SELECT ID + 100, NOME || '-' || ID FROM V.CLIENTE WHERE "
+      "CIDADE IS NULL");
+  EXPECT_EQ(db.Value("SELECT NOME FROM V.CIDADE WHERE ID = 120"), "Bia-20");
+  EXPECT_EQ(
+      db.Exec(
+          "UPDATE V.PEDIDO P SET VALOR = (SELECT COUNT(*) FROM V.CLIENTE C WHERE C.ID = P.CLIENTE) "
+          "WHERE P.VALOR IS NULL"),
+      1);
+  EXPECT_EQ(db.Value("SELECT VALOR FROM V.PEDIDO WHERE ID = 4"), "0");
 }
 
 }  // namespace
