@@ -133,6 +133,8 @@ struct Assignment {
 
 struct DmlTarget {
   Token at;
+  std::vector<std::string>
+      comments;  // block comments right after the statement keyword (program tags)
   std::vector<std::string> names;
   std::string alias;
   std::string sqlite_name;  // typer

@@ -580,8 +580,14 @@ class Emitter {
     return out;
   }
 
+  static std::string Tags(const DmlTarget& t) {
+    std::string out;
+    for (const auto& c : t.comments) out += c + " ";
+    return out;
+  }
+
   std::string InsertStatement(const Insert& ins) {
-    std::string out = "INSERT INTO " + Target(ins.target, true);
+    std::string out = "INSERT " + Tags(ins.target) + "INTO " + Target(ins.target, true);
     if (!ins.columns.empty()) {
       out += " (";
       for (std::size_t i = 0; i < ins.columns.size(); ++i)
@@ -596,7 +602,7 @@ class Emitter {
   }
 
   std::string UpdateStatement(const Update& up) {
-    std::string out = "UPDATE " + Target(up.target, true) + " SET ";
+    std::string out = "UPDATE " + Tags(up.target) + Target(up.target, true) + " SET ";
     for (std::size_t i = 0; i < up.sets.size(); ++i) {
       const Assignment& a = up.sets[i];
       if (i) out += ", ";
@@ -614,7 +620,7 @@ class Emitter {
   }
 
   std::string DeleteStatement(const Delete& del) {
-    std::string out = "DELETE FROM " + Target(del.target, true);
+    std::string out = "DELETE " + Tags(del.target) + "FROM " + Target(del.target, true);
     if (del.where) out += " WHERE " + Expression(*del.where);
     return out;
   }

@@ -111,6 +111,8 @@ std::vector<std::string> ParameterNames(std::string_view oracle_sql) {
 
 namespace {
 
+constexpr std::size_t kCacheLimit = 4096;
+
 std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, bool& cacheable) {
   auto t = std::make_shared<Translation>();
   std::vector<ValueType> types;
@@ -121,7 +123,7 @@ std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, boo
   Parser parser(text);
   if (IsBlockStart(Tokenize(text))) {
     t->kind = StatementKind::Block;
-    t->block = ParseBlock(parser, db, t->parameters, cacheable);
+    t->block = ParseBlock(parser, db, t->parameters, t->parameter_types, cacheable);
     t->parameter_types.resize(t->parameters.size(), ValueType::Unknown);
     return t;
   }
@@ -157,7 +159,12 @@ std::shared_ptr<const Translation> Translate(sqlite3* db, std::string_view oracl
   bool cacheable = true;
   auto t = Build(db, oracle_sql, cacheable);
   // A statement typed without its tables is translated again once they exist.
-  if (cacheable) state.cache.emplace(std::move(key), t);
+  if (cacheable) {
+    // Statements with values written into their text would grow the cache
+    // without end over a long session; start again past a generous size.
+    if (state.cache.size() >= kCacheLimit) state.cache.clear();
+    state.cache.emplace(std::move(key), t);
+  }
   return t;
 }
 

@@ -388,9 +388,11 @@ DmlTarget Parser::ParseTarget() {
 
 std::unique_ptr<Insert> Parser::ParseInsert() {
   auto insert = std::make_unique<Insert>();
+  const std::size_t keyword = pos_;
   ExpectWord("INSERT");
   ExpectWord("INTO");
   insert->target = ParseTarget();
+  if (auto tag = tags_.find(keyword); tag != tags_.end()) insert->target.comments = tag->second;
   if (IsSymbol("(") && !IsWord("SELECT", 1)) {
     Next();
     do {
@@ -416,8 +418,10 @@ std::unique_ptr<Insert> Parser::ParseInsert() {
 
 std::unique_ptr<Update> Parser::ParseUpdate() {
   auto update = std::make_unique<Update>();
+  const std::size_t keyword = pos_;
   ExpectWord("UPDATE");
   update->target = ParseTarget();
+  if (auto tag = tags_.find(keyword); tag != tags_.end()) update->target.comments = tag->second;
   ExpectWord("SET");
   do {
     Assignment a;
@@ -444,9 +448,11 @@ std::unique_ptr<Update> Parser::ParseUpdate() {
 
 std::unique_ptr<Delete> Parser::ParseDelete() {
   auto del = std::make_unique<Delete>();
+  const std::size_t keyword = pos_;
   ExpectWord("DELETE");
   AcceptWord("FROM");
   del->target = ParseTarget();
+  if (auto tag = tags_.find(keyword); tag != tags_.end()) del->target.comments = tag->second;
   if (AcceptWord("WHERE")) del->where = ParseExpr();
   if (IsWord("RETURNING")) Unsupported("RETURNING", Peek());
   return del;

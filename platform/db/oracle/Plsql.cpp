@@ -98,8 +98,9 @@ struct CompileScope {
 
 class BlockParser {
  public:
-  BlockParser(Parser& p, sqlite3* db, std::vector<std::string>& parameters)
-      : p_(p), catalog_(db), parameters_(parameters) {}
+  BlockParser(Parser& p, sqlite3* db, std::vector<std::string>& parameters,
+              std::vector<ValueType>& types)
+      : p_(p), catalog_(db), parameters_(parameters), types_(types) {}
 
   std::shared_ptr<const Block> Top() {
     auto block = ParseBlock();
@@ -387,10 +388,13 @@ class BlockParser {
     return cx;
   }
 
-  void NoteBinds(const std::vector<std::string>& inputs) {
-    std::vector<ValueType> ignored(parameters_.size());
-    for (const auto& name : inputs) {
-      if (name[0] != '@') ParameterIndex(parameters_, ignored, name);
+  // The block's bind parameters take the types their statements give them.
+  void NoteBinds(const std::vector<std::string>& inputs, const std::vector<ValueType>& types) {
+    types_.resize(parameters_.size(), ValueType::Unknown);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      if (inputs[i][0] == '@') continue;
+      auto index = static_cast<std::size_t>(ParameterIndex(parameters_, types_, inputs[i]));
+      if (types_[index] == ValueType::Unknown && i < types.size()) types_[index] = types[i];
     }
   }
 
@@ -414,7 +418,7 @@ class BlockParser {
     if (!cx.all_tables_known) cacheable = false;
     std::string sql = EmitExpression(e, p_.text());
     c.sql = condition ? "SELECT CASE WHEN " + sql + " THEN 1 ELSE 0 END" : "SELECT " + sql;
-    NoteBinds(c.inputs);
+    NoteBinds(c.inputs, types);
     return c;
   }
 
@@ -428,13 +432,14 @@ class BlockParser {
     if (st.kind == StatementKind::Select) {
       for (const auto& col : st.select->columns) c.columns.push_back(col.name);
     }
-    NoteBinds(c.inputs);
+    NoteBinds(c.inputs, types);
     return c;
   }
 
   Parser& p_;
   Catalog catalog_;
   std::vector<std::string>& parameters_;
+  std::vector<ValueType>& types_;
   std::vector<CompileScope> scopes_;
   int counter_ = 0;
   int loops_ = 0;
@@ -719,8 +724,9 @@ thread_local int block_depth = 0;
 }  // namespace
 
 std::shared_ptr<const Block> ParseBlock(Parser& parser, sqlite3* db,
-                                        std::vector<std::string>& parameters, bool& cacheable) {
-  BlockParser bp(parser, db, parameters);
+                                        std::vector<std::string>& parameters,
+                                        std::vector<ValueType>& types, bool& cacheable) {
+  BlockParser bp(parser, db, parameters, types);
   auto block = bp.Top();
   cacheable = bp.cacheable;
   return block;

@@ -16,10 +16,12 @@ struct sqlite3_stmt;
 namespace zumar::oracle {
 
 // Parses the block at the parser's cursor (BEGIN … END; or DECLARE …),
-// adding its bind names to `parameters`. `cacheable` turns false when a table
+// adding its bind names to `parameters` and what its statements tell of
+// their types to `types`. `cacheable` turns false when a table
 // it names does not exist yet.
 std::shared_ptr<const Block> ParseBlock(Parser& parser, sqlite3* db,
-                                        std::vector<std::string>& parameters, bool& cacheable);
+                                        std::vector<std::string>& parameters,
+                                        std::vector<ValueType>& types, bool& cacheable);
 
 // Runs a block with the values of its bind parameters; returns the rows the
 // last DML statement affected.

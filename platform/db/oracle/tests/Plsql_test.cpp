@@ -98,6 +98,14 @@ TEST(Plsql, StampingLoopUpdatesOnlyTheSelectedOrdersLotsWhoseSifMatches) {
       (std::vector<std::string>{"1|C|4321", "2|<NULL>|<NULL>", "3|<NULL>|<NULL>", "4|C|4321"}));
 }
 
+TEST(Plsql, BindParametersTakeTheTypesOfTheirStatements) {
+  TestDb db;
+  CreateLots(db);
+  auto t = Translate(db.get(), kStamping);
+  EXPECT_EQ(t->parameters, (std::vector<std::string>{"TIPO_DOCUMENTO", "NUMERO_DOCUMENTO"}));
+  EXPECT_EQ(t->parameter_types, (std::vector<ValueType>{ValueType::Text, ValueType::Integer}));
+}
+
 TEST(Plsql, FailingBlockLeavesNoneOfItsChangesButKeepsTheCallersWork) {
   TestDb db;
   CreateLots(db);

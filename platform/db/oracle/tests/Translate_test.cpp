@@ -59,6 +59,10 @@ TEST(Translate, OracleInSqliteOut) {
        "\"VALOR\" NULLS LAST, \"TITULO_PAGAR\".\"NUMERO_TITULO\" DESC NULLS FIRST"},
       {"empty string is NULL", "UPDATE ZUMAR_FIN.TITULO_PAGAR SET OBSERVACAO = ''",
        "UPDATE \"ZUMAR_FIN__TITULO_PAGAR\" AS \"TITULO_PAGAR\" SET \"OBSERVACAO\" = NULL"},
+      {"program tag of an update kept",
+       "UPDATE /*PRG #6018 */ ZUMAR_FIN.BANCO SET NOME = :N WHERE CODIGO_BANCO = 1",
+       "UPDATE /*PRG #6018 */ \"ZUMAR_FIN__BANCO\" AS \"BANCO\" SET \"NOME\" = ?1 WHERE "
+       "(\"BANCO\".\"CODIGO_BANCO\" = 1)"},
       {"role is a no-op", "SET ROLE ALL", ""},
       {"harmless update of DUAL", "UPDATE DUAL SET DUMMY = DUMMY", ""},
   };
