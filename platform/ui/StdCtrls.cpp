@@ -56,18 +56,18 @@ void TCustomEdit::Change() {
 }
 
 void TCustomEdit::SetSelStart(int v) {
-  const int length = static_cast<int>(Decode(text_).size());
+  const int length = static_cast<int>(Decode(ShownText()).size());
   sel_start_ = std::clamp(v, 0, length);
   sel_length_ = 0;
 }
 
 void TCustomEdit::SetSelLength(int v) {
-  const int length = static_cast<int>(Decode(text_).size());
+  const int length = static_cast<int>(Decode(ShownText()).size());
   sel_length_ = std::clamp(v, 0, length - sel_start_);
 }
 
 std::string TCustomEdit::SelText() const {
-  const std::u32string chars = Decode(text_);
+  const std::u32string chars = Decode(ShownText());
   return Encode(std::u32string_view(chars).substr(static_cast<std::size_t>(sel_start_),
                                                   static_cast<std::size_t>(sel_length_)));
 }
@@ -92,7 +92,7 @@ void TCustomEdit::SetSelText(const std::string& text) {
 
 void TCustomEdit::SelectAll() {
   sel_start_ = 0;
-  sel_length_ = static_cast<int>(Decode(GetText()).size());
+  sel_length_ = static_cast<int>(Decode(ShownText()).size());
 }
 
 void TCustomEdit::DoEnter() {

@@ -86,6 +86,8 @@ class TCustomEdit : public TWinControl {
   virtual void Change();
   // Whether the editor accepts typing now (read-only editors refuse).
   virtual bool CanType() const { return !read_only_; }
+  // The text as shown, which the selection counts in.
+  virtual std::string ShownText() const { return GetText(); }
 
  private:
   bool read_only_ = false;

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/db/TField.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/User.h"
+#include "tests/MemDataSet.h"
+
+namespace zumar {
+namespace {
+
+using testing_ui::TMemDataSet;
+
+// A toy detail form: data-aware controls over a small list of companies.
+class DBCtrlsTest : public ::testing::Test {
+ public:
+  DBCtrlsTest()
+      : data({{"CODIGO", ftInteger},
+              {"NOME", ftString},
+              {"OPERACAO", ftString},
+              {"ATIVA", ftString},
+              {"DATA", ftDateTime}},
+             {{std::int64_t{1}, std::string("Frigorífico Sul"), std::string("P"), std::string("S"),
+               std::string("2024-03-05 00:00:00")},
+              {std::int64_t{2}, std::string("Laticínios Norte"), std::string("C"), std::string("N"),
+               db::SqlValue{}}}),
+        source(&data) {}
+  void SetUp() override {
+    form->Show();
+    data.Open();
+  }
+  void TearDown() override {
+    form.reset();
+    Application().Reset();
+  }
+  template <class T>
+  T* Add(const char* field) {
+    T* c = Create<T>(form.get());
+    c->SetParent(form.get());
+    c->SetDataSource(&source);
+    c->SetDataField(field);
+    return c;
+  }
+  TMemDataSet data;
+  TDataSource source;
+  Owned<TForm> form = CreateOwned<TForm>();
+};
+
+TEST_F(DBCtrlsTest, EditWritesItsFieldOnExit) {
+  auto* nome = Add<TDBEdit>("NOME");
+  auto* other = Add<TDBEdit>("CODIGO");
+  user::Retype(nome, "Frigorífico Oeste");
+  EXPECT_EQ(data.State(), dsEdit);
+  EXPECT_EQ(data.FieldByName("NOME").AsString(), "Frigorífico Sul");
+  user::Focus(other);
+  EXPECT_EQ(data.FieldByName("NOME").AsString(), "Frigorífico Oeste");
+}
+
+TEST_F(DBCtrlsTest, EditShowsTheNextRowAfterScrolling) {
+  auto* nome = Add<TDBEdit>("NOME");
+  EXPECT_EQ(nome->Text(), "Frigorífico Sul");
+  data.Next();
+  EXPECT_EQ(nome->Text(), "Laticínios Norte");
+  data.Close();
+  EXPECT_EQ(nome->Text(), "");
+}
+
+TEST_F(DBCtrlsTest, PostTakesTheTextStillInTheEdit) {
+  auto* nome = Add<TDBEdit>("NOME");
+  user::Retype(nome, "Novo nome");
+  data.Post();
+  EXPECT_EQ(data.FieldByName("NOME").AsString(), "Novo nome");
+  EXPECT_EQ(nome->Text(), "Novo nome");
+}
+
+TEST_F(DBCtrlsTest, ExitHandlerSeesTheStoredValue) {
+  auto* nome = Add<TDBEdit>("NOME");
+  auto* other = Add<TDBEdit>("CODIGO");
+  std::string seen;
+  nome->OnExit = [&](TObject*) { seen = data.FieldByName("NOME").AsString(); };
+  user::Retype(nome, "X");
+  user::Focus(other);
+  EXPECT_EQ(seen, "X");
+}
+
+TEST_F(DBCtrlsTest, EditRefusesTypingWhenItCannotEdit) {
+  struct Case {
+    const char* name;
+    std::function<void(DBCtrlsTest&, TDBEdit*)> setup;
+  };
+  const Case cases[] = {
+      {"read-only control", [](DBCtrlsTest&, TDBEdit* e) { e->SetReadOnly(true); }},
+      {"read-only field",
+       [](DBCtrlsTest& t, TDBEdit*) { t.data.FieldByName("NOME").ReadOnly = true; }},
+      {"source without auto edit", [](DBCtrlsTest& t, TDBEdit*) { t.source.AutoEdit = false; }},
+      {"read-only dataset", [](DBCtrlsTest& t, TDBEdit*) { t.data.ReadOnly = true; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* nome = Add<TDBEdit>("NOME");
+    c.setup(*this, nome);
+    user::Type(nome, "zz");
+    EXPECT_EQ(data.State(), dsBrowse);
+    EXPECT_EQ(data.FieldByName("NOME").AsString(), "Frigorífico Sul");
+    data.FieldByName("NOME").ReadOnly = false;
+    source.AutoEdit = true;
+    data.ReadOnly = false;
+    Free(nome);
+  }
+}
+
+TEST_F(DBCtrlsTest, MaskedEditStoresWithoutLiterals) {
+  data.FieldByName("NOME").EditMask = "!99/99/0000;0;_";
+  auto* nome = Add<TDBEdit>("NOME");
+  auto* other = Add<TDBEdit>("CODIGO");
+  user::Focus(nome);
+  nome->SelectAll();
+  user::Type(nome, "05032024");
+  EXPECT_EQ(nome->EditText(), "05/03/2024");
+  user::Focus(other);
+  EXPECT_EQ(data.FieldByName("NOME").AsString(), "05032024");
+}
+
+TEST_F(DBCtrlsTest, CheckBoxReadsAndWritesItsValues) {
+  auto* ativa = Add<TDBCheckBox>("ATIVA");
+  ativa->ValueChecked = "S";
+  ativa->ValueUnchecked = "N";
+  data.Next();
+  data.First();
+  EXPECT_TRUE(ativa->Checked());
+  user::Toggle(ativa);
+  data.Post();
+  EXPECT_EQ(data.FieldByName("ATIVA").AsString(), "N");
+}
+
+TEST_F(DBCtrlsTest, RadioGroupStoresTheChosenValue) {
+  auto* operacao = Add<TDBRadioGroup>("OPERACAO");
+  operacao->Items().SetCommaText("Pronto,ACC,ACE");
+  operacao->Values().SetCommaText("P,C,E");
+  data.Next();
+  data.First();
+  EXPECT_EQ(operacao->ItemIndex(), 0);
+  std::string seen;
+  operacao->OnClick = [&](TObject*) { seen = data.FieldByName("OPERACAO").AsString(); };
+  user::Choose(operacao, 2);
+  EXPECT_EQ(data.FieldByName("OPERACAO").AsString(), "E");
+  data.Next();
+  EXPECT_EQ(operacao->ItemIndex(), 1);
+}
+
+TEST_F(DBCtrlsTest, DateEditShowsAndStoresTheDay) {
+  auto* dataEdit = Add<TDBDateEdit>("DATA");
+  auto* other = Add<TDBEdit>("CODIGO");
+  EXPECT_EQ(dataEdit->Text(), "05/03/2024");
+  user::Focus(dataEdit);
+  dataEdit->SelectAll();
+  user::Type(dataEdit, "10042024");
+  user::Focus(other);
+  EXPECT_EQ(data.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 4, 10));
+  data.Next();
+  EXPECT_EQ(dataEdit->Text(), "");
+}
+
+TEST_F(DBCtrlsTest, DateEditRefusesADayThatDoesNotExist) {
+  auto* dataEdit = Add<TDBDateEdit>("DATA");
+  auto* other = Add<TDBEdit>("CODIGO");
+  std::vector<std::string> errors;
+  Application().OnException = [&](TObject*, const std::exception& e) {
+    errors.push_back(e.what());
+  };
+  user::Focus(dataEdit);
+  dataEdit->SelectAll();
+  user::Type(dataEdit, "31022024");
+  user::Focus(other);
+  EXPECT_EQ(form->ActiveControl(), dataEdit);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(data.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 3, 5));
+}
+
+TEST_F(DBCtrlsTest, LookupComboMovesTheListToTheKey) {
+  TMemDataSet list({{"CODIGO_EMPRESA", ftInteger}, {"RAZAO_SOCIAL", ftString}},
+                   {{std::int64_t{0}, std::string("(00) <Todas> ")},
+                    {std::int64_t{10}, std::string("(10) ZUMAR")}});
+  TDataSource listSource(&list);
+  list.Open();
+  auto* empresa = Create<TDBLookupComboBox>(form.get());
+  empresa->SetParent(form.get());
+  empresa->SetListSource(&listSource);
+  empresa->KeyField = "CODIGO_EMPRESA";
+  empresa->ListField = "RAZAO_SOCIAL";
+  int closeUps = 0;
+  empresa->OnCloseUp = [&](TObject*) { ++closeUps; };
+  empresa->SetKeyValue(Variant(10));
+  EXPECT_EQ(list.FieldByName("CODIGO_EMPRESA").AsInteger(), 10);
+  EXPECT_EQ(empresa->Text(), "(10) ZUMAR");
+  empresa->Choose(Variant(0));
+  EXPECT_EQ(list.RecNo(), 1);
+  EXPECT_EQ(closeUps, 1);
+}
+
+TEST_F(DBCtrlsTest, MemoAndTextFollowTheRecord) {
+  auto* memo = Add<TDBMemo>("NOME");
+  auto* label = Add<TDBText>("NOME");
+  data.Next();
+  EXPECT_EQ(memo->Text(), "Laticínios Norte");
+  EXPECT_EQ(label->Caption(), "Laticínios Norte");
+}
+
+TEST_F(DBCtrlsTest, FreedSourceLeavesNoDanglingLink) {
+  auto* nome = Create<TDBEdit>(form.get());
+  {
+    TDataSource temporary(&data);
+    nome->SetDataSource(&temporary);
+    nome->SetDataField("NOME");
+    EXPECT_EQ(nome->Text(), "Frigorífico Sul");
+  }
+  EXPECT_EQ(nome->DataSource(), nullptr);
+}
+
+}  // namespace
+}  // namespace zumar
