@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/db/TField.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Exceptions.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Grids.h"
+#include "tests/MemDataSet.h"
+
+namespace zumar {
+namespace {
+
+using testing_ui::TMemDataSet;
+
+class GridsTest : public ::testing::Test {
+ public:
+  GridsTest()
+      : data({{"DATA", ftString}, {"VALOR", ftFloat}, {"AUTOMATICO", ftInteger}},
+             {{std::string("01/03/2024"), 100.0, std::int64_t{1}},
+              {std::string("02/03/2024"), 250.5, std::int64_t{0}},
+              {std::string("03/03/2024"), db::SqlValue{}, std::int64_t{0}}}),
+        source(&data) {}
+  void SetUp() override {
+    form->Show();
+    data.Open();
+  }
+  void TearDown() override {
+    form.reset();
+    Application().Reset();
+  }
+  TMemDataSet data;
+  TDataSource source;
+  Owned<TForm> form = CreateOwned<TForm>();
+};
+
+TEST_F(GridsTest, FooterSumFollowsTheRows) {
+  auto* view = Create<TcxGridDBTableView>(form.get());
+  view->DBDataController().SetDataSource(&source);
+  auto* valor = view->CreateColumn();
+  valor->FieldName = "VALOR";
+  valor->Summary.FooterKind = skSum;
+  valor->Summary.FooterFormat = ",0.00";
+  EXPECT_EQ(view->FooterText(valor), "350,50");
+  data.Edit();
+  data.FieldByName("VALOR").SetAsFloat(1000);
+  EXPECT_EQ(view->FooterText(valor), "1.250,50");
+  data.Post();
+  data.Last();
+  data.Delete();
+  data.First();
+  data.Delete();
+  EXPECT_EQ(view->FooterText(valor), "250,50");
+}
+
+TEST_F(GridsTest, FooterKindsOverUnboundRecords) {
+  struct Case {
+    const char* name;
+    TcxSummaryKind kind;
+    const char* format;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"count", skCount, "Total:,0", "Total:2"},
+      {"sum", skSum, ",0.00", "30,00"},
+      {"min", skMin, "0", "10"},
+      {"max", skMax, "0", "20"},
+      {"average", skAverage, "0.0", "15,0"},
+      {"none", skNone, "0", ""},
+  };
+  auto* view = Create<TcxGridTableView>(form.get());
+  auto* column = view->CreateColumn();
+  view->DataController().SetRecordCount(3);
+  view->DataController().SetValue(0, 0, Variant(10));
+  view->DataController().SetValue(1, 0, Variant(20));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    column->Summary = {c.kind, c.format};
+    EXPECT_EQ(view->FooterText(column), c.expected);
+  }
+  EXPECT_THROW(view->DataController().Value(3, 0), EInvalidOperation);
+}
+
+TEST_F(GridsTest, EmptyViewSumsToNothing) {
+  auto* view = Create<TcxGridTableView>(form.get());
+  auto* column = view->CreateColumn();
+  column->Summary = {skSum, ",0.00"};
+  EXPECT_EQ(view->FooterText(column), "");
+  data.Close();
+  auto* dbView = Create<TcxGridDBTableView>(form.get());
+  dbView->DBDataController().SetDataSource(&source);
+  auto* valor = dbView->CreateColumn();
+  valor->FieldName = "VALOR";
+  valor->Summary = {skSum, ",0.00"};
+  EXPECT_EQ(dbView->FooterText(valor), "");
+}
+
+TEST_F(GridsTest, FocusedRecordIsTheDatasetCurrentRow) {
+  auto* view = Create<TcxGridDBTableView>(form.get());
+  view->DBDataController().SetDataSource(&source);
+  view->CreateColumn()->FieldName = "DATA";
+  data.Next();
+  EXPECT_EQ(view->FocusedRecordIndex(), 1);
+  view->SetFocusedRecordIndex(2);
+  EXPECT_EQ(data.RecNo(), 3);
+}
+
+TEST_F(GridsTest, CustomDrawColoursRowsAndCheckBoxFlips) {
+  auto* view = Create<TcxGridDBTableView>(form.get());
+  view->DBDataController().SetDataSource(&source);
+  auto* automatico = view->CreateColumn();
+  automatico->FieldName = "AUTOMATICO";
+  automatico->Properties.CheckBox = true;
+  view->OnCustomDrawCell = [](TcxCustomGridTableView* v, TcxCanvas& canvas,
+                              TcxGridTableDataCellViewInfo& info, bool&) {
+    if (v->DataController().Value(info.RecordIndex, 0).AsInteger() == 1) canvas.Font.Color = clBlue;
+  };
+  EXPECT_EQ(view->DrawCell(0, 0).Font.Color, clBlue);
+  EXPECT_NE(view->DrawCell(1, 0).Font.Color, clBlue);
+  EXPECT_TRUE(automatico->IsChecked(0));
+  view->ClickCheckBox(1, automatico);
+  data.Post();
+  EXPECT_EQ(data.FieldByName("AUTOMATICO").AsInteger(), 1);
+  automatico->Editing = false;
+  EXPECT_THROW(view->ClickCheckBox(1, automatico), EInvalidOperation);
+}
+
+TEST_F(GridsTest, SortOrderOrdersTheShownRecords) {
+  auto* view = Create<TcxGridDBTableView>(form.get());
+  view->DBDataController().SetDataSource(&source);
+  auto* dataCol = view->CreateColumn();
+  dataCol->FieldName = "DATA";
+  auto* valor = view->CreateColumn();
+  valor->FieldName = "VALOR";
+  valor->SetSortOrder(soDescending);
+  EXPECT_EQ(view->ViewRecords(), (std::vector<int>{1, 0, 2}));
+  dataCol->SetSortOrder(soAscending);
+  EXPECT_EQ(valor->SortOrder(), soNone);
+  EXPECT_EQ(view->ViewRecords(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(GridsTest, DataGridListsFieldsAndKeepsItsSelection) {
+  auto* grid = Create<TDBGrid>(form.get());
+  grid->SetParent(form.get());
+  grid->SetDataSource(&source);
+  ASSERT_EQ(grid->ColumnCount(), 3);
+  EXPECT_EQ(grid->Columns(1)->FieldName, "VALOR");
+  EXPECT_EQ(grid->Columns(1)->Alignment, taRightJustify);
+  grid->ClearColumns();
+  grid->AddColumn("VALOR")->Title.Caption = "Valor";
+  EXPECT_EQ(grid->ColumnCount(), 1);
+  EXPECT_EQ(grid->SelectedField(), &data.FieldByName("VALOR"));
+  EXPECT_THROW(grid->SetSelectedIndex(1), EInvalidOperation);
+  std::vector<std::string> titles;
+  grid->OnTitleClick = [&](TColumn* c) { titles.push_back(c->Title.Caption); };
+  grid->TitleClick(0);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Valor"}));
+}
+
+TEST_F(GridsTest, DataGridOwnerDrawSeesTheCurrentRecord) {
+  auto* grid = Create<TDBGrid>(form.get());
+  grid->SetParent(form.get());
+  grid->SetDataSource(&source);
+  grid->OnDrawColumnCell = [grid](TObject*, const TRect&, int, TColumn* column, TGridDrawState) {
+    TField* field = column->Field();
+    if (field != nullptr && field->FieldName() == "VALOR" && field->IsNull())
+      grid->Canvas().Font.Color = clRed;
+  };
+  data.Last();
+  EXPECT_EQ(grid->DrawCell(1).Font.Color, clRed);
+  data.First();
+  EXPECT_EQ(grid->DrawCell(1).Text, "100");
+}
+
+TEST_F(GridsTest, MultiSelectMarksRowsByBookmark) {
+  auto* grid = Create<TDBGrid>(form.get());
+  grid->SetDataSource(&source);
+  grid->SetOptions(grid->Options() | dgMultiSelect);
+  grid->SetCurrentRowSelected(true);
+  data.Next();
+  EXPECT_FALSE(grid->CurrentRowSelected());
+  data.First();
+  EXPECT_TRUE(grid->CurrentRowSelected());
+  EXPECT_EQ(grid->SelectedRows().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zumar
