@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "finance/modalities/Mensagem.h"
+
+// PIX keys of the modality record: the key types with their stored codes and
+// lengths, the rules applied while a key is typed and when its memo is left,
+// and the Banrisul PIX checks of the dialog's save. Nothing here throws.
+
+namespace zumar {
+
+struct TipoChavePix {
+  int indice;                 // item of the key-type group
+  std::string_view legenda;   // caption
+  std::string_view codigo;    // TIPO_CHAVE
+  int tamanho_maximo;         // memo length while typing
+};
+
+inline constexpr TipoChavePix kTiposChavePix[] = {
+    {0, "Telefone", "01", 14},
+    {1, "E-mail", "02", 77},
+    {2, "CPF/CNPJ", "03", 14},
+    {3, "Chave Aleatória", "04", 36},
+    {4, "Dados Bancários", "05", 36},  // Banrisul only
+};
+
+// The type of an item index or of a stored code; nullptr when none.
+const TipoChavePix* TipoChavePorIndice(int indice);
+const TipoChavePix* TipoChavePorCodigo(std::string_view codigo);
+
+// Maximum key length for a type; 36 when no type is chosen (index -1).
+int TamanhoMaximoChavePix(int indice);
+
+// A key press in the key memo. Telefone (0) and CPF/CNPJ (2) accept only the
+// digits and backspace (character 8). For Telefone, a memo holding exactly
+// one digit becomes "+55" and that digit before the key acts, so the number
+// typed with its area code ends up as "+55" and eleven digits.
+struct TeclaChavePix {
+  bool aceita = true;     // false: the key is discarded
+  std::string texto;      // the memo's text before the key acts
+};
+TeclaChavePix TeclaChave(int indice, std::string_view texto_atual, char tecla);
+
+// Leaving the key memo: an e-mail key without "@" and a CPF/CNPJ key of other
+// than 11 or 14 characters (blanks around not counted) are refused; an empty
+// key passes. The key to keep is returned in upper case in `chave`.
+Verificacao VerificaSaidaChavePix(int indice, std::string& chave);
+// The same by the stored code of TIPO_CHAVE ("02", "03"…), as the save uses it.
+Verificacao VerificaSaidaChavePixPorCodigo(std::string_view tipo_chave, std::string& chave);
+
+inline constexpr std::string_view kChaveEmailIncorreta =
+    "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.";
+inline constexpr std::string_view kChaveCpfCnpjTamanho =
+    "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.";
+
+// Banrisul's checks before its modality is saved. `camara_pix` is whether the
+// clearing-chamber group has "PIX" (009) chosen; `indice_tipo` the chosen key
+// type (-1 for none); `chave` the key memo's text.
+Verificacao VerificaPixBanrisul(int banco, std::string_view modalidade, bool camara_pix,
+                                int indice_tipo, std::string_view chave);
+
+}  // namespace zumar

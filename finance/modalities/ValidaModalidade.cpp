@@ -1,0 +1,292 @@
+#include "finance/modalities/ValidaModalidade.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "finance/modalities/Valores.h"
+#include "framework/Rotinas/Rotinas.h"
+#include "platform/base/CheckDocument.h"
+#include "platform/base/Convert.h"
+#include "platform/base/Strings.h"
+
+namespace zumar {
+namespace {
+
+bool Vazio(const Variant& v) { return v.IsNullOrEmpty() || v.AsString().empty(); }
+
+std::string Texto(const Variant& v) { return v.AsString(); }
+
+// A number column read as a number: no value reads as 0, and so does a text
+// that is not a number.
+double Numero(const Variant& v) {
+  if (v.IsNullOrEmpty()) return 0;
+  if (v.type() == VarType::String) return StrToFloatDef(Trim(v.AsString()), 0);
+  return v.AsFloat();
+}
+
+// The launch-form code compared as a number; letter codes (Safra) are no number.
+std::optional<int> CodigoNumerico(const Variant& v) {
+  int numero = 0;
+  if (!TryStrToInt(Texto(v), numero)) return std::nullopt;
+  return numero;
+}
+
+bool UmDe(const std::optional<int>& codigo, std::initializer_list<int> lista) {
+  return codigo && std::find(lista.begin(), lista.end(), *codigo) != lista.end();
+}
+
+bool UmDe(const std::string& codigo, std::initializer_list<std::string_view> lista) {
+  return std::find(lista.begin(), lista.end(), codigo) != lista.end();
+}
+
+Mensagem Aviso(std::string texto, std::string foco = {}) {
+  return Mensagem{std::move(texto), Icone::Aviso, "", std::move(foco)};
+}
+
+Mensagem Erro(std::string texto) { return Mensagem{std::move(texto), Icone::Erro, "", ""}; }
+
+// TIPO_CONTA copied from the supplier as "1"/"2" becomes the PIX form.
+void AjustaTipoConta(LinhaModalidade& l) {
+  const std::string tipo = Texto(l.TIPO_CONTA);
+  if (tipo == "1") l.TIPO_CONTA = Variant("01");
+  if (tipo == "2") l.TIPO_CONTA = Variant("02");
+}
+
+Verificacao ChaveMarcadaSemChave(const LinhaModalidade& l) {
+  if (!Vazio(l.TIPO_CHAVE) && Vazio(l.CHAVE_PIX)) {
+    return Aviso("O tipo de chave está marcado, necessário informar a chave pix.");
+  }
+  return std::nullopt;
+}
+
+Verificacao EmailSemArroba(const LinhaModalidade& l) {
+  if (Texto(l.TIPO_CHAVE) == "02" && Texto(l.CHAVE_PIX).find('@') == std::string::npos) {
+    return Erro("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
+  }
+  return std::nullopt;
+}
+
+Verificacao CpfCnpjTamanho(const LinhaModalidade& l) {
+  if (Texto(l.TIPO_CHAVE) == "03") {
+    const std::size_t tamanho = Utf8Length(Trim(Texto(l.CHAVE_PIX)));
+    if (tamanho != 14 && tamanho != 11) {
+      return Erro("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
+    }
+  }
+  return std::nullopt;
+}
+
+Verificacao PixBradesco(LinhaModalidade& l) {
+  const auto codigo = CodigoNumerico(l.MODALIDADE_PAGAMENTO);
+  if (codigo == 45) {
+    if (auto m = ChaveMarcadaSemChave(l)) return m;
+    if (auto m = EmailSemArroba(l)) return m;
+    if (auto m = CpfCnpjTamanho(l)) return m;
+    AjustaTipoConta(l);
+    if (Vazio(l.TIPO_CHAVE) || (Vazio(l.CHAVE_PIX) && Vazio(l.TIPO_CONTA)) ||
+        (Vazio(l.TIPO_CONTA) && Vazio(l.FINALIDADE_DOC)) || Vazio(l.FINALIDADE_DOC)) {
+      return Aviso(
+          "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios "
+          "para a modalidade 45.\r\nFavor Verificar!");
+    }
+  } else if (codigo == 47) {
+    AjustaTipoConta(l);
+    if (Vazio(l.PIX_QRCODE) || (Vazio(l.TIPO_CONTA) && Vazio(l.FINALIDADE_DOC)) ||
+        Vazio(l.FINALIDADE_DOC)) {
+      return Aviso(
+          "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a "
+          "modalidade 47.\r\nFavor Verificar!");
+    }
+  }
+  return std::nullopt;
+}
+
+Verificacao PixItau(LinhaModalidade& l) {
+  const auto codigo = CodigoNumerico(l.MODALIDADE_PAGAMENTO);
+  if (codigo == 45) {
+    if (auto m = ChaveMarcadaSemChave(l)) return m;
+    AjustaTipoConta(l);
+    if (auto m = EmailSemArroba(l)) return m;
+    if (auto m = CpfCnpjTamanho(l)) return m;
+    if (Vazio(l.TIPO_CHAVE) || (Vazio(l.CHAVE_PIX) && Vazio(l.FINALIDADE_DOC)) ||
+        Vazio(l.FINALIDADE_DOC)) {
+      return Aviso(
+          "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a "
+          "modalidade 45.\r\nFavor Verificar!");
+    }
+  } else if (codigo == 47) {
+    AjustaTipoConta(l);
+    if (Vazio(l.PIX_QRCODE) || Vazio(l.FINALIDADE_DOC)) {
+      return Aviso(
+          "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade "
+          "47.\r\nFavor Verificar!");
+    }
+  }
+  return std::nullopt;
+}
+
+Verificacao PixEFavorecido(LinhaModalidade& l, int banco, const ContextoModalidade& c) {
+  const auto codigo = CodigoNumerico(l.MODALIDADE_PAGAMENTO);
+  switch (banco) {
+    case 237:
+      if (auto m = PixBradesco(l)) return m;
+      return ValidaFavorecido(l, c.validar_cnpj_cpf);
+    case 399:
+      if (Numero(l.FINALIDADE_DOC) != 22) return ValidaFavorecido(l, c.validar_cnpj_cpf);
+      return std::nullopt;
+    case 1:
+      if (!UmDe(codigo, {11, 16, 17, 18, 21, 22, 23, 24})) {
+        return ValidaFavorecido(l, c.validar_cnpj_cpf);
+      }
+      return std::nullopt;
+    case 275:
+      if (!UmDe(codigo, {16, 17, 18, 22, 23, 24, 25, 26, 27})) {
+        return ValidaFavorecido(l, c.validar_cnpj_cpf);
+      }
+      return std::nullopt;
+    case 409:
+      if (!UmDe(codigo, {5, 6, 7})) return ValidaFavorecido(l, c.validar_cnpj_cpf);
+      return std::nullopt;
+    case 341:
+      if (!UmDe(codigo, {16, 17, 18, 19, 22, 25, 27, 28})) {
+        if (auto m = ValidaFavorecido(l, c.validar_cnpj_cpf)) return m;
+      }
+      return PixItau(l);
+    default:
+      return std::nullopt;
+  }
+}
+
+Verificacao SomaModalidades(const LinhaModalidade& l, const ContextoModalidade& c) {
+  const double valor = Numero(l.VALOR);
+  const double total = c.valor_anterior ? c.valor_comprometido - *c.valor_anterior + valor
+                                        : c.valor_comprometido + valor;
+  if (ArredondaValor(2, total) > ArredondaValor(2, c.titulo.VALOR_LIQUIDO)) {
+    return Aviso("O valor a pagar não pode ser maior que o valor do título!", "DBEdit1");
+  }
+  return std::nullopt;
+}
+
+Verificacao ValorDoCodigo(const LinhaModalidade& l, const ContextoModalidade& c) {
+  if (Numero(l.CODIGO_BANCO_FORNECEDOR) == 33) return std::nullopt;
+  const double documento = ArredondaComoTexto(Numero(l.VALOR_DOCUMENTO));
+  if (documento > 0 && documento != ArredondaComoTexto(c.titulo.VALOR) &&
+      documento != ArredondaComoTexto(c.titulo.VALOR_ABERTO) &&
+      documento != ArredondaComoTexto(c.titulo.VALOR_ATUALIZADO)) {
+    return Aviso(
+        "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do "
+        "Boleto. Verifique!",
+        "DBComboBox1");
+  }
+  return std::nullopt;
+}
+
+Verificacao DigitosBradesco(LinhaModalidade& l) {
+  if (Numero(l.CODIGO_BANCO_FORNECEDOR) != 237 || Texto(l.MODALIDADE_PAGAMENTO) != "31") {
+    return std::nullopt;
+  }
+  const std::string conta = Texto(l.CONTA_CORRENTE_FORNECEDOR);
+  if (conta.find('.') != std::string::npos || conta.find('-') != std::string::npos) {
+    return Aviso("Atenção! A Conta Corrente informada(" + conta +
+                 ") possui caracteres especiais. Verifique o cadastro de Entidades!");
+  }
+  l.DIGITO_AGENCIA_FORNECEDOR = Variant(DigitoAgenciaConta(Texto(l.CODIGO_AGENCIA_FORNECEDOR)));
+  l.DIGITO_CONTA_FORNECEDOR = Variant(DigitoAgenciaConta(conta));
+  return std::nullopt;
+}
+
+Verificacao ParesDeBancos(const LinhaModalidade& l, int banco) {
+  const std::string codigo = Texto(l.MODALIDADE_PAGAMENTO);
+  const double fornecedor = Numero(l.CODIGO_BANCO_FORNECEDOR);
+  if (banco == 409 && UmDe(codigo, {"02", "03", "04"}) && fornecedor != 409) {
+    return Aviso(
+        "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco "
+        "409-Unibanco!.");
+  }
+  if (banco == 399 && UmDe(codigo, {"01", "02", "05", "07", "34", "30"}) && fornecedor != banco) {
+    return Aviso("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco");
+  }
+  if (banco == 399 && UmDe(codigo, {"03", "31"}) && fornecedor == banco) {
+    return Aviso(
+        "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes");
+  }
+  return std::nullopt;
+}
+
+bool SemData(const Variant& v) { return v.IsNullOrEmpty() || Vazio(v) || Numero(v) == 0; }
+
+Verificacao TituloDeCobranca(const LinhaModalidade& l) {
+  if (Texto(l.MODALIDADE_PAGAMENTO) != "11") return std::nullopt;
+  if (Vazio(l.CODIGO_BARRA_BOLETO)) {
+    return Erro("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.");
+  }
+  if (SemData(l.DATA_VENCIMENTO_BOLETO)) {
+    return Erro(
+        "Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.");
+  }
+  if (SemData(l.DATA_PAGAMENTO_BOLETO)) {
+    return Erro("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+double ValorComprometido(const std::vector<ModalidadeGravada>& linhas) {
+  // Each row counts once or not at all: however many of its items came back
+  // rejected, and whether or not it was also paid.
+  double comprometido = 0;
+  for (const auto& linha : linhas) {
+    if (linha.itens_rejeitados == 0 && !linha.paga) comprometido += linha.valor;
+  }
+  return comprometido;
+}
+
+Verificacao ValidaFavorecido(const LinhaModalidade& linha, bool validar_cnpj_cpf) {
+  if (!validar_cnpj_cpf) return std::nullopt;
+  const std::string documento = Trim(Texto(linha.CNPJ_CPF_FAVORECIDO));
+  if (Trim(Texto(linha.RAZAO_SOCIAL_FAVORECIDO)).empty() && documento.empty()) {
+    return std::nullopt;
+  }
+  if (Texto(linha.TIPO_PESSOA_FAVORECIDO) != "J") {
+    if (documento.empty() || !TCheckCPF().Check(documento)) {
+      return Erro("CPF do Favorecido inválido !");
+    }
+  } else if (documento.empty() || !TCheckCGC().Check(documento)) {
+    return Erro("CNPJ do Favorecido inválido !");
+  }
+  return std::nullopt;
+}
+
+Verificacao ValidaModalidadeAntesGravar(LinhaModalidade& l, const ContextoModalidade& c) {
+  const int banco = static_cast<int>(Numero(l.CODIGO_BANCO_MODALIDADE));
+  const std::string codigo = Texto(l.MODALIDADE_PAGAMENTO);
+
+  if (auto m = PixEFavorecido(l, banco, c)) return m;
+  if (auto m = SomaModalidades(l, c)) return m;
+  if (auto m = ValorDoCodigo(l, c)) return m;
+  if (auto m = DigitosBradesco(l)) return m;
+  if (l.CODIGO_BANCO_MODALIDADE.IsNullOrEmpty() || Vazio(l.CODIGO_BANCO_MODALIDADE)) {
+    return Erro("É necessário informar o Banco! ");
+  }
+  if (auto m = ParesDeBancos(l, banco)) return m;
+  if (banco == 33 && !UmDe(codigo, {"11", "30", "31"})) l.CODIGO_BARRA_BOLETO = Variant::Null();
+  if (banco == 237 && c.leiaute_pagfor == "CNAB 240") {
+    if (l.CODIGO_BANCO.IsNullOrEmpty()) l.CODIGO_BANCO = Variant(static_cast<double>(banco));
+    if (auto m = TituloDeCobranca(l)) return m;
+  }
+  if (banco == 756) {
+    if (auto m = ValidaFavorecido(l, c.validar_cnpj_cpf)) return m;
+    if (l.CODIGO_BANCO.IsNullOrEmpty()) l.CODIGO_BANCO = Variant(static_cast<double>(banco));
+    if (auto m = TituloDeCobranca(l)) return m;
+    if (codigo != "16") {
+      l.NUMERO_REFERENCIA_TRIBUTO = Variant::Null();
+      l.CODIGO_PARAMETRO_PAG_INSS = Variant::Null();
+      l.DESCRICAO_PARAMETRO_PAG_INSS = Variant::Null();
+      l.ID_PARAMETRO_PAGAMENTO_INSS = Variant::Null();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace zumar
