@@ -9,6 +9,9 @@
 //   zumar-host init-db [PATH]
 //       creates the demo ERP database at PATH (default: zumar.db, the
 //       database the host opens when none is named).
+//
+//   zumar-host codigo TEXT [--banco N] [--modalidade CODE]
+//       checks a typed line or bar code and prints what it carries.
 
 #include <cstdio>
 #include <exception>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "erp/ErpDatabase.h"
+#include "host/CodigoCommand.h"
 #include "host/PluginLibrary.h"
 #include "host/SqlCommand.h"
 
@@ -31,7 +35,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n"
                "       zumar-host sql [--db FILE] \"STATEMENT\"\n"
-               "       zumar-host init-db [PATH]\n");
+               "       zumar-host init-db [PATH]\n"
+               "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n");
   return 2;
 }
 
@@ -88,6 +93,7 @@ int main(int argc, char** argv) {
     if (command == "exports") return ListExports(rest);
     if (command == "sql") return zumar::host::RunSql(rest, stdout, stderr);
     if (command == "init-db") return InitDatabase(rest);
+    if (command == "codigo") return zumar::host::RunCodigo(rest);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumar-host: %s\n", error.what());
     return 1;

@@ -31,7 +31,7 @@ struct PedidoAnalise {
   std::optional<int> banco;  // paying bank: its bar-code rule applies
   std::string modalidade;    // launch form; with a bank, only its listed forms are checked
   std::string leiaute_pagfor;
-  TDateTime hoje;            // reference for the boleto due-date factor
+  TDateTime hoje;  // reference for the boleto due-date factor
 };
 
 // Blanks, dots and hyphens of a pasted typed line are dropped first. A code

@@ -12,7 +12,9 @@ constexpr int kCpfCnpj = 2;
 constexpr int kDadosBancarios = 4;
 constexpr char kBackspace = 8;
 
-bool Digito(char c) { return c >= '0' && c <= '9'; }
+bool Digito(char c) {
+  return c >= '0' && c <= '9';
+}
 
 Mensagem Indisponivel(std::string texto) {
   return Mensagem{std::move(texto), Icone::Informacao, ".:: Opção Não Disponível ::.", ""};

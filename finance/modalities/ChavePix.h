@@ -13,18 +13,15 @@
 namespace zumar {
 
 struct TipoChavePix {
-  int indice;                 // item of the key-type group
-  std::string_view legenda;   // caption
-  std::string_view codigo;    // TIPO_CHAVE
-  int tamanho_maximo;         // memo length while typing
+  int indice;                // item of the key-type group
+  std::string_view legenda;  // caption
+  std::string_view codigo;   // TIPO_CHAVE
+  int tamanho_maximo;        // memo length while typing
 };
 
 inline constexpr TipoChavePix kTiposChavePix[] = {
-    {0, "Telefone", "01", 14},
-    {1, "E-mail", "02", 77},
-    {2, "CPF/CNPJ", "03", 14},
-    {3, "Chave Aleatória", "04", 36},
-    {4, "Dados Bancários", "05", 36},  // Banrisul only
+    {0, "Telefone", "01", 14},        {1, "E-mail", "02", 77},          {2, "CPF/CNPJ", "03", 14},
+    {3, "Chave Aleatória", "04", 36}, {4, "Dados Bancários", "05", 36},  // Banrisul only
 };
 
 // The type of an item index or of a stored code; nullptr when none.
@@ -39,8 +36,8 @@ int TamanhoMaximoChavePix(int indice);
 // one digit becomes "+55" and that digit before the key acts, so the number
 // typed with its area code ends up as "+55" and eleven digits.
 struct TeclaChavePix {
-  bool aceita = true;     // false: the key is discarded
-  std::string texto;      // the memo's text before the key acts
+  bool aceita = true;  // false: the key is discarded
+  std::string texto;   // the memo's text before the key acts
 };
 TeclaChavePix TeclaChave(int indice, std::string_view texto_atual, char tecla);
 

@@ -29,7 +29,8 @@ constexpr RegraCodigoBarrasBanco kRegras[] = {
 
 bool ModalidadeVerificada(const RegraCodigoBarrasBanco& regra, std::string_view modalidade) {
   if (!regra.modalidades_texto.empty()) {
-    return !modalidade.empty() && regra.modalidades_texto.find(modalidade) != std::string_view::npos;
+    return !modalidade.empty() &&
+           regra.modalidades_texto.find(modalidade) != std::string_view::npos;
   }
   for (const auto codigo : regra.modalidades) {
     if (!codigo.empty() && codigo == modalidade) return true;
@@ -91,15 +92,17 @@ const RegraCodigoBarrasBanco* RegraCodigoBarras(int banco, std::string_view leia
   return nullptr;
 }
 
-bool DeveDecodificar(std::string_view texto) { return !texto.empty() && texto != "!"; }
+bool DeveDecodificar(std::string_view texto) {
+  return !texto.empty() && texto != "!";
+}
 
 SaidaCodigoBarras VerificaSaidaCodigoBarras(const EntradaCodigoBarras& entrada) {
   SaidaCodigoBarras saida;
   const RegraCodigoBarrasBanco* regra = RegraCodigoBarras(entrada.banco, entrada.leiaute_pagfor);
   if (regra == nullptr) return saida;
 
-  if (!regra->edit_banco_fornecedor.empty() && TiraBrancos(entrada.banco_fornecedor_texto).empty() &&
-      !TiraBrancos(entrada.texto).empty()) {
+  if (!regra->edit_banco_fornecedor.empty() &&
+      TiraBrancos(entrada.banco_fornecedor_texto).empty() && !TiraBrancos(entrada.texto).empty()) {
     saida.mensagem = Mensagem{std::string(kInformeBancoFornecedor), Icone::Aviso,
                               ".:: Advertência ::.", std::string(regra->edit_banco_fornecedor)};
     return saida;

@@ -45,11 +45,11 @@ struct RegraCodigoBarrasBanco {
   int banco;
   // Bradesco has two tabs chosen by the bank's electronic-payment layout; the
   // rule applies to the one named ("" for every other bank).
-  std::string_view leiaute;  // "" any, "ANTIGO" not "CNAB 240", "CNAB 240"
+  std::string_view leiaute;                     // "" any, "ANTIGO" not "CNAB 240", "CNAB 240"
   std::array<std::string_view, 5> modalidades;  // codes checked, exactly
-  std::string_view modalidades_texto;  // or: codes found inside this text
-  std::string_view edit_codigo;        // the bar-code edit that keeps the focus
-  std::string_view edit_banco_fornecedor;  // guard: required supplier bank ("" none)
+  std::string_view modalidades_texto;           // or: codes found inside this text
+  std::string_view edit_codigo;                 // the bar-code edit that keeps the focus
+  std::string_view edit_banco_fornecedor;       // guard: required supplier bank ("" none)
 };
 
 // The rule of a paying bank (Bradesco by its layout), or nullptr for a bank
@@ -82,10 +82,12 @@ SaidaCodigoBarras VerificaSaidaCodigoBarras(const EntradaCodigoBarras& entrada);
 bool DeveDecodificar(std::string_view texto);
 
 // The messages of the bar-code exits.
-inline constexpr std::string_view kM1 = "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!";
+inline constexpr std::string_view kM1 =
+    "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!";
 inline constexpr std::string_view kM2 =
     "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!";
-inline constexpr std::string_view kM3 = "Atenção! Quantidade de dígitos do Código de Barra Incorreta!";
+inline constexpr std::string_view kM3 =
+    "Atenção! Quantidade de dígitos do Código de Barra Incorreta!";
 inline constexpr std::string_view kM4 =
     "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!";
 inline constexpr std::string_view kInformeBancoFornecedor =

@@ -27,13 +27,13 @@ Verificacao SetarCodBarraBoleto(std::string_view texto, std::vector<CampoLayout>
   }
   const auto tamanho = static_cast<int>(Utf8Length(texto));
   if (tamanho < posicao_maxima) {
-    return Mensagem{"Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
-                    "parametrização desse banco!\rExistem campos parametrizados que vão até a "
-                    "posição " +
-                        std::to_string(posicao_maxima) +
-                        " e o código de barras informado possui apenas " +
-                        std::to_string(tamanho) + " posições.",
-                    Icone::Erro, "", ""};
+    return Mensagem{
+        "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
+        "parametrização desse banco!\rExistem campos parametrizados que vão até a "
+        "posição " +
+            std::to_string(posicao_maxima) + " e o código de barras informado possui apenas " +
+            std::to_string(tamanho) + " posições.",
+        Icone::Erro, "", ""};
   }
 
   for (const auto& campo : layout) registro.Define(campo.nome_campo, Variant::Null());

@@ -12,9 +12,13 @@
 namespace zumar {
 namespace {
 
-bool Vazio(const Variant& v) { return v.IsNullOrEmpty() || v.AsString().empty(); }
+bool Vazio(const Variant& v) {
+  return v.IsNullOrEmpty() || v.AsString().empty();
+}
 
-std::string Texto(const Variant& v) { return v.AsString(); }
+std::string Texto(const Variant& v) {
+  return v.AsString();
+}
 
 // A number column read as a number: no value reads as 0, and so does a text
 // that is not a number.
@@ -43,7 +47,9 @@ Mensagem Aviso(std::string texto, std::string foco = {}) {
   return Mensagem{std::move(texto), Icone::Aviso, "", std::move(foco)};
 }
 
-Mensagem Erro(std::string texto) { return Mensagem{std::move(texto), Icone::Erro, "", ""}; }
+Mensagem Erro(std::string texto) {
+  return Mensagem{std::move(texto), Icone::Erro, "", ""};
+}
 
 // TIPO_CONTA copied from the supplier as "1"/"2" becomes the PIX form.
 void AjustaTipoConta(LinhaModalidade& l) {
@@ -204,7 +210,8 @@ Verificacao ParesDeBancos(const LinhaModalidade& l, int banco) {
         "409-Unibanco!.");
   }
   if (banco == 399 && UmDe(codigo, {"01", "02", "05", "07", "34", "30"}) && fornecedor != banco) {
-    return Aviso("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco");
+    return Aviso(
+        "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco");
   }
   if (banco == 399 && UmDe(codigo, {"03", "31"}) && fornecedor == banco) {
     return Aviso(
@@ -213,7 +220,9 @@ Verificacao ParesDeBancos(const LinhaModalidade& l, int banco) {
   return std::nullopt;
 }
 
-bool SemData(const Variant& v) { return v.IsNullOrEmpty() || Vazio(v) || Numero(v) == 0; }
+bool SemData(const Variant& v) {
+  return v.IsNullOrEmpty() || Vazio(v) || Numero(v) == 0;
+}
 
 Verificacao TituloDeCobranca(const LinhaModalidade& l) {
   if (Texto(l.MODALIDADE_PAGAMENTO) != "11") return std::nullopt;
@@ -221,8 +230,7 @@ Verificacao TituloDeCobranca(const LinhaModalidade& l) {
     return Erro("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.");
   }
   if (SemData(l.DATA_VENCIMENTO_BOLETO)) {
-    return Erro(
-        "Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.");
+    return Erro("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.");
   }
   if (SemData(l.DATA_PAGAMENTO_BOLETO)) {
     return Erro("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.");

@@ -72,10 +72,10 @@ double ValorComprometido(const std::vector<ModalidadeGravada>& linhas);
 
 struct ContextoModalidade {
   TituloModalidade titulo;
-  double valor_comprometido = 0;       // ValorComprometido of the stored rows
+  double valor_comprometido = 0;         // ValorComprometido of the stored rows
   std::optional<double> valor_anterior;  // the row's stored VALOR when editing
-  bool validar_cnpj_cpf = false;       // configuration validar_cnpj_cpf = 1
-  std::string leiaute_pagfor;          // the paying bank's layout
+  bool validar_cnpj_cpf = false;         // configuration validar_cnpj_cpf = 1
+  std::string leiaute_pagfor;            // the paying bank's layout
 };
 
 // The favoured party's CPF or CNPJ check (only with validar_cnpj_cpf).

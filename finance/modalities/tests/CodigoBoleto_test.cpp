@@ -93,8 +93,8 @@ TEST(CodigoBoleto, ChecksOnLeavingTheBarCodeEdit) {
       {"BB 30 32 zeros refused", 1, "", "30", B, "00000000000000000000000000000000", "", kM3,
        "edtCodBarBB"},
       {"BB 31 valid typed line", 1, "", "31", L, linha_boa, "", "", ""},
-      {"BB 31 typed line 48", 1, "", "31", L, "001900000901234567806000000001743100000000000011", "",
-       kM1, "edtCodBarBB"},
+      {"BB 31 typed line 48", 1, "", "31", L, "001900000901234567806000000001743100000000000011",
+       "", kM1, "edtCodBarBB"},
       {"BB 31 short typed line refused", 1, "", "31", L, "00000000000000000000000000000000", "",
        kM1, "edtCodBarBB"},
       {"BB 31 typed line wrong field digit", 1, "", "31", L,
@@ -130,8 +130,8 @@ TEST(CodigoBoleto, ChecksOnLeavingTheBarCodeEdit) {
 }
 
 TEST(CodigoBoleto, GuardMessageIsAWarningWithItsCaption) {
-  const auto saida = VerificaSaidaCodigoBarras(
-      {637, "", "30", TipoLayout::CodigoBarra, kPares[0].codigo, ""});
+  const auto saida =
+      VerificaSaidaCodigoBarras({637, "", "30", TipoLayout::CodigoBarra, kPares[0].codigo, ""});
   ASSERT_TRUE(saida.mensagem.has_value());
   EXPECT_EQ(saida.mensagem->icone, Icone::Aviso);
   EXPECT_EQ(saida.mensagem->titulo, ".:: Advertência ::.");
@@ -144,8 +144,8 @@ TEST(CodigoBoleto, NonDigitsRaiseTheConversionError) {
 }
 
 TEST(CodigoBoleto, SantanderKeepsTheBarCodeOfWhatWasTyped) {
-  const auto linha = VerificaSaidaCodigoBarras(
-      {33, "", "11", TipoLayout::LinhaDigitavel, kPares[4].linha, ""});
+  const auto linha =
+      VerificaSaidaCodigoBarras({33, "", "11", TipoLayout::LinhaDigitavel, kPares[4].linha, ""});
   EXPECT_EQ(linha.codigo_barra_boleto, kPares[4].codigo);
   EXPECT_TRUE(linha.decodificar);
   const auto barra =

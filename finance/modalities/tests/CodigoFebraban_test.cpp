@@ -14,18 +14,36 @@ struct Conta {
 };
 
 const Conta kContas[] = {
-    {"identifier 6, modulo 10", "82640000001234500012024123112345678901234567",
-     "826400000012234500012021412311234568789012345672", 123.45, {2024, 12, 31}},
-    {"identifier 7, modulo 10", "82720000001234500012024123112345678901234567",
-     "827200000012234500012021412311234568789012345672", 123.45, {2024, 12, 31}},
-    {"identifier 8, modulo 11", "81820000006789000012030011500000000000000001",
-     "818200000067789000012030001150000004000000000019", 678.90, {2030, 1, 15}},
-    {"identifier 9, modulo 11", "81900000006789000012030011500000000000000001",
-     "819000000061789000012030001150000004000000000019", 678.90, {2030, 1, 15}},
-    {"segment 6 reads its date further on", "86620000001000000000000202506100000000000000",
-     "866200000010000000000000020250610001000000000000", 100.00, {2025, 6, 10}},
-    {"impossible date gives none", "82620000001234500012024133212345678901234567",
-     "826200000014234500012021413321234564789012345672", 123.45, {0, 0, 0}},
+    {"identifier 6, modulo 10",
+     "82640000001234500012024123112345678901234567",
+     "826400000012234500012021412311234568789012345672",
+     123.45,
+     {2024, 12, 31}},
+    {"identifier 7, modulo 10",
+     "82720000001234500012024123112345678901234567",
+     "827200000012234500012021412311234568789012345672",
+     123.45,
+     {2024, 12, 31}},
+    {"identifier 8, modulo 11",
+     "81820000006789000012030011500000000000000001",
+     "818200000067789000012030001150000004000000000019",
+     678.90,
+     {2030, 1, 15}},
+    {"identifier 9, modulo 11",
+     "81900000006789000012030011500000000000000001",
+     "819000000061789000012030001150000004000000000019",
+     678.90,
+     {2030, 1, 15}},
+    {"segment 6 reads its date further on",
+     "86620000001000000000000202506100000000000000",
+     "866200000010000000000000020250610001000000000000",
+     100.00,
+     {2025, 6, 10}},
+    {"impossible date gives none",
+     "82620000001234500012024133212345678901234567",
+     "826200000014234500012021413321234564789012345672",
+     123.45,
+     {0, 0, 0}},
 };
 
 TEST(CodigoFebraban, DecodesBillsAndTaxes) {
@@ -121,20 +139,37 @@ TEST(CodigoFebraban, BlockChecks) {
   const std::string b1 = l.substr(0, 12), b2 = l.substr(12, 12), b3 = l.substr(24, 12),
                     b4 = l.substr(36, 12);
   const std::string b2_errado = b2.substr(0, 11) + (b2[11] == '9' ? "0" : "9");
-  const char* k12 = "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.";
+  const char* k12 =
+      "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.";
   const char* kPrimeiro =
       "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor "
       "verifique.";
   const char* kDigito = "Atenção! Dígito Verificardo não confere!";
   const Caso casos[] = {
       {"short block", 237, 1, {b1, "123", "", ""}, k12, "edtLinDig2BradescoCtaTriComCodigoBarra"},
-      {"block 3 before block 1", 237, 2, {"", "", b3, ""}, kPrimeiro,
+      {"block 3 before block 1",
+       237,
+       2,
+       {"", "", b3, ""},
+       kPrimeiro,
        "edtLinDig3BradescoCtaTriComCodigoBarra"},
-      {"block 3 before block 1, Banrisul", 41, 2, {"", "", b3, ""}, kPrimeiro,
+      {"block 3 before block 1, Banrisul",
+       41,
+       2,
+       {"", "", b3, ""},
+       kPrimeiro,
        "EdtCodBarraBanrisulCtaTriComCodigoBarra"},
-      {"wrong block digit", 33, 1, {b1, b2_errado, "", ""}, kDigito,
+      {"wrong block digit",
+       33,
+       1,
+       {b1, b2_errado, "", ""},
+       kDigito,
        "edtLinDig2SantanderCtaTriComCodigoBarra"},
-      {"wrong block digit, Sofisa", 637, 1, {b1, b2_errado, "", ""}, kDigito,
+      {"wrong block digit, Sofisa",
+       637,
+       1,
+       {b1, b2_errado, "", ""},
+       kDigito,
        "EdtLinDig1SofisaCtaTriComCodigoBarra"},
       {"good block, others missing", 756, 1, {b1, b2, "", ""}, "", ""},
       {"empty block", 237, 1, {b1, "", "", ""}, "", ""},

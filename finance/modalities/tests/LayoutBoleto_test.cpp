@@ -23,12 +23,9 @@ const char* kCodigo = "23796987600000001501234567890123456789012345";
 
 std::vector<CampoLayout> Layout() {
   return {
-      {3, "VALOR_DOCUMENTO", "Valor", 10, 10},
-      {1, "CODIGO_BANCO", "Banco", 1, 3},
-      {2, "FATOR_VENCIMENTO", "Fator", 6, 4},
-      {4, "NOSSO_NUMERO", "Nosso Número", 20, 5},
-      {5, "NOSSO_NUMERO", "Nosso Número", 25, 6},
-      {6, "CARTEIRA", "Carteira", 44, 1},
+      {3, "VALOR_DOCUMENTO", "Valor", 10, 10},    {1, "CODIGO_BANCO", "Banco", 1, 3},
+      {2, "FATOR_VENCIMENTO", "Fator", 6, 4},     {4, "NOSSO_NUMERO", "Nosso Número", 20, 5},
+      {5, "NOSSO_NUMERO", "Nosso Número", 25, 6}, {6, "CARTEIRA", "Carteira", 44, 1},
   };
 }
 
@@ -37,7 +34,7 @@ TEST(LayoutBoleto, CutsTheCodeByTheLayout) {
   EXPECT_FALSE(SetarCodBarraBoleto(kCodigo, Layout(), r).has_value());
   EXPECT_EQ(r.Valor("CODIGO_BANCO"), Variant(237.0));
   EXPECT_EQ(r.Valor("FATOR_VENCIMENTO"), Variant("9876"));
-  EXPECT_EQ(r.Valor("VALOR_DOCUMENTO"), Variant(1.5));  // ten digits of cents
+  EXPECT_EQ(r.Valor("VALOR_DOCUMENTO"), Variant(1.5));         // ten digits of cents
   EXPECT_EQ(r.Valor("NOSSO_NUMERO"), Variant("12345678901"));  // joined in ORDEM order
   EXPECT_EQ(r.Valor("CARTEIRA"), Variant("5"));
 }
@@ -96,8 +93,7 @@ TEST(LayoutBoleto, BadValueSliceThrowsAfterTheColumnsWereEmptied) {
 
 TEST(LayoutBoleto, UnknownColumnThrows) {
   auto r = Registro();
-  EXPECT_THROW(SetarCodBarraBoleto(kCodigo, {{1, "NAO_EXISTE", "x", 1, 2}}, r),
-               std::out_of_range);
+  EXPECT_THROW(SetarCodBarraBoleto(kCodigo, {{1, "NAO_EXISTE", "x", 1, 2}}, r), std::out_of_range);
 }
 
 TEST(LayoutBoleto, GridText) {

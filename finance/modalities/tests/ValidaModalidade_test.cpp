@@ -80,8 +80,8 @@ TEST(ValidaModalidade, PixOfBradescoAndItau) {
        [](auto& l, auto&) { Pix(l, 237, "45", "04", "", "01", "07"); }, kChaveMarcada},
       {"Bradesco 45 e-mail without @",
        [](auto& l, auto&) { Pix(l, 237, "45", "02", "a.b.c", "01", "07"); }, kEmail},
-      {"Bradesco 45 CPF 11", [](auto& l, auto&) { Pix(l, 237, "45", "03", " 12345678901 ", "01", "07"); },
-       ""},
+      {"Bradesco 45 CPF 11",
+       [](auto& l, auto&) { Pix(l, 237, "45", "03", " 12345678901 ", "01", "07"); }, ""},
       {"Bradesco 45 CNPJ 14",
        [](auto& l, auto&) { Pix(l, 237, "45", "03", "11222333000181", "01", "07"); }, ""},
       {"Bradesco 45 CPF/CNPJ 12",
@@ -183,8 +183,8 @@ TEST(ValidaModalidade, SumOfModalitiesAgainstTheNetValue) {
       {"new row up to the net value", [](auto& l, auto&) { l.VALOR = Variant(500.0); }, ""},
       {"new row one cent over", [](auto& l, auto&) { l.VALOR = Variant(500.01); }, kMaior,
        "DBEdit1"},
-      {"new row under a cent over rounds away",
-       [](auto& l, auto&) { l.VALOR = Variant(500.004); }, ""},
+      {"new row under a cent over rounds away", [](auto& l, auto&) { l.VALOR = Variant(500.004); },
+       ""},
       {"edited row counts its new value once",
        [](auto& l, auto& c) {
          c.valor_comprometido = 800.0;  // includes this row's stored 300

@@ -10,8 +10,8 @@ TEST(Valores, ArredondaValorTiesToEvenCents) {
     double valor;
     double esperado;
   };
-  const Caso casos[] = {{0.125, 0.12}, {0.375, 0.38}, {1.015, 1.01}, {800.004, 800},
-                        {-0.125, -0.12}, {99999999.995, 100000000}};
+  const Caso casos[] = {{0.125, 0.12},  {0.375, 0.38},   {1.015, 1.01},
+                        {800.004, 800}, {-0.125, -0.12}, {99999999.995, 100000000}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
     EXPECT_EQ(ArredondaValor(2, c.valor), c.esperado);
