@@ -51,6 +51,8 @@ TEST(FormatFloat, MasksOfTheSystem) {
       {"negative rounds to zero", ",0.00", -0.001, "0,00"},
       {"tie to even down", "0.00", 0.125, "0,12"},
       {"tie to even up", "0.00", 0.375, "0,38"},
+      {"nine-digit money", "###,###,##0.00", 1234567.891, "1.234.567,89"},
+      {"short grouped money", "##,##0.00", 98765.4, "98.765,40"},
       {"big with more separators", "##,###,###,##0.00", 123456789012.34, "123.456.789.012,34"},
   };
   for (const auto& c : cases) {
