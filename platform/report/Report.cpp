@@ -1,0 +1,261 @@
+#include "platform/report/Report.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/base/FormatDateTime.h"
+#include "platform/base/Strings.h"
+#include "platform/db/TDataSet.h"
+#include "platform/report/Render.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/Units.h"
+
+namespace zumar::report {
+namespace {
+
+PreviewHandler& InstalledPreview() {
+  static PreviewHandler handler;
+  return handler;
+}
+
+// Lays the bands out page by page for one pass over the data.
+class Paginator {
+ public:
+  Paginator(Report& report, TDateTime moment, int page_count) : report_(report) {
+    context_.moment = moment;
+    context_.page_count = page_count;
+    context_.page_number = 0;
+  }
+
+  std::vector<DocumentPage> Run() {
+    for (int i = 0; i < report_.BandCount(); ++i) {
+      Band& band = report_.Bands(i);
+      for (int j = 0; j < band.ItemCount(); ++j) band.Items(j).Reset();
+      if (band.Type() == BandType::GroupHeader && !band.GroupField.empty())
+        groups_.push_back(&band);
+    }
+    StartPage();
+    TDataSet* data = report_.DataSet;
+    if (data) {
+      WalkRows(*data);
+    } else {
+      PrintBands(BandType::Detail);
+    }
+    PrintBands(BandType::Summary);
+    EndPage();
+    return std::move(pages_);
+  }
+
+ private:
+  void WalkRows(TDataSet& data) {
+    if (!data.Active()) data.Open();
+    const bool had_rows = !data.IsEmpty();
+    const TBookmark mark = had_rows ? data.GetBookmark() : TBookmark{};
+    data.DisableControls();
+    struct Restore {
+      TDataSet& data;
+      bool had_rows;
+      TBookmark mark;
+      ~Restore() {
+        if (had_rows && data.BookmarkValid(mark)) data.GotoBookmark(mark);
+        data.EnableControls();
+      }
+    } restore{data, had_rows, mark};
+    std::vector<std::string> values(groups_.size());
+    bool first = true;
+    for (data.First(); !data.Eof(); data.Next()) {
+      std::size_t changed = groups_.size();
+      for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const std::string value = data.FieldByName(groups_[g]->GroupField).AsString();
+        if ((first || value != values[g]) && changed == groups_.size()) changed = g;
+        values[g] = value;
+      }
+      if (!first) CloseGroups(changed);
+      for (std::size_t g = changed; g < groups_.size(); ++g) {
+        if (groups_[g]->ForceNewPage && !first && body_started_) NewPage();
+        PrintBand(*groups_[g]);
+      }
+      PrintBands(BandType::Detail);
+      for (int i = 0; i < report_.BandCount(); ++i) {
+        Band& band = report_.Bands(i);
+        for (int j = 0; j < band.ItemCount(); ++j) band.Items(j).OnDetail();
+      }
+      first = false;
+    }
+    if (!first) CloseGroups(0);
+  }
+
+  void CloseGroups(std::size_t from) {
+    for (std::size_t g = groups_.size(); g-- > from;) {
+      if (groups_[g]->FooterBand) PrintBand(*groups_[g]->FooterBand);
+    }
+  }
+
+  void PrintBands(BandType type) {
+    for (int i = 0; i < report_.BandCount(); ++i) {
+      if (report_.Bands(i).Type() == type) PrintBand(report_.Bands(i));
+    }
+  }
+
+  // Runs the band's event and prints it below what the page holds, on a new
+  // page when it does not fit.
+  void PrintBand(Band& band, bool page_frame = false) {
+    if (!band.Visible) return;
+    bool print = true;
+    if (band.BeforePrint) band.BeforePrint(band, print);
+    if (!print || !band.Visible) return;
+    const double height = band.PrintHeight(context_);
+    if (!page_frame && y_ + height > footer_top_ + 0.001 && body_started_) {
+      NewPage();
+    }
+    band.Emit(context_, left_, y_, pages_.back());
+    y_ += height;
+    if (!page_frame) body_started_ = true;
+    if (band.AfterPrint) band.AfterPrint(band);
+  }
+
+  void StartPage() {
+    ++context_.page_number;
+    DocumentPage page;
+    page.width = report_.PageWidth();
+    page.height = report_.PageHeight();
+    pages_.push_back(std::move(page));
+    left_ = MmToUnits(report_.Page.LeftMargin);
+    y_ = MmToUnits(report_.Page.TopMargin);
+    double footer = 0;
+    for (int i = 0; i < report_.BandCount(); ++i) {
+      const Band& band = report_.Bands(i);
+      if (band.Type() == BandType::PageFooter && band.Visible) footer += band.Height;
+    }
+    footer_top_ = report_.PageHeight() - MmToUnits(report_.Page.BottomMargin) - footer;
+    body_started_ = false;
+    for (BandType type : {BandType::PageHeader, BandType::Title, BandType::ColumnHeader}) {
+      if (type == BandType::Title && context_.page_number != 1) continue;
+      for (int i = 0; i < report_.BandCount(); ++i) {
+        if (report_.Bands(i).Type() == type) PrintBand(report_.Bands(i), true);
+      }
+    }
+  }
+
+  void EndPage() {
+    y_ = footer_top_;
+    for (int i = 0; i < report_.BandCount(); ++i) {
+      if (report_.Bands(i).Type() == BandType::PageFooter) PrintBand(report_.Bands(i), true);
+    }
+  }
+
+  void NewPage() {
+    EndPage();
+    StartPage();
+  }
+
+  Report& report_;
+  PrintContext context_;
+  std::vector<Band*> groups_;
+  std::vector<DocumentPage> pages_;
+  double left_ = 0, y_ = 0, footer_top_ = 0;
+  bool body_started_ = false;
+};
+
+bool CountsPages(const Report& report) {
+  for (int i = 0; i < report.BandCount(); ++i) {
+    const Band& band = report.Bands(i);
+    for (int j = 0; j < band.ItemCount(); ++j) {
+      const auto* sys = dynamic_cast<const SysData*>(&band.Items(j));
+      if (sys && (sys->Data == SysDataKind::PageCount || sys->Data == SysDataKind::PageNofM))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Report::Report(TComponent* AOwner) : TComponent(AOwner) {}
+Report::~Report() = default;
+
+Band& Report::AddBand(BandType type, std::string name, double height) {
+  if (!name.empty() && FindBand(name)) throw EReportError("Já existe uma banda com o nome " + name);
+  bands_.push_back(std::make_unique<Band>(this, type, std::move(name), height));
+  return *bands_.back();
+}
+
+Band* Report::FindBand(std::string_view name) const {
+  for (const auto& band : bands_) {
+    if (UpperCase(band->Name()) == UpperCase(name)) return band.get();
+  }
+  return nullptr;
+}
+
+Band& Report::BandByName(std::string_view name) const {
+  Band* band = FindBand(name);
+  if (!band) throw EReportError("Banda não encontrada: " + std::string(name));
+  return *band;
+}
+
+Item* Report::FindItem(std::string_view name) const {
+  for (const auto& band : bands_) {
+    if (Item* item = band->Find(name)) return item;
+  }
+  return nullptr;
+}
+
+void Report::MissingItem(std::string_view name) const {
+  throw EReportError("Componente não encontrado no relatório: " + std::string(name));
+}
+
+double Report::PageWidth() const {
+  return MmToUnits(Page.Orientation == poPortrait ? Page.PaperWidth : Page.PaperHeight);
+}
+
+double Report::PageHeight() const {
+  return MmToUnits(Page.Orientation == poPortrait ? Page.PaperHeight : Page.PaperWidth);
+}
+
+double Report::PrintableWidth() const {
+  return PageWidth() - MmToUnits(Page.LeftMargin + Page.RightMargin);
+}
+
+Document Report::Prepare() {
+  const TDateTime moment = Clock ? Clock() : SystemNow();
+  Document document;
+  document.title = ReportTitle;
+  document.creation_date = FormatDateTime("yyyy-mm-dd'T'hh:nn:ss", moment);
+  bool print = true;
+  if (BeforePrint) BeforePrint(*this, print);
+  if (!print) return document;
+  for (auto& band : bands_) {
+    for (int j = 0; j < band->ItemCount(); ++j) {
+      if (auto* sys = dynamic_cast<SysData*>(&band->Items(j))) sys->ReportTitle = ReportTitle;
+    }
+  }
+  int page_count = 0;
+  // The page count is known only once every page is laid out: a report that
+  // prints it is laid out twice.
+  if (CountsPages(*this)) page_count = static_cast<int>(Paginator(*this, moment, 0).Run().size());
+  document.pages = Paginator(*this, moment, page_count).Run();
+  if (AfterPrint) AfterPrint(*this);
+  return document;
+}
+
+void Report::Preview() {
+  if (InstalledPreview()) InstalledPreview()(*this);
+}
+
+std::string Report::Print() {
+  std::string path = PrintFileName;
+  if (path.empty()) {
+    const std::string base = Name().empty() ? std::string("Relatorio") : Name();
+    path = (std::filesystem::temp_directory_path() / (base + ".pdf")).string();
+  }
+  RenderPdf(Prepare(), path);
+  return path;
+}
+
+PreviewHandler SetPreviewHandler(PreviewHandler handler) {
+  PreviewHandler previous = std::move(InstalledPreview());
+  InstalledPreview() = std::move(handler);
+  return previous;
+}
+
+}  // namespace zumar::report

@@ -1,0 +1,132 @@
+#include "platform/report/Viewer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/report/Report.h"
+
+namespace zumar::report {
+
+TppViewer::TppViewer(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetColor(clBtnShadow);
+  SetTabStop(false);
+  SetBounds(0, 0, 1024, 700);
+}
+
+void TppViewer::SetReport(Report* report) {
+  report_ = report;
+  document_ = Document{};
+  page_ = 0;
+  UpdateRanges();
+}
+
+void TppViewer::PrintToDevices() {
+  if (!report_) return;
+  SetStatus("Gerando o relatório...");
+  ShowDocument(report_->Prepare());
+}
+
+void TppViewer::ShowDocument(Document document) {
+  document_ = std::move(document);
+  page_ = 0;
+  if (document_.PageCount() == 0) {
+    UpdateRanges();
+    SetStatus("Nenhuma página");
+    if (OnPageChange) OnPageChange(this);
+    return;
+  }
+  ShowPage(1);
+}
+
+const DocumentPage* TppViewer::CurrentPage() const {
+  if (page_ < 1 || page_ > document_.PageCount()) return nullptr;
+  return &document_.pages[page_ - 1];
+}
+
+void TppViewer::ShowPage(int page) {
+  if (document_.PageCount() == 0) return;
+  page_ = std::clamp(page, 1, document_.PageCount());
+  UpdateRanges();
+  SetStatus("Página " + std::to_string(page_) + " de " + std::to_string(document_.PageCount()));
+  if (OnPageChange) OnPageChange(this);
+}
+
+void TppViewer::FirstPage() {
+  ShowPage(1);
+}
+void TppViewer::PriorPage() {
+  ShowPage(page_ - 1);
+}
+void TppViewer::NextPage() {
+  ShowPage(page_ + 1);
+}
+void TppViewer::LastPage() {
+  ShowPage(document_.PageCount());
+}
+void TppViewer::GotoPage(int page) {
+  ShowPage(page);
+}
+
+void TppViewer::SetZoomSetting(TppZoomSettingType setting) {
+  zoom_setting_ = setting;
+  UpdateRanges();
+}
+
+void TppViewer::SetZoomPercentage(int percentage) {
+  zoom_percentage_ = std::max(1, percentage);
+  zoom_setting_ = zsPercentage;
+  UpdateRanges();
+}
+
+double TppViewer::Scale() const {
+  const DocumentPage* page = CurrentPage();
+  if (!page && document_.PageCount() > 0) page = &document_.pages[0];
+  if (zoom_setting_ == zsPercentage || !page) return zoom_percentage_ / 100.0;
+  const double fit_width = std::max(1, ClientWidth() - 2 * DeadSpace) / page->width;
+  if (zoom_setting_ == zsPageWidth) return fit_width;
+  const double fit_height = std::max(1, ClientHeight() - 2 * DeadSpace) / page->height;
+  return std::min(fit_width, fit_height);
+}
+
+void TppViewer::UpdateRanges() {
+  const DocumentPage* page = CurrentPage();
+  if (!page) {
+    vert_.Range = horz_.Range = 0;
+  } else {
+    vert_.Range = static_cast<int>(std::lround(page->height * Scale())) + 2 * DeadSpace;
+    horz_.Range = static_cast<int>(std::lround(page->width * Scale())) + 2 * DeadSpace;
+  }
+  SetVertPosition(vert_.Position);
+  SetHorzPosition(horz_.Position);
+}
+
+// When the whole page fits, the bottom is the top: paging down then moves on
+// to the next page instead of waiting for a scroll that cannot happen.
+int TppViewer::VertBottom() const {
+  return std::max(0, vert_.Range - ClientHeight());
+}
+int TppViewer::HorzRight() const {
+  return std::max(0, horz_.Range - ClientWidth());
+}
+
+void TppViewer::SetVertPosition(int position) {
+  vert_.Position = std::clamp(position, 0, VertBottom());
+}
+void TppViewer::SetHorzPosition(int position) {
+  horz_.Position = std::clamp(position, 0, HorzRight());
+}
+
+void TppViewer::SetStatus(std::string status) {
+  status_ = std::move(status);
+  if (OnStatusChange) OnStatusChange(this);
+}
+
+std::string TppViewer::Print() {
+  if (!report_) return {};
+  SetStatus("Imprimindo...");
+  const std::string path = report_->Print();
+  SetStatus("Relatório impresso em " + path);
+  return path;
+}
+
+}  // namespace zumar::report
