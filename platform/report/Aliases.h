@@ -34,5 +34,7 @@ using TppLine = report::Shape;
 using TppDBCalc = report::DBCalc;
 using TppCheckBox = report::CheckBox;
 using report::TppViewer;
+using report::TppZoomSettingType;
+using enum report::TppZoomSettingType;
 
 }  // namespace zumar

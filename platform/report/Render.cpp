@@ -37,7 +37,8 @@ void SetColor(cairo_t* cr, TColor color) {
 void DrawText(cairo_t* cr, const TextRun& t) {
   if (t.text.empty()) return;
   cairo_save(cr);
-  cairo_rectangle(cr, t.left, t.top - t.height, t.width, t.height * 3);
+  // A glyph may reach a little past its advance: the box keeps a pixel of slack.
+  cairo_rectangle(cr, t.left - 1, t.top - t.height, t.width + 2, t.height * 3);
   cairo_clip(cr);
   const FontSpec spec{t.font_size, t.bold, t.italic};
   cairo_select_font_face(cr, kReportFontFamily,
@@ -149,6 +150,7 @@ void WritePdf(const Document& document, cairo_surface_t* surface) {
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, document.title.c_str());
   }
   ContextPtr cr(cairo_create(surface));
+  ApplyReportFontOptions(cr.get());
   for (const DocumentPage& page : document.pages) {
     cairo_pdf_surface_set_size(surface, UnitsToPoints(page.width), UnitsToPoints(page.height));
     cairo_save(cr.get());
@@ -174,6 +176,7 @@ SurfacePtr DrawPng(const Document& document, int page_index, double dpi) {
   const PixelSize size = PagePixels(page, dpi);
   SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height));
   ContextPtr cr(cairo_create(surface.get()));
+  ApplyReportFontOptions(cr.get());
   cairo_set_source_rgb(cr.get(), 1, 1, 1);
   cairo_paint(cr.get());
   cairo_scale(cr.get(), dpi / kUnitsPerInch, dpi / kUnitsPerInch);

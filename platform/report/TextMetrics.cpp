@@ -17,20 +17,31 @@ struct ScratchDeleter {
   }
 };
 
-// Measures in points on a 1×1 surface; the results are converted to units.
+// Measures in units on a 1×1 surface, with the font options the renderers
+// draw with: unhinted metrics, so that widths do not depend on the surface.
 cairo_t* Scratch(const FontSpec& font) {
   thread_local std::unique_ptr<cairo_t, ScratchDeleter> cr = [] {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    return std::unique_ptr<cairo_t, ScratchDeleter>(cairo_create(surface));
+    std::unique_ptr<cairo_t, ScratchDeleter> context(cairo_create(surface));
+    ApplyReportFontOptions(context.get());
+    return context;
   }();
   cairo_select_font_face(cr.get(), kReportFontFamily,
                          font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr.get(), font.size);
+  cairo_set_font_size(cr.get(), PointsToUnits(font.size));
   return cr.get();
 }
 
 }  // namespace
+
+void ApplyReportFontOptions(cairo_t* cr) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
 
 double TextWidth(std::string_view text, const FontSpec& font) {
   if (text.empty()) return 0;
@@ -38,19 +49,19 @@ double TextWidth(std::string_view text, const FontSpec& font) {
   cairo_text_extents_t extents;
   const std::string copy(text);
   cairo_text_extents(cr, copy.c_str(), &extents);
-  return PointsToUnits(extents.x_advance);
+  return extents.x_advance;
 }
 
 double LineHeight(const FontSpec& font) {
   cairo_font_extents_t extents;
   cairo_font_extents(Scratch(font), &extents);
-  return PointsToUnits(extents.height);
+  return extents.height;
 }
 
 double Ascent(const FontSpec& font) {
   cairo_font_extents_t extents;
   cairo_font_extents(Scratch(font), &extents);
-  return PointsToUnits(extents.ascent);
+  return extents.ascent;
 }
 
 std::vector<std::string> WrapText(std::string_view text, const FontSpec& font, double width,

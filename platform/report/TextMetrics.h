@@ -10,7 +10,12 @@
 //
 // Thread use: any thread; each thread measures on its own scratch surface.
 
+typedef struct _cairo cairo_t;
+
 namespace zumar::report {
+
+// Sets the font options layout measures with (for the renderers).
+void ApplyReportFontOptions(cairo_t* cr);
 
 struct FontSpec {
   double size = 8;  // points
