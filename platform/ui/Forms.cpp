@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Exceptions.h"
+#include "platform/ui/Menus.h"
 
 namespace zumar {
 
@@ -34,6 +35,13 @@ void TCustomForm::BeforeDestruction() {
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
   if (operation == TOperation::opRemove && component == active_control_) active_control_ = nullptr;
+  if (operation == TOperation::opRemove && component == menu_) menu_ = nullptr;
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu_ != nullptr) RemoveFreeNotification(menu_);
+  menu_ = menu;
+  if (menu != nullptr) FreeNotification(menu);
 }
 
 void TCustomForm::ControlLeaving(TControl* control) {

@@ -21,6 +21,7 @@
 namespace zumar {
 
 class TApplication;
+class TMainMenu;
 
 class TCustomForm : public TWinControl {
  public:
@@ -51,6 +52,9 @@ class TCustomForm : public TWinControl {
   // Frees the form when the application next processes its messages.
   void Release();
   bool Active() const;
+  // The main menu, whose shortcuts the form answers after its controls' menus.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -81,6 +85,7 @@ class TCustomForm : public TWinControl {
   bool modal_ = false;
   TModalResult modal_result_ = mrNone;
   TWinControl* active_control_ = nullptr;
+  TMainMenu* menu_ = nullptr;
   bool created_ = false;
 };
 

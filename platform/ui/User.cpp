@@ -53,7 +53,8 @@ void FocusIfNeeded(TWinControl* control) {
 bool MenuShortCut(TWinControl* target, TShortCut shortcut) {
   for (TControl* c = target; c != nullptr; c = c->Parent())
     if (c->PopupMenu() != nullptr && c->PopupMenu()->IsShortCut(shortcut)) return true;
-  return false;
+  TCustomForm* form = GetParentForm(target);
+  return form != nullptr && form->Menu() != nullptr && form->Menu()->IsShortCut(shortcut);
 }
 
 TButton* DialogButton(TWinControl* container, TKey key) {

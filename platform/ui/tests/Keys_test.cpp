@@ -113,6 +113,19 @@ TEST_F(KeysTest, ControlMenuAnswersBeforeTheFormMenu) {
   EXPECT_EQ(form->log, (std::vector<std::string>{"grid Exclui1"}));
 }
 
+TEST_F(KeysTest, MainMenuAnswersAfterPopupMenus) {
+  auto* main = Create<TMainMenu>(form.get());
+  auto* imprime = Create<TMenuItem>(form.get());
+  imprime->SetShortCut(TextToShortCut("Ctrl+P"));
+  imprime->OnClick = [&](TObject*) { form->log.push_back("Imprime1"); };
+  main->Items()->Add(imprime);
+  form->SetMenu(main);
+  user::PressKey(form->Edit1, 'P', ssCtrl);
+  EXPECT_EQ(form->log, (std::vector<std::string>{"Imprime1"}));
+  Free(main);
+  EXPECT_EQ(form->TCustomForm::Menu(), nullptr);
+}
+
 TEST_F(KeysTest, F3ReachesTheEditKeyHandler) {
   int searches = 0;
   form->Edit1->OnKeyDown = [&](TObject*, TKey& key, TShiftState) {

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/Exceptions.h"
+#include "platform/db/TField.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/CxEditors.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/User.h"
+#include "tests/MemDataSet.h"
+
+namespace zumar {
+namespace {
+
+using testing_ui::TMemDataSet;
+
+class CxEditorsTest : public ::testing::Test {
+ public:
+  CxEditorsTest()
+      : data({{"DATA", ftDateTime},
+              {"VALOR", ftFloat},
+              {"OPERACAO", ftString},
+              {"OBS", ftString},
+              {"ATIVO", ftString}},
+             {{std::string("2024-03-05 00:00:00"), 10.5, std::string("P"), std::string("linha"),
+               std::string("S")}}),
+        source(&data) {}
+  void SetUp() override {
+    form->Show();
+    data.Open();
+  }
+  void TearDown() override {
+    form.reset();
+    Application().Reset();
+  }
+  template <class T>
+  T* Add(const char* field = nullptr) {
+    T* c = Create<T>(form.get());
+    c->SetParent(form.get());
+    if constexpr (requires { c->DataBinding; }) {
+      c->DataBinding.SetDataSource(&source);
+      c->DataBinding.SetDataField(field);
+    }
+    return c;
+  }
+  TMemDataSet data;
+  TDataSource source;
+  Owned<TForm> form = CreateOwned<TForm>();
+};
+
+TEST_F(CxEditorsTest, EditorsAreTheirOwnClassesNotStandardEdits) {
+  struct Case {
+    const char* name;
+    TComponent* editor;
+    bool custom_edit;
+    bool date_edit;
+  };
+  const Case cases[] = {
+      {"memo", Add<TcxDBMemo>("OBS"), false, false},
+      {"data-source date edit", Add<TcxDBDateEdit>("DATA"), false, false},
+      {"date edit", Add<TcxDateEdit>(), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.editor->Is<TCustomEdit>(), c.custom_edit);
+    EXPECT_EQ(c.editor->Is<TcxDateEdit>(), c.date_edit);
+    EXPECT_TRUE(c.editor->Is<TcxCustomEdit>());
+  }
+  EXPECT_EQ(cases[1].editor->ClassName(), "TcxDBDateEdit");
+}
+
+TEST_F(CxEditorsTest, DateEditWritesTheFieldOnExit) {
+  auto* date = Add<TcxDBDateEdit>("DATA");
+  auto* other = Add<TcxDBCalcEdit>("VALOR");
+  EXPECT_EQ(date->Date(), EncodeDate(2024, 3, 5));
+  user::Focus(date);
+  for (int i = 0; i < 10; ++i) user::PressKey(date, VK_BACK);
+  user::Type(date, "10/04/2024");
+  user::Focus(other);
+  EXPECT_EQ(data.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 4, 10));
+}
+
+TEST_F(CxEditorsTest, BadDateKeepsTheFocus) {
+  auto* date = Add<TcxDateEdit>();
+  auto* other = Add<TcxCalcEdit>();
+  std::vector<std::string> errors;
+  Application().OnException = [&](TObject*, const std::exception& e) {
+    errors.push_back(e.what());
+  };
+  user::Type(date, "31/02/2024");
+  user::Focus(other);
+  EXPECT_EQ(form->ActiveControl(), date);
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(CxEditorsTest, ReadOnlyPropertyRefusesTyping) {
+  auto* valor = Add<TcxDBCalcEdit>("VALOR");
+  valor->Properties.ReadOnly = true;
+  user::Type(valor, "9");
+  EXPECT_EQ(data.State(), dsBrowse);
+  EXPECT_EQ(valor->Value(), 10.5);
+}
+
+TEST_F(CxEditorsTest, CalcEditReadsTheTypedNumber) {
+  auto* valor = Add<TcxDBCalcEdit>("VALOR");
+  auto* other = Add<TcxDBMemo>("OBS");
+  user::Focus(valor);
+  for (int i = 0; i < 4; ++i) user::PressKey(valor, VK_BACK);
+  user::Type(valor, "1.234,5");
+  user::Focus(other);
+  EXPECT_EQ(data.FieldByName("VALOR").AsFloat(), 1234.5);
+}
+
+TEST_F(CxEditorsTest, RadioGroupAndCheckBoxStoreTheirValues) {
+  auto* operacao = Add<TcxDBRadioGroup>("OPERACAO");
+  operacao->Properties.Items = {
+      {"Pronto", Variant("P")}, {"ACC", Variant("C")}, {"ACE", Variant("E")}};
+  data.Close();
+  data.Open();
+  auto* ativo = Add<TcxDBCheckBox>("ATIVO");
+  ativo->Properties.ValueChecked = Variant("S");
+  ativo->Properties.ValueUnchecked = Variant("N");
+  data.Close();
+  data.Open();
+  EXPECT_EQ(operacao->ItemIndex(), 0);
+  EXPECT_TRUE(ativo->Checked());
+  user::Focus(operacao);
+  operacao->ClickItem(1);
+  ativo->Toggle();
+  data.Post();
+  EXPECT_EQ(data.FieldByName("OPERACAO").AsString(), "C");
+  EXPECT_EQ(data.FieldByName("ATIVO").AsString(), "N");
+  operacao->Properties.ReadOnly = true;
+  operacao->ClickItem(2);
+  EXPECT_EQ(operacao->ItemIndex(), 1);
+}
+
+}  // namespace
+}  // namespace zumar
