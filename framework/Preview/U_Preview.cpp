@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/base/Convert.h"
-#include "platform/base/FormatFloat.h"
 #include "platform/ui/Application.h"
 
 namespace zumar {
@@ -51,11 +50,6 @@ TMenuItem* MenuItem(TF_Preview* form, const char* name, const char* caption, TSh
   return item;
 }
 
-// The go-to-page edit shows whole numbers with thousands separators.
-std::string PageText(int page) {
-  return FormatFloat(",0", page);
-}
-
 }  // namespace
 
 TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
@@ -86,9 +80,11 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
   SpeedButton3->SetHint("Primeira página");
   SpeedButton4 = Make<TSpeedButton>(this, Panel2, "SpeedButton4");
   SpeedButton4->SetHint("Página anterior");
-  NumEdit1 = Make<TEdit>(this, Panel2, "NumEdit1");
+  NumEdit1 = Make<TNumEdit>(this, Panel2, "NumEdit1");
   NumEdit1->SetHint("Ir para a página ...");
-  NumEdit1->SetText(PageText(1));
+  NumEdit1->SetDecimals(0);
+  NumEdit1->SetThousandSeparator(true);
+  NumEdit1->SetValue(1);
   NumEdit1->SetTabOrder(0);
   SpeedButton5 = Make<TSpeedButton>(this, Panel2, "SpeedButton5");
   SpeedButton5->SetHint("Próxima página");
@@ -164,6 +160,8 @@ void TF_Preview::NumEdit1Enter(TObject*) {
   executed_ = true;
 }
 
+// Enter runs this handler while the edit still has the focus, before the
+// edit has read its text into its value: the typed text is what counts.
 void TF_Preview::NumEdit1Exit(TObject*) {
   std::string digits;
   for (char c : NumEdit1->Text()) {
@@ -173,7 +171,7 @@ void TF_Preview::NumEdit1Exit(TObject*) {
 }
 
 void TF_Preview::ppViewer1PageChange(TObject*) {
-  NumEdit1->SetText(PageText(ppViewer1->AbsolutePageNo()));
+  NumEdit1->SetValue(ppViewer1->AbsolutePageNo());
 }
 
 void TF_Preview::ppViewer1StatusChange(TObject*) {

@@ -2,6 +2,7 @@
 
 #include "platform/report/Aliases.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -38,7 +39,7 @@ class TF_Preview : public TForm {
   TPanel* Panel2;
   TSpeedButton* SpeedButton3;
   TSpeedButton* SpeedButton4;
-  TEdit* NumEdit1;
+  TNumEdit* NumEdit1;
   TSpeedButton* SpeedButton5;
   TSpeedButton* SpeedButton6;
   TPanel* Panel3;

@@ -197,14 +197,14 @@ TEST_F(PreviewTest, EscapeClosesTheWindow) {
   EXPECT_TRUE(closed_by_escape);
 }
 
-TEST_F(PreviewTest, PageNumberThatIsNoNumberReachesTheErrorHandlerAndTheWindowStays) {
+TEST_F(PreviewTest, PageNumberThatIsNoIntegerReachesTheErrorHandlerAndTheWindowStays) {
   PagedReport data(2);
   std::vector<std::string> errors;
   Application().OnException = [&](TObject*, const std::exception& e) {
     errors.push_back(e.what());
   };
   Show(*data.report, [&](TCustomForm& form) {
-    user::Retype(preview->NumEdit1, "abc");
+    user::Retype(preview->NumEdit1, "99999999999");
     user::PressKey(preview->NumEdit1, VK_RETURN);
     EXPECT_TRUE(form.Visible());
     EXPECT_EQ(preview->ppViewer1->AbsolutePageNo(), 1);
