@@ -120,12 +120,16 @@ struct Interface {
 
 // One type registration of a unit, in the unit's order: exactly one pointer
 // is set. A message type registers itself, then the item elements of its list
-// fields in field order, then its alias when it has one.
+// fields in field order, then its alias when it has one; a unit that places
+// an alias elsewhere lists the type with RegTypeOnly() and the alias with
+// RegAlias() at its own place, after the type.
 struct UnitType {
   const MessageType* message = nullptr;
   const ListType* list = nullptr;
   const EnumType* enumeration = nullptr;
   const SimpleType* simple = nullptr;
+  const MessageType* alias = nullptr;  // the element alias of this type alone
+  bool without_alias = false;          // `message` without its alias
 };
 constexpr UnitType Reg(const MessageType& type) {
   return UnitType{&type, nullptr, nullptr, nullptr};
@@ -138,6 +142,12 @@ constexpr UnitType Reg(const EnumType& type) {
 }
 constexpr UnitType Reg(const SimpleType& type) {
   return UnitType{nullptr, nullptr, nullptr, &type};
+}
+constexpr UnitType RegTypeOnly(const MessageType& type) {
+  return UnitType{&type, nullptr, nullptr, nullptr, nullptr, true};
+}
+constexpr UnitType RegAlias(const MessageType& type) {
+  return UnitType{nullptr, nullptr, nullptr, nullptr, &type, false};
 }
 
 // A contract unit: its interfaces (registered first, each with its action,

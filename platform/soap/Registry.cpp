@@ -166,11 +166,47 @@ std::string_view TRemotableClassRegistry::Entry::ExternalPropName(std::string_vi
   return {};
 }
 
-TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindLocked(const TypeHandle& handle) {
-  for (auto& entry : entries_) {
-    if (entry.handle == handle) return &entry;
+namespace {
+
+TypeHandle WithoutUnit(TypeHandle handle) {
+  handle.unit = nullptr;
+  return handle;
+}
+
+std::string XmlKey(std::string_view uri, std::string_view xml_name) {
+  std::string key(uri);
+  key += '\n';
+  key += xml_name;
+  return key;
+}
+
+}  // namespace
+
+std::size_t TypeHandleHash::operator()(const TypeHandle& handle) const {
+  std::hash<const void*> hash;
+  std::size_t seed = hash(handle.message) ^ (handle.alias ? 0x9e3779b9u : 0u);
+  for (const void* part :
+       {static_cast<const void*>(handle.list), static_cast<const void*>(handle.enumeration),
+        static_cast<const void*>(handle.simple), static_cast<const void*>(handle.unit)}) {
+    seed ^= hash(part) + 0x9e3779b9u + (seed << 6) + (seed >> 2);
   }
-  return nullptr;
+  return seed;
+}
+
+TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindLocked(
+    const TypeHandle& handle) const {
+  const auto& index = handle.unit == nullptr ? by_table_ : by_handle_;
+  const auto found = index.find(handle);
+  if (found == index.end()) return nullptr;
+  return const_cast<Entry*>(&entries_[found->second]);
+}
+
+void TRemotableClassRegistry::Add(Entry entry) {
+  const auto position = entries_.size();
+  by_handle_.emplace(entry.handle, position);
+  by_table_.emplace(WithoutUnit(entry.handle), position);
+  by_xml_name_.emplace(XmlKey(entry.uri, entry.xml_name()), position);
+  entries_.push_back(std::move(entry));
 }
 
 void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view uri,
@@ -178,7 +214,7 @@ void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view u
                                               bool is_scalar, MultiRefOption multi_ref) {
   const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterXSClass) : std::string();
   std::lock_guard lock(mutex_);
-  if (cls.message == nullptr || FindLocked(cls) != nullptr) return;
+  if (cls.message == nullptr || by_handle_.contains(cls)) return;
   Entry entry;
   entry.handle = cls;
   entry.kind = cls.alias ? EntryKind::Alias : EntryKind::Class;
@@ -188,33 +224,34 @@ void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view u
   entry.is_scalar = is_scalar;
   entry.multi_ref = multi_ref;
   entry.unit = unit;
-  entries_.push_back(std::move(entry));
+  Add(std::move(entry));
 }
 
 void TRemotableClassRegistry::RegisterXSInfo(TypeHandle info, std::string_view uri,
                                              std::string_view name, std::string_view ext_name) {
   const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterXSInfo) : std::string();
   std::lock_guard lock(mutex_);
-  if (info.message != nullptr || FindLocked(info) != nullptr) return;
+  if (info.message != nullptr || by_handle_.contains(info)) return;
+  if (info.list == nullptr && info.enumeration == nullptr && info.simple == nullptr) return;
   Entry entry;
   entry.handle = info;
   entry.kind = info.list          ? EntryKind::List
                : info.enumeration ? EntryKind::Enumeration
                                   : EntryKind::Simple;
-  if (info.list == nullptr && info.enumeration == nullptr && info.simple == nullptr) return;
   entry.uri = uri;
   entry.name = name;
   entry.ext_name = ext_name;
   entry.unit = unit;
-  entries_.push_back(std::move(entry));
+  Add(std::move(entry));
 }
 
-void TRemotableClassRegistry::RegisterExternalPropName(const MessageType& info,
+void TRemotableClassRegistry::RegisterExternalPropName(TypeHandle info,
                                                        std::string_view internal_name,
                                                        std::string_view external_name) {
   if (owner_) owner_->Tally(RegistryCall::RegisterExternalPropName);
   std::lock_guard lock(mutex_);
-  auto* entry = FindLocked(ClassOf(info));
+  info.alias = false;
+  auto* entry = FindLocked(info);
   if (entry == nullptr || !entry->ExternalPropName(internal_name).empty()) return;
   entry->prop_names.emplace_back(std::string(internal_name), std::string(external_name));
 }
@@ -222,19 +259,14 @@ void TRemotableClassRegistry::RegisterExternalPropName(const MessageType& info,
 const TRemotableClassRegistry::Entry* TRemotableClassRegistry::Find(
     const TypeHandle& handle) const {
   std::lock_guard lock(mutex_);
-  for (const auto& entry : entries_) {
-    if (entry.handle == handle) return &entry;
-  }
-  return nullptr;
+  return FindLocked(handle);
 }
 
 const TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindByXmlName(
     std::string_view uri, std::string_view xml_name) const {
   std::lock_guard lock(mutex_);
-  for (const auto& entry : entries_) {
-    if (entry.uri == uri && entry.xml_name() == xml_name) return &entry;
-  }
-  return nullptr;
+  const auto found = by_xml_name_.find(XmlKey(uri, xml_name));
+  return found == by_xml_name_.end() ? nullptr : &entries_[found->second];
 }
 
 std::vector<const TRemotableClassRegistry::Entry*> TRemotableClassRegistry::Entries() const {

@@ -26,6 +26,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/soap/ContractInfo.h"
@@ -126,31 +127,38 @@ class TInvokableClassRegistry {
 };
 
 // The identity of a registered class or type info: a message type (or its
-// element alias), a list type, an enumeration or a named simple type.
+// element alias), a list type, an enumeration or a named simple type, as the
+// contract unit `unit` declares it. Each unit declares its own copy of the
+// types it uses, so the same table registered by two units makes two entries.
 struct TypeHandle {
   const MessageType* message = nullptr;
   bool alias = false;
   const ListType* list = nullptr;
   const EnumType* enumeration = nullptr;
   const SimpleType* simple = nullptr;
+  const ContractUnit* unit = nullptr;
 
   friend bool operator==(const TypeHandle&, const TypeHandle&) = default;
 };
-constexpr TypeHandle ClassOf(const MessageType& type) {
-  return {&type, false, nullptr, nullptr, nullptr};
+constexpr TypeHandle ClassOf(const MessageType& type, const ContractUnit* unit = nullptr) {
+  return {&type, false, nullptr, nullptr, nullptr, unit};
 }
-constexpr TypeHandle AliasOf(const MessageType& type) {
-  return {&type, true, nullptr, nullptr, nullptr};
+constexpr TypeHandle AliasOf(const MessageType& type, const ContractUnit* unit = nullptr) {
+  return {&type, true, nullptr, nullptr, nullptr, unit};
 }
-constexpr TypeHandle InfoOf(const ListType& type) {
-  return {nullptr, false, &type, nullptr, nullptr};
+constexpr TypeHandle InfoOf(const ListType& type, const ContractUnit* unit = nullptr) {
+  return {nullptr, false, &type, nullptr, nullptr, unit};
 }
-constexpr TypeHandle InfoOf(const EnumType& type) {
-  return {nullptr, false, nullptr, &type, nullptr};
+constexpr TypeHandle InfoOf(const EnumType& type, const ContractUnit* unit = nullptr) {
+  return {nullptr, false, nullptr, &type, nullptr, unit};
 }
-constexpr TypeHandle InfoOf(const SimpleType& type) {
-  return {nullptr, false, nullptr, nullptr, &type};
+constexpr TypeHandle InfoOf(const SimpleType& type, const ContractUnit* unit = nullptr) {
+  return {nullptr, false, nullptr, nullptr, &type, unit};
 }
+
+struct TypeHandleHash {
+  std::size_t operator()(const TypeHandle& handle) const;
+};
 
 class TRemotableClassRegistry {
  public:
@@ -177,10 +185,16 @@ class TRemotableClassRegistry {
                        MultiRefOption multi_ref = MultiRefOption::ocDefault);
   void RegisterXSInfo(TypeHandle info, std::string_view uri, std::string_view name,
                       std::string_view ext_name = {});
-  void RegisterExternalPropName(const MessageType& info, std::string_view internal_name,
+  // `info` names the message type (not its alias).
+  void RegisterExternalPropName(TypeHandle info, std::string_view internal_name,
                                 std::string_view external_name);
+  void RegisterExternalPropName(const MessageType& info, std::string_view internal_name,
+                                std::string_view external_name) {
+    RegisterExternalPropName(ClassOf(info), internal_name, external_name);
+  }
 
-  // The entry of a class or type info, or nullptr.
+  // The entry of a class or type info, or nullptr. A handle without a unit
+  // finds the first entry of that table, whichever unit registered it.
   const Entry* Find(const TypeHandle& handle) const;
   // The first entry registered with this XML name in this namespace, or nullptr.
   const Entry* FindByXmlName(std::string_view uri, std::string_view xml_name) const;
@@ -190,10 +204,16 @@ class TRemotableClassRegistry {
 
  private:
   friend class Registries;
-  Entry* FindLocked(const TypeHandle& handle);
+  Entry* FindLocked(const TypeHandle& handle) const;
+  void Add(Entry entry);
 
   mutable std::mutex mutex_;
   std::deque<Entry> entries_;
+  // Indexes into entries_: by exact handle, by handle without its unit (the
+  // first registered) and by namespace and XML name (the first registered).
+  std::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_handle_;
+  std::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_table_;
+  std::unordered_map<std::string, std::size_t> by_xml_name_;
   Registries* owner_ = nullptr;
 };
 

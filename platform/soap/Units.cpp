@@ -44,32 +44,40 @@ std::string_view ExtName(std::string_view name, std::string_view xml_name, bool 
   return (always || name != xml_name) ? xml_name : std::string_view();
 }
 
-void RegisterMessageType(const MessageType& type, TRemotableClassRegistry& registry) {
+void RegisterAlias(const MessageType& type, const ContractUnit* unit,
+                   TRemotableClassRegistry& registry) {
+  registry.RegisterXSClass(AliasOf(type, unit), NamespaceUri(type.ns), type.alias,
+                           ExtName(type.alias, type.xml_name, false));
+}
+
+void RegisterMessageType(const MessageType& type, bool with_alias, const ContractUnit* unit,
+                         TRemotableClassRegistry& registry) {
   const auto uri = NamespaceUri(type.ns);
-  registry.RegisterXSClass(ClassOf(type), uri, type.name,
+  registry.RegisterXSClass(ClassOf(type, unit), uri, type.name,
                            ExtName(type.name, type.xml_name, !type.alias.empty()));
   for (const auto& field : type.fields) {
     if (field.kind != FieldKind::List || field.item_element.empty()) continue;
-    registry.RegisterExternalPropName(type, field.name,
+    registry.RegisterExternalPropName(ClassOf(type, unit), field.name,
                                       OptionText({{"ArrayItemName", field.item_element}}));
   }
-  if (!type.alias.empty()) {
-    registry.RegisterXSClass(AliasOf(type), uri, type.alias,
-                             ExtName(type.alias, type.xml_name, false));
-  }
+  if (with_alias && !type.alias.empty()) RegisterAlias(type, unit, registry);
 }
 
-void RegisterType(const UnitType& type, TRemotableClassRegistry& registry) {
+void RegisterType(const UnitType& type, const ContractUnit* unit,
+                  TRemotableClassRegistry& registry) {
   if (type.message != nullptr) {
-    RegisterMessageType(*type.message, registry);
+    RegisterMessageType(*type.message, !type.without_alias, unit, registry);
+  } else if (type.alias != nullptr) {
+    if (!type.alias->alias.empty()) RegisterAlias(*type.alias, unit, registry);
   } else if (const auto* list = type.list) {
-    registry.RegisterXSInfo(InfoOf(*list), NamespaceUri(list->ns), list->name,
+    registry.RegisterXSInfo(InfoOf(*list, unit), NamespaceUri(list->ns), list->name,
                             ExtName(list->name, list->xml_name, false));
   } else if (const auto* enumeration = type.enumeration) {
-    registry.RegisterXSInfo(InfoOf(*enumeration), NamespaceUri(enumeration->ns), enumeration->name,
+    registry.RegisterXSInfo(InfoOf(*enumeration, unit), NamespaceUri(enumeration->ns),
+                            enumeration->name,
                             ExtName(enumeration->name, enumeration->xml_name, false));
   } else if (const auto* simple = type.simple) {
-    registry.RegisterXSInfo(InfoOf(*simple), NamespaceUri(simple->ns), simple->name,
+    registry.RegisterXSInfo(InfoOf(*simple, unit), NamespaceUri(simple->ns), simple->name,
                             ExtName(simple->name, simple->xml_name, false));
   }
 }
@@ -81,7 +89,7 @@ void RegisterUnit(const ContractUnit& unit, Registries& registries) {
   for (const auto* info : unit.interfaces) {
     RegisterInterfaceWithOperations(*info, registries.invocation());
   }
-  for (const auto& type : unit.types) RegisterType(type, registries.types());
+  for (const auto& type : unit.types) RegisterType(type, &unit, registries.types());
   registries.BeginUnit({});
 }
 

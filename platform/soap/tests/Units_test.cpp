@@ -119,6 +119,32 @@ TEST(RegisterUnit, TypesCarryNamesExternalNamesAndTheirAliasAfterThem) {
   EXPECT_EQ(types.Find(InfoOf(test::Estado))->ext_name, "");
 }
 
+TEST(RegisterUnit, AnAliasListedApartIsRegisteredAtItsOwnPlace) {
+  static constexpr UnitType kTypes[] = {RegTypeOnly(test::Endereco), Reg(test::Estado),
+                                        RegAlias(test::Endereco)};
+  static constexpr ContractUnit kUnit{"Ordem", {}, kTypes};
+  Registries registries;
+  RegisterUnit(kUnit, registries);
+  const auto entries = registries.types().Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0]->handle, ClassOf(test::Endereco, &kUnit));
+  EXPECT_EQ(entries[1]->handle, InfoOf(test::Estado, &kUnit));
+  EXPECT_EQ(entries[2]->handle, AliasOf(test::Endereco, &kUnit));
+}
+
+TEST(RegisterUnit, EachUnitRegistersItsOwnCopyOfASharedTable) {
+  static constexpr UnitType kTypes[] = {Reg(test::Endereco)};
+  static constexpr ContractUnit kFirst{"Primeira", {}, kTypes};
+  static constexpr ContractUnit kSecond{"Segunda", {}, kTypes};
+  Registries registries;
+  RegisterUnit(kFirst, registries);
+  RegisterUnit(kSecond, registries);
+  EXPECT_EQ(registries.types().Entries().size(), 4u);
+  const auto uri = NamespaceUri(DataContract("Teste"));
+  EXPECT_EQ(registries.types().FindByXmlName(uri, "Endereco")->unit, "Primeira");
+  EXPECT_EQ(registries.types().Find(ClassOf(test::Endereco))->unit, "Primeira");
+}
+
 TEST(RunUnits, InitialisesInOrderAndFinalisesInReverse) {
   Registries registries;
   static constexpr ContractUnit kEmpty{"Vazia", {}, {}};
