@@ -12,6 +12,10 @@
 //
 //   zumar-host codigo TEXT [--banco N] [--modalidade CODE]
 //       checks a typed line or bar code and prints what it carries.
+//
+//   zumar-host soap-dump [finpatch|certpatch|PATH …]
+//       loads each library and prints what it registered with its SOAP
+//       registries: calls per contract unit, totals, interfaces, type entries.
 
 #include <cstdio>
 #include <exception>
@@ -21,6 +25,7 @@
 
 #include "erp/ErpDatabase.h"
 #include "host/CodigoCommand.h"
+#include "host/LocalSymbol.h"
 #include "host/PluginLibrary.h"
 #include "host/SqlCommand.h"
 
@@ -36,7 +41,8 @@ int Usage() {
                "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n"
                "       zumar-host sql [--db FILE] \"STATEMENT\"\n"
                "       zumar-host init-db [PATH]\n"
-               "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n");
+               "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n"
+               "       zumar-host soap-dump [finpatch|certpatch|PATH ...]\n");
   return 2;
 }
 
@@ -62,6 +68,30 @@ std::filesystem::path LibraryPath(const std::string& argument) {
     return zumar::host::PluginBesideExecutable(argument);
   }
   return argument;
+}
+
+// Prints what each library registered with its SOAP registries at load: the
+// calls per contract unit, the totals, the interfaces and one line per type
+// entry. The library keeps the dump function to itself; it is found in the
+// library file's symbol table.
+int DumpSoapRegistries(std::vector<std::string> libraries) {
+  if (libraries.empty()) libraries = {"finpatch", "certpatch"};
+  using DumpFn = void (*)(void (*)(const char*, void*), void*);
+  int failures = 0;
+  for (const auto& argument : libraries) {
+    PluginLibrary library(LibraryPath(argument));
+    std::printf("%s\n", library.path().filename().c_str());
+    auto dump = reinterpret_cast<DumpFn>(
+        zumar::host::FindLocalSymbol(library.path(), "zumar_soap_registry_dump"));
+    if (dump == nullptr) {
+      std::fprintf(stderr, "%s: no SOAP registry dump in the library (stripped?)\n",
+                   library.path().filename().c_str());
+      ++failures;
+      continue;
+    }
+    dump([](const char* line, void*) { std::printf("  %s\n", line); }, nullptr);
+  }
+  return failures == 0 ? 0 : 1;
 }
 
 int ListExports(std::vector<std::string> libraries) {
@@ -91,6 +121,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> rest(argv + 2, argv + argc);
   try {
     if (command == "exports") return ListExports(rest);
+    if (command == "soap-dump") return DumpSoapRegistries(rest);
     if (command == "sql") return zumar::host::RunSql(rest, stdout, stderr);
     if (command == "init-db") return InitDatabase(rest);
     if (command == "codigo") return zumar::host::RunCodigo(rest);
