@@ -7,6 +7,7 @@
 
 #include "framework/U_ZUMAR.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxEditors.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -40,22 +41,25 @@ const std::vector<Teste>& SomenteLeituraControles() {
   return t;
 }
 const std::vector<Teste>& HabilitadosControles() {
-  static const std::vector<Teste> t = {E<TCustomEdit>,       E<TButton>,   E<TSpeedButton>,
-                                       E<TCustomRadioGroup>, E<TCheckBox>, E<TDBCheckBox>,
-                                       E<TDBLookupComboBox>, E<TcxGrid>};
+  static const std::vector<Teste> t = {E<TCustomEdit>,       E<TButton>,           E<TSpeedButton>,
+                                       E<TCustomRadioGroup>, E<TCheckBox>,         E<TDBCheckBox>,
+                                       E<TcxRadioGroup>,     E<TcxDBRadioGroup>,   E<TcxDateEdit>,
+                                       E<TcxDBDateEdit>,     E<TDBLookupComboBox>, E<TcxGrid>,
+                                       E<TcxDBCheckBox>};
   return t;
 }
 
 // HabilitaCampos: editors handed to HabilitaCampoModo, and controls whose
 // Enabled follows the mode.
 const std::vector<Teste>& EditoresCampos() {
-  static const std::vector<Teste> t = {E<TEdit>, E<TDBEdit>, E<TCustomEdit>, E<TDBLookupComboBox>,
-                                       E<TDBComboBox>};
+  static const std::vector<Teste> t = {E<TEdit>,         E<TDBEdit>,       E<TCustomEdit>,
+                                       E<TcxDateEdit>,   E<TcxDBDateEdit>, E<TDBLookupComboBox>,
+                                       E<TcxDBCalcEdit>, E<TDBComboBox>};
   return t;
 }
 const std::vector<Teste>& HabilitadosCampos() {
-  static const std::vector<Teste> t = {E<TButton>, E<TSpeedButton>, E<TCustomRadioGroup>,
-                                       E<TCheckBox>, E<TDBCheckBox>};
+  static const std::vector<Teste> t = {E<TButton>,   E<TSpeedButton>, E<TCustomRadioGroup>,
+                                       E<TCheckBox>, E<TDBCheckBox>,  E<TcxRadioGroup>};
   return t;
 }
 
@@ -67,11 +71,15 @@ struct Editor {
   bool mexe_enabled;       // Enabled := True when editable
   bool mexe_tab_editavel;  // TabStop := True when editable
   TabSomenteLeitura tab_leitura;
+  bool estilo = false;  // the grid library's editors keep their colour in Style
 };
 
 template <class T>
 void ReadOnlyDe(TControl& c, bool v) {
   static_cast<T&>(c).SetReadOnly(v);
+}
+void ReadOnlyCx(TControl& c, bool v) {
+  static_cast<TcxCustomEdit&>(c).EditProperties().ReadOnly = v;
 }
 
 const std::vector<Editor>& Editores() {
@@ -84,8 +92,19 @@ const std::vector<Editor>& Editores() {
        TabSomenteLeitura::Sai},
       {Exatamente<TDBDateEdit>, ReadOnlyDe<TCustomEdit>, true, true, TabSomenteLeitura::Sai},
       {Exatamente<TDBComboBox>, ReadOnlyDe<TCustomComboBox>, true, true, TabSomenteLeitura::Sai},
+      {Exatamente<TcxDateEdit>, ReadOnlyCx, true, true, TabSomenteLeitura::Sai, true},
+      {Exatamente<TcxDBDateEdit>, ReadOnlyCx, true, true, TabSomenteLeitura::Sai, true},
+      {Exatamente<TcxDBCalcEdit>, ReadOnlyCx, true, true, TabSomenteLeitura::Sai, true},
+      {Exatamente<TcxDBMemo>, ReadOnlyCx, false, false, TabSomenteLeitura::Intocado, true},
   };
   return t;
+}
+
+void Pinta(const Editor& e, TControl& c, TColor cor) {
+  if (e.estilo)
+    static_cast<TcxCustomEdit&>(c).Style.Color = cor;
+  else
+    c.SetColor(cor);
 }
 
 void Walk(TWinControl& container, const std::function<void(TControl&)>& regra) {
@@ -115,6 +134,8 @@ void HabilitaCampos(TWinControl& Container, int Modo) {
       HabilitaCampoModo(filho, Modo);
     else if (Algum(HabilitadosCampos(), filho))
       filho.SetEnabled(Modo == 1);
+    else if (auto* grupo = As<TcxDBRadioGroup>(&filho))
+      grupo->Properties.ReadOnly = Modo == 0;
   });
 }
 
@@ -126,12 +147,12 @@ void HabilitaCampoModo(TControl& Controle, int Modo) {
       if (e.mexe_enabled) Controle.SetEnabled(true);
       e.somente_leitura(Controle, false);
       if (e.mexe_tab_editavel && janela) janela->SetTabStop(true);
-      Controle.SetColor(clWhite);
+      Pinta(e, Controle, clWhite);
     } else {
       e.somente_leitura(Controle, true);
       if (janela && e.tab_leitura != TabSomenteLeitura::Intocado)
         janela->SetTabStop(e.tab_leitura == TabSomenteLeitura::Fica);
-      Controle.SetColor(clMenu);
+      Pinta(e, Controle, clMenu);
     }
     return;
   }

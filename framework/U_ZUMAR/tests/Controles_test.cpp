@@ -3,6 +3,7 @@
 #include "framework/U_ZUMAR.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxEditors.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -164,6 +165,30 @@ TEST_F(ControlesTest, HabilitaControlesDisablesGridsAndLookups) {
   EXPECT_FALSE(lista->Enabled());
   EXPECT_TRUE(edit->ReadOnly());
   EXPECT_TRUE(edit->Enabled());
+}
+
+TEST_F(ControlesTest, GridEditorMemoIsLeftByHabilitaCamposButNotByHabilitaCampoModo) {
+  auto* painel = Add<TPanel>();
+  auto* memo = Add<TcxDBMemo>(painel);
+  auto* data = Add<TcxDBDateEdit>(painel);
+  auto* grupo = Add<TcxDBRadioGroup>(painel);
+  memo->SetTabStop(true);
+  HabilitaCampos(*form, 0);
+  EXPECT_FALSE(memo->Properties.ReadOnly);
+  EXPECT_TRUE(data->Properties.ReadOnly);
+  EXPECT_EQ(data->Style.Color, clMenu);
+  EXPECT_TRUE(grupo->Properties.ReadOnly);
+  HabilitaCampoModo(*memo, 0);
+  EXPECT_TRUE(memo->Properties.ReadOnly);
+  EXPECT_TRUE(memo->TabStop()) << "its tab stop is left alone";
+  EXPECT_EQ(memo->Style.Color, clMenu);
+  memo->SetEnabled(false);
+  HabilitaCampoModo(*memo, 1);
+  EXPECT_FALSE(memo->Properties.ReadOnly);
+  EXPECT_FALSE(memo->Enabled()) << "nor is it enabled";
+  HabilitaCampos(*form, 1);
+  EXPECT_FALSE(data->Properties.ReadOnly);
+  EXPECT_FALSE(grupo->Properties.ReadOnly);
 }
 
 TEST_F(ControlesTest, FocaCampoBringsNestedTabSheetsToTheFront) {
