@@ -16,6 +16,10 @@
 //   zumar-host soap-dump [finpatch|certpatch|PATH …]
 //       loads each library and prints what it registered with its SOAP
 //       registries: calls per contract unit, totals, interfaces, type entries.
+//
+//   zumar-host print EXPORT [--orders N,…] --out FILE [--db PATH]
+//       runs one certpatch print entry point on the orders (by default the
+//       demo orders of the export's plant) and writes FILE.txt and FILE.pdf.
 
 #include <cstdio>
 #include <exception>
@@ -28,6 +32,7 @@
 #include "host/LocalSymbol.h"
 #include "host/PluginLibrary.h"
 #include "host/SqlCommand.h"
+#include "host/certificate/PrintCommand.h"
 
 namespace {
 
@@ -42,7 +47,8 @@ int Usage() {
                "       zumar-host sql [--db FILE] \"STATEMENT\"\n"
                "       zumar-host init-db [PATH]\n"
                "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n"
-               "       zumar-host soap-dump [finpatch|certpatch|PATH ...]\n");
+               "       zumar-host soap-dump [finpatch|certpatch|PATH ...]\n"
+               "       zumar-host print EXPORT [--orders N,...] --out FILE [--db PATH]\n");
   return 2;
 }
 
@@ -125,6 +131,7 @@ int main(int argc, char** argv) {
     if (command == "sql") return zumar::host::RunSql(rest, stdout, stderr);
     if (command == "init-db") return InitDatabase(rest);
     if (command == "codigo") return zumar::host::RunCodigo(rest);
+    if (command == "print") return zumar::host::ComandoImprime(rest);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumar-host: %s\n", error.what());
     return 1;

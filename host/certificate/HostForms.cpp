@@ -8,6 +8,8 @@
 namespace zumar::host {
 namespace {
 
+constexpr std::int32_t kColunasPagina = 160;
+
 constexpr const char* kPedidosEscolhidos = "(SELECT NUMERO FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0)";
 
 void DefineSQL(QueryHost& query, std::initializer_list<std::string> linhas) {
@@ -217,6 +219,10 @@ void PreparaCertificado(CertificadoInspecaoHost& form, const EscolhaImpressao& e
   form.consignatario_referencia.Atribui(
       vazio ? "" : linhas.FieldByName("CONSIGNATARIO").AsString().c_str());
   form.destino_referencia.Atribui(vazio ? "" : linhas.FieldByName("DESTINO").AsString().c_str());
+  // The layouts reach past the design width (column 152 on RDprint1, 132 on
+  // RDprint2): the page is opened wide enough for every one of them.
+  form.rdprint1.SetTamanhoQteColunas(kColunasPagina);
+  form.rdprint2.SetTamanhoQteColunas(kColunasPagina);
   form.rdprint1.AbreRelatorio();
 }
 

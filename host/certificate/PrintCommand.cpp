@@ -1,0 +1,210 @@
+#include "host/certificate/PrintCommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "erp/ErpDatabase.h"
+#include "host/PluginLibrary.h"
+#include "host/certificate/HostForms.h"
+#include "platform/base/Exceptions.h"
+#include "platform/db/TDatabase.h"
+
+namespace zumar::host {
+namespace {
+
+// The host's own name for its connection, apart from the library's.
+constexpr std::string_view kBaseHost = "Host_Base";
+
+// Rolls back unless committed.
+class TransacaoHost {
+ public:
+  explicit TransacaoHost(TDatabase& base) : base_(base) {
+    if (!base_.InTransaction()) {
+      base_.StartTransaction();
+      propria_ = true;
+    }
+  }
+  ~TransacaoHost() {
+    if (propria_ && base_.InTransaction()) {
+      try {
+        base_.Rollback();
+      } catch (...) {  // a destructor never throws; the connection reports it next time
+      }
+    }
+  }
+  void Confirma() {
+    if (propria_) base_.Commit();
+    propria_ = false;
+  }
+
+ private:
+  TDatabase& base_;
+  bool propria_ = false;
+};
+
+void GravaTexto(const std::filesystem::path& arquivo, const std::string& texto) {
+  std::ofstream saida(arquivo, std::ios::binary);
+  saida << texto;
+  if (!saida) throw std::runtime_error("Não foi possível gravar " + arquivo.string());
+}
+
+std::filesystem::path ComExtensao(const std::filesystem::path& base, const char* extensao) {
+  return std::filesystem::path(base.string() + extensao);
+}
+
+ResultadoImpressao Grava(const TextReport& relatorio, const std::filesystem::path& saida) {
+  ResultadoImpressao resultado{relatorio.Paginas(), ComExtensao(saida, ".txt"),
+                               ComExtensao(saida, ".pdf")};
+  GravaTexto(resultado.texto, RenderizaTexto(relatorio));
+  GravaPdf(relatorio, resultado.pdf);
+  return resultado;
+}
+
+std::vector<std::int64_t> LeListaPedidos(const std::string& texto) {
+  std::vector<std::int64_t> pedidos;
+  std::size_t inicio = 0;
+  while (inicio <= texto.size()) {
+    auto fim = texto.find(',', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    const auto item = texto.substr(inicio, fim - inicio);
+    std::size_t lidos = 0;
+    long long valor = 0;
+    try {
+      valor = std::stoll(item, &lidos);
+    } catch (const std::exception&) {
+      lidos = 0;
+    }
+    if (item.empty() || lidos != item.size() || valor <= 0) {
+      throw std::invalid_argument("pedido inválido em --orders: \"" + item + "\"");
+    }
+    pedidos.push_back(valor);
+    inicio = fim + 1;
+  }
+  return pedidos;
+}
+
+int Uso() {
+  std::fprintf(stderr, "usage: zumar-host print EXPORT [--orders N,...] --out FILE [--db PATH]\n");
+  return 2;
+}
+
+}  // namespace
+
+bool ExportacaoAvulsa(std::string_view exportacao) {
+  return exportacao == "ex_impressao_certificado_sanitario_avulso_calvora" ||
+         exportacao == "ex_impressao_guia_transito_avulso_calvora";
+}
+
+std::vector<std::int64_t> PedidosDemonstracao(std::string_view exportacao) {
+  if (exportacao.find("bracunha") != std::string_view::npos ||
+      exportacao.find("Bracunha") != std::string_view::npos) {
+    return {603};
+  }
+  return {601, 602};
+}
+
+ResultadoImpressao ExecutaImpressao(sqlite3* db, const PedidoImpressao& pedido,
+                                    const RotinaHost& rotina,
+                                    std::function<void(const std::string&)> caixa_erro) {
+  TDatabase base(kBaseHost);
+  base.SetHandle(db);
+  TransacaoHost transacao(base);
+  EscolhaImpressao escolha;
+  escolha.pedidos =
+      pedido.pedidos.empty() ? PedidosDemonstracao(pedido.exportacao) : pedido.pedidos;
+  escolha.numero_certificado = pedido.numero_certificado;
+  escolha.documento = pedido.exportacao.find("guia") != std::string::npos ||
+                              pedido.exportacao.find("Guia") != std::string::npos
+                          ? 0
+                          : 1;
+  ResultadoImpressao resultado;
+  if (ExportacaoAvulsa(pedido.exportacao)) {
+    CertificadoInspecaoAvulsaHost form(kBaseHost);
+    form.rdprint1.CaixaErro = caixa_erro;
+    PreparaCertificadoAvulso(form, escolha);
+    TF_CertificadoInspecaoAvulsa* variavel = &form;
+    rotina.avulsa(variavel);
+    resultado = Grava(form.relatorio, pedido.saida);
+  } else {
+    CertificadoInspecaoHost form(kBaseHost);
+    form.rdprint1.CaixaErro = caixa_erro;
+    form.rdprint2.CaixaErro = caixa_erro;
+    PreparaCertificado(form, escolha);
+    TF_CertificadoInspecao* variavel = &form;
+    rotina.certificado(variavel);
+    resultado = Grava(form.relatorio, pedido.saida);
+  }
+  transacao.Confirma();
+  return resultado;
+}
+
+int ComandoImprime(const std::vector<std::string>& argumentos) {
+  PedidoImpressao pedido;
+  std::optional<std::filesystem::path> arquivo_base;
+  bool tem_saida = false;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    const auto& a = argumentos[i];
+    const bool tem_valor = i + 1 < argumentos.size();
+    if (a == "--orders" && tem_valor) {
+      try {
+        pedido.pedidos = LeListaPedidos(argumentos[++i]);
+      } catch (const std::invalid_argument& erro) {
+        std::fprintf(stderr, "zumar-host: %s\n", erro.what());
+        return 2;
+      }
+    } else if (a == "--out" && tem_valor) {
+      pedido.saida = argumentos[++i];
+      tem_saida = true;
+    } else if (a == "--db" && tem_valor) {
+      arquivo_base = argumentos[++i];
+    } else if (pedido.exportacao.empty() && !a.starts_with("--")) {
+      pedido.exportacao = a;
+    } else {
+      return Uso();
+    }
+  }
+  if (pedido.exportacao.empty() || !tem_saida) return Uso();
+
+  const auto& esperadas = ExpectedExports("certpatch");
+  if (pedido.exportacao.rfind("ex_", 0) != 0 ||
+      std::find(esperadas.begin(), esperadas.end(), pedido.exportacao) == esperadas.end()) {
+    std::fprintf(stderr, "zumar-host: \"%s\" não é uma impressão de certpatch\n",
+                 pedido.exportacao.c_str());
+    return 2;
+  }
+  // The library stays loaded until the handlers below are done: an exception
+  // thrown by its routine carries code of the library.
+  std::optional<PluginLibrary> biblioteca;
+  try {
+    auto banco =
+        arquivo_base ? erp::ErpDatabase::Open(*arquivo_base) : erp::ErpDatabase::InMemory(true);
+    auto& certpatch = biblioteca.emplace(PluginBesideExecutable("certpatch"));
+    certpatch.Resolve<DBSyncFn>("DBSync")(0, banco.handle(), 0);
+    RotinaHost rotina;
+    if (ExportacaoAvulsa(pedido.exportacao)) {
+      rotina.avulsa = certpatch.Resolve<PrintCertificadoAvulsaFn>(pedido.exportacao);
+    } else {
+      rotina.certificado = certpatch.Resolve<PrintCertificadoFn>(pedido.exportacao);
+    }
+    const auto resultado = ExecutaImpressao(
+        banco.handle(), pedido, rotina,
+        [](const std::string& m) { std::fprintf(stderr, "zumar-host: %s\n", m.c_str()); });
+    std::printf("%d página(s): %s, %s\n", resultado.paginas, resultado.texto.c_str(),
+                resultado.pdf.c_str());
+    certpatch.Resolve<LibExitFn>("LibExit")();
+    return 0;
+  } catch (const EAbort&) {
+    std::fprintf(stderr, "zumar-host: impressão cancelada\n");
+    return 1;
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "zumar-host: %s\n", erro.what());
+    return 1;
+  }
+}
+
+}  // namespace zumar::host

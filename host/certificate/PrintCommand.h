@@ -1,0 +1,62 @@
+#pragma once
+// One print of a certpatch print entry point, end to end, as the host does it:
+// the certificate form prepared on the ERP database inside a transaction, the
+// report opened, the routine called with the host's form variable, the pages
+// written to FILE.txt and FILE.pdf, the transaction committed.
+//
+// Errors: whatever the routine throws (its silent abort included) propagates
+// after the transaction is rolled back and nothing is written; dataset errors
+// of the preparation throw EDatabaseError; a file that cannot be written
+// throws std::runtime_error.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zumar/exports.h"
+
+struct sqlite3;
+
+namespace zumar::host {
+
+struct PedidoImpressao {
+  std::string exportacao;
+  std::vector<std::int64_t> pedidos;  // empty: the demo orders of the export's plant
+  std::filesystem::path saida;        // FILE: FILE.txt and FILE.pdf are written
+  std::int32_t numero_certificado = 1;
+};
+
+struct ResultadoImpressao {
+  int paginas = 0;
+  std::filesystem::path texto;
+  std::filesystem::path pdf;
+};
+
+// The routine the entry point runs (one of the two, by the export's form).
+struct RotinaHost {
+  PrintCertificadoFn certificado = nullptr;
+  PrintCertificadoAvulsaFn avulsa = nullptr;
+};
+
+// True for the two exports that take the stand-alone form.
+bool ExportacaoAvulsa(std::string_view exportacao);
+
+// The demo orders that show an export's plant: the branch's order for the
+// Bracunha plants, the head office's export orders for the others.
+std::vector<std::int64_t> PedidosDemonstracao(std::string_view exportacao);
+
+// Runs one print on the host's connection. `caixa_erro` is the host's error
+// box (the report kit's refusals when no error event is set).
+ResultadoImpressao ExecutaImpressao(sqlite3* db, const PedidoImpressao& pedido,
+                                    const RotinaHost& rotina,
+                                    std::function<void(const std::string&)> caixa_erro);
+
+// `zumar-host print EXPORT [--orders N,…] --out FILE [--db PATH]`: loads
+// certpatch beside the host, hands it the database (the demo database in
+// memory without --db) and prints; returns the exit status.
+int ComandoImprime(const std::vector<std::string>& argumentos);
+
+}  // namespace zumar::host

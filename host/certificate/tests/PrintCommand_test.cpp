@@ -1,0 +1,234 @@
+#include "host/certificate/PrintCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "erp/Fixture.h"
+#include "platform/base/Exceptions.h"
+#include "platform/db/TDatabase.h"
+#include "platform/ui/ScriptedUser.h"
+#include "printing/common/FormularioCertificado.h"
+#include "printing/common/PassosImpressao.h"
+#include "printing/common/RodapesFormulario.h"
+
+namespace zumar::host {
+namespace {
+
+// A small compact guide made of the shared steps: edibility check, stamping
+// of the whole selection, one body line per row with page breaks and
+// "CONTINUA...", the joined observation, the filling and the form's lower block.
+void GuiaDemonstracao(TF_CertificadoInspecao*& referencia) {
+  auto& form = *referencia;
+  auto& rd = *form.RDprint1;
+  auto& r = *form.Q_Relatorio;
+  VerificaComestivel(form, SelecaoComestivel::TodaSelecao);
+  PaginaImpressao pagina{12, 10, 12};
+  r.First();
+  const auto consignatario = Coluna(r, "CONSIGNATARIO");
+  const auto destino = Coluna(r, "DESTINO");
+  CarimbaLotes(form, SelecaoLotes::TodaSelecao, TipoDocumento(form));
+  const auto rodape = [&] { ImprimeRodapeGuiaKelvana(form); };
+  const auto quebra = [&] { QuebraPagina(rd, pagina, rodape, PosicaoContinua{125}); };
+  while (!r.Eof()) {
+    if (pagina.Cheia()) quebra();
+    ImpF(rd, pagina.linha_atual, 5, Coluna(r, "DESCRICAO"));
+    ImpF(rd, pagina.linha_atual, 77, FormataPeso(ColunaFloat(r, "PESO"), 15));
+    ImpF(rd, pagina.linha_atual, 97, FormataQuantidade(ColunaFloat(r, "QUANTIDADE"), 9));
+    ImpF(rd, pagina.linha_atual, 114, Coluna(r, "NATUREZA_VOLUME"));
+    pagina.Soma(ColunaFloat(r, "QUANTIDADE"), ColunaFloat(r, "PESO"));
+    r.Next();
+    ++pagina.linha_atual;
+    GuardaValoresLinha(form, consignatario, destino, pagina);
+  }
+  ImprimeObservacao(rd, pagina, ObservacaoCompacta(form, JuncaoObservacao::ComBranco), 132, 5, '*',
+                    quebra);
+  PreencheCorpo(rd, pagina, 5, std::string(132, '*'));
+  rodape();
+}
+
+// Stamps, then fails as a database error would.
+void GuiaQueFalha(TF_CertificadoInspecao*& referencia) {
+  CarimbaLotes(*referencia, SelecaoLotes::TodaSelecao, "G");
+  throw std::runtime_error("falha no meio da impressão");
+}
+
+// The stand-alone form: its typed items and edits.
+void CertificadoAvulsoDemonstracao(TF_CertificadoInspecaoAvulsa*& referencia) {
+  auto& form = *referencia;
+  auto& itens = *form.Q_Certificado_Avulsa;
+  int linha = 10;
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ImpF(*form.RDprint1, linha++, 5, Coluna(itens, "DESCRICAO"));
+  }
+  ImpF(*form.RDprint1, 30, 5,
+       Texto(*form.Edit7) + " " + Coluna(*form.Q_Empresa, "DESCRICAO_CIDADE"));
+}
+
+std::string Le(const std::filesystem::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+class ImpressaoTest : public ::testing::Test {
+ protected:
+  ImpressaoTest() {
+    biblioteca.SetHandle(fixture.db());
+    saida = std::filesystem::temp_directory_path() /
+            ("zumar_print_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  ~ImpressaoTest() override {
+    std::filesystem::remove(saida.string() + ".txt");
+    std::filesystem::remove(saida.string() + ".pdf");
+  }
+  std::string Lotes() {
+    std::string lotes;
+    for (int id = 1; id <= 4; ++id) {
+      lotes += fixture
+                   .Text(
+                       "SELECT TIPO_DOCUMENTO || NUMERO_DOCUMENTO FROM ZUMAR_PCP__LOTE_ENTRADA "
+                       "WHERE ID_LOTE_ENTRADA = " +
+                       std::to_string(id))
+                   .value_or("-");
+      lotes += ' ';
+    }
+    return lotes;
+  }
+
+  erp::Fixture fixture{erp::Fixture::Data::Demo};
+  TDatabase biblioteca{"Data_Base"};
+  ScriptedUser usuario;
+  std::filesystem::path saida;
+  std::vector<std::string> caixas;
+  std::function<void(const std::string&)> caixa = [this](const std::string& m) {
+    caixas.push_back(m);
+  };
+};
+
+TEST_F(ImpressaoTest, RunsTheRoutineAndWritesTextAndPdf) {
+  PedidoImpressao pedido{"ex_ImpressaoGuiaTransitoKelvana", {}, saida, 77};
+  const auto resultado =
+      ExecutaImpressao(fixture.db(), pedido, {&GuiaDemonstracao, nullptr}, caixa);
+  EXPECT_EQ(resultado.paginas, 1);
+  const auto texto = Le(resultado.texto);
+  EXPECT_NE(texto.find("    CARNE BOVINA DESOSSADA CONGELADA - ALCATRA"), std::string::npos);
+  EXPECT_NE(texto.find("     24.000,000"), std::string::npos);
+  EXPECT_NE(texto.find("OBS: PRODUTO DESTINADO A EXPORTACAO. TEMPERATURA -18 C.***"),
+            std::string::npos);
+  EXPECT_NE(texto.find("DIVERSOS"), std::string::npos);
+  EXPECT_EQ(Le(resultado.pdf).rfind("%PDF", 0), 0u);
+  EXPECT_TRUE(caixas.empty());
+  // Both orders' lots carry the guide; the branch's lot is another order's.
+  EXPECT_EQ(Lotes(), "G77 G77 G77 - ");
+}
+
+TEST_F(ImpressaoTest, ManyRowsBreakThePageWithContinua) {
+  for (int i = 0; i < 10; ++i) {
+    fixture.Insert("ZUMAR_VEN.ITEM_PEDIDO", {{"SEQUENCIAL_ITEM_PEDIDO", 100 + i},
+                                             {"SEQUENCIAL_PEDIDO", 602},
+                                             {"SEQUENCIAL_PRODUTO", 1},
+                                             {"QUANTIDADE", 1},
+                                             {"PESO", 10}});
+  }
+  PedidoImpressao pedido{"ex_ImpressaoGuiaTransitoKelvana", {601, 602}, saida, 1};
+  const auto resultado =
+      ExecutaImpressao(fixture.db(), pedido, {&GuiaDemonstracao, nullptr}, caixa);
+  EXPECT_EQ(resultado.paginas, 2);
+  const auto texto = Le(resultado.texto);
+  EXPECT_NE(texto.find("CONTINUA..."), std::string::npos);
+}
+
+TEST_F(ImpressaoTest, FailingRoutineRollsBackAndWritesNothing) {
+  PedidoImpressao pedido{"ex_ImpressaoGuiaTransitoKelvana", {601}, saida, 5};
+  EXPECT_THROW(ExecutaImpressao(fixture.db(), pedido, {&GuiaQueFalha, nullptr}, caixa),
+               std::runtime_error);
+  EXPECT_EQ(Lotes(), "- - - - ");
+  EXPECT_FALSE(std::filesystem::exists(saida.string() + ".txt"));
+  EXPECT_FALSE(std::filesystem::exists(saida.string() + ".pdf"));
+}
+
+TEST_F(ImpressaoTest, OrdersWithoutProductsAbortAfterTheMessage) {
+  PedidoImpressao pedido{"ex_ImpressaoGuiaTransitoKelvana", {999}, saida, 5};
+  EXPECT_THROW(ExecutaImpressao(fixture.db(), pedido, {&GuiaDemonstracao, nullptr}, caixa), EAbort);
+  EXPECT_EQ(usuario.MessageTexts(), std::vector<std::string>{"Não há produtos para imprimir!"});
+  EXPECT_FALSE(std::filesystem::exists(saida.string() + ".txt"));
+}
+
+TEST_F(ImpressaoTest, StandAloneFormPrintsTheTypedItems) {
+  PedidoImpressao pedido{"ex_impressao_guia_transito_avulso_calvora", {}, saida, 1};
+  const auto resultado =
+      ExecutaImpressao(fixture.db(), pedido, {nullptr, &CertificadoAvulsoDemonstracao}, caixa);
+  const auto texto = Le(resultado.texto);
+  EXPECT_NE(
+      texto.find("    CARNE BOVINA DESOSSADA CONGELADA - ALCATRA\n    SEBO BOVINO INDUSTRIAL\n"),
+      std::string::npos);
+  EXPECT_NE(texto.find("    03 PEMBORAL-MT"), std::string::npos);
+}
+
+TEST(PedidosDemonstracao, EveryPlantHasOrders) {
+  for (const auto& nome : {"ex_impressao_certificado_sanitario_pemboral_bracunha",
+                           "ex_impressao_guia_transito_pemboral_bracunha"}) {
+    EXPECT_EQ(PedidosDemonstracao(nome), std::vector<std::int64_t>{603});
+  }
+  EXPECT_EQ(PedidosDemonstracao("ex_ImpressaoGuiaTransitoKelvana"),
+            (std::vector<std::int64_t>{601, 602}));
+}
+
+// zumar-host print as a user runs it: exit status and what it says.
+struct Execucao {
+  int status;
+  std::string saida;
+};
+
+Execucao Executa(const std::string& argumentos) {
+  const std::string comando =
+      std::string(ZUMAR_BIN_DIR) + "/zumar-host print " + argumentos + " 2>&1";
+  Execucao e{-1, {}};
+  FILE* p = ::popen(comando.c_str(), "r");
+  if (p == nullptr) return e;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, p) != nullptr) e.saida += buffer;
+  const int status = ::pclose(p);
+  e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return e;
+}
+
+TEST(ZumarHostPrint, RefusesWhatItCannotRun) {
+  const auto saida = (std::filesystem::temp_directory_path() / "zumar_print_cli").string();
+  struct Caso {
+    const char* name;
+    std::string argumentos;
+    int status;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"routine not built yet", "ex_impressao_certificado_sanitario_pemboral --out " + saida, 1,
+       "não está disponível"},
+      {"not a print export", "Ex_F_OrdemPagamento --out " + saida, 2, "não é uma impressão"},
+      {"calvora guide has another name", "ex_impressao_guia_transito_calvora --out " + saida, 2,
+       "não é uma impressão"},
+      {"bad order list", "ex_ImpressaoGuiaTransitoKelvana --orders 601,x --out " + saida, 2,
+       "pedido inválido"},
+      {"zero order", "ex_ImpressaoGuiaTransitoKelvana --orders 0 --out " + saida, 2,
+       "pedido inválido"},
+      {"no output", "ex_ImpressaoGuiaTransitoKelvana", 2, "usage"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    const auto e = Executa(c.argumentos);
+    EXPECT_EQ(e.status, c.status);
+    EXPECT_NE(e.saida.find(c.mensagem), std::string::npos) << e.saida;
+    EXPECT_FALSE(std::filesystem::exists(saida + ".txt"));
+  }
+}
+
+}  // namespace
+}  // namespace zumar::host
