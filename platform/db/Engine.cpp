@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/EDatabaseError.h"
+#include "platform/db/RowStore.h"
 #include "platform/db/TField.h"
 #include "platform/db/TParams.h"
 
@@ -200,6 +201,30 @@ void Cursor::Read(int column, SqlValue& into) const {
     }
     default:
       into = std::monostate{};
+      break;
+  }
+}
+
+void Cursor::Pack(int column, RowPacker& packer) const {
+  switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+      packer.Integer(sqlite3_column_int64(stmt_, column));
+      break;
+    case SQLITE_FLOAT:
+      packer.Real(sqlite3_column_double(stmt_, column));
+      break;
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+      packer.Text(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+      break;
+    }
+    case SQLITE_BLOB: {
+      const void* bytes = sqlite3_column_blob(stmt_, column);
+      packer.Bytes(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+      break;
+    }
+    default:
+      packer.Null();
       break;
   }
 }

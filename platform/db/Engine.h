@@ -18,6 +18,8 @@ struct sqlite3_stmt;
 
 namespace zumar::db {
 
+class RowPacker;
+
 enum class StatementKind { Select, Insert, Update, Delete, Block, NoOp, Other };
 
 struct ColumnInfo {
@@ -60,6 +62,7 @@ class Cursor {
   TFieldType DeclaredType(int column) const;  // from the column's declared (Oracle) type
   TFieldType StoredType(int column) const;    // from the current row's value
   void Read(int column, SqlValue& into) const;
+  void Pack(int column, RowPacker& packer) const;
 
  private:
   sqlite3* db_;

@@ -158,12 +158,36 @@ void TDataSet::DefineColumns(const std::vector<ColumnDef>& columns) {
   for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->index_ = static_cast<int>(i);
 }
 
-std::vector<db::SqlValue>& TDataSet::NewRow() {
+void TDataSet::AppendFetched(std::string_view packed) {
   auto record = std::make_unique<Record>();
   record->id = next_id_++;
-  record->values.resize(fields_.size());
+  record->packed = arena_.Store(packed);
   rows_.push_back(std::move(record));
-  return rows_.back()->values;
+}
+
+std::vector<db::SqlValue>& TDataSet::Materialize(Record& record) {
+  if (!record.values)
+    record.values = std::make_unique<std::vector<db::SqlValue>>(
+        db::UnpackRow(record.packed, data_field_count_, fields_.size()));
+  return *record.values;
+}
+
+db::SqlValue TDataSet::ValueOf(const Record& record, int index) const {
+  if (record.values) return (*record.values)[static_cast<size_t>(index)];
+  if (record.packed && index < data_field_count_) return db::Unpack(record.packed, index);
+  return kNull;
+}
+
+std::vector<db::SqlValue> TDataSet::NewValues(const Record& record) const {
+  if (record.values) return *record.values;
+  return db::UnpackRow(record.packed, data_field_count_, fields_.size());
+}
+
+std::vector<db::SqlValue> TDataSet::OldValues(const Record& record) const {
+  if (record.original) return *record.original;
+  if (record.status == usInserted || !record.packed)
+    return std::vector<db::SqlValue>(fields_.size());
+  return db::UnpackRow(record.packed, data_field_count_, fields_.size());
 }
 
 // Values.
@@ -172,7 +196,7 @@ TDataSet::Record* TDataSet::Current() const {
   return cursor_ >= 0 ? rows_[static_cast<size_t>(cursor_)].get() : nullptr;
 }
 
-const db::SqlValue& TDataSet::CellAt(int index) const {
+db::SqlValue TDataSet::CellAt(int index) const {
   if (index < 0 || index >= FieldCount()) return kNull;
   switch (state_) {
     case dsEdit:
@@ -181,7 +205,7 @@ const db::SqlValue& TDataSet::CellAt(int index) const {
     case dsCalcFields:
       return (*calc_target_)[static_cast<size_t>(index)];
     case dsBrowse:
-      if (Record* record = Current()) return record->values[static_cast<size_t>(index)];
+      if (Record* record = Current()) return ValueOf(*record, index);
       return kNull;
     case dsInactive:
       break;
@@ -189,13 +213,23 @@ const db::SqlValue& TDataSet::CellAt(int index) const {
   return kNull;
 }
 
+bool TDataSet::CellIsNull(int index) const {
+  if (state_ == dsBrowse && index >= 0 && index < data_field_count_) {
+    const Record* record = Current();
+    if (!record) return true;
+    if (!record->values) return db::IsNullAt(record->packed, index);
+  }
+  return CellAt(index).index() == 0;
+}
+
 db::SqlValue TDataSet::OldCellAt(int index) const {
   if (index < 0 || index >= FieldCount() || state_ == dsInsert) return kNull;
   if (state_ == dsCalcFields) return CellAt(index);
   const Record* record = Current();
   if (!record || record->status == usInserted) return kNull;
-  const auto& values = record->original ? *record->original : record->values;
-  return values[static_cast<size_t>(index)];
+  if (record->original) return (*record->original)[static_cast<size_t>(index)];
+  if (record->packed && index < data_field_count_) return db::Unpack(record->packed, index);
+  return kNull;
 }
 
 void TDataSet::SetCellAt(int index, db::SqlValue value) {
@@ -237,7 +271,7 @@ void TDataSet::CalculateFields(std::vector<db::SqlValue>& values) {
 
 void TDataSet::CalculateAll() {
   if (!HasCalculatedFields()) return;
-  for (auto& record : rows_) CalculateFields(record->values);
+  for (auto& record : rows_) CalculateFields(Materialize(*record));
 }
 
 void TDataSet::ClearBlobFlags() {
@@ -250,6 +284,7 @@ void TDataSet::Open() {
   if (Active()) return;
   Fire(BeforeOpen);
   rows_.clear();
+  arena_.Clear();
   log_.clear();
   buffer_.clear();
   cursor_ = -1;
@@ -257,6 +292,7 @@ void TDataSet::Open() {
     InternalOpen();
   } catch (...) {
     rows_.clear();
+    arena_.Clear();
     throw;
   }
   visible_count_ = static_cast<int>(rows_.size());
@@ -285,6 +321,7 @@ void TDataSet::Close() {
   InternalClose();
   state_ = dsInactive;
   rows_.clear();
+  arena_.Clear();
   log_.clear();
   buffer_.clear();
   visible_count_ = 0;
@@ -323,7 +360,7 @@ void TDataSet::Edit() {
   }
   CheckEditable();
   Fire(BeforeEdit);
-  buffer_ = Current()->values;
+  buffer_ = NewValues(*Current());
   modified_ = false;
   SetState(dsEdit);
   Notify(TDataEvent::deRecordChange);
@@ -378,24 +415,28 @@ void TDataSet::Post() {
     if (!CachedUpdates) {
       Record pending;
       pending.id = record->id;
-      pending.values = buffer_;
-      pending.original = std::make_unique<std::vector<db::SqlValue>>(record->values);
+      pending.packed = record->packed;
+      pending.values = std::make_unique<std::vector<db::SqlValue>>(buffer_);
+      if (record->original)
+        pending.original = std::make_unique<std::vector<db::SqlValue>>(*record->original);
       pending.status = usModified;
       SendChange(pending, usModified);
+      // What was sent is now what the database holds.
+      record->original = std::make_unique<std::vector<db::SqlValue>>(buffer_);
     } else if (record->status == usUnmodified) {
-      record->original = std::make_unique<std::vector<db::SqlValue>>(record->values);
       record->status = usModified;
       Logged(record);
     }
-    record->values = buffer_;
+    record->values = std::make_unique<std::vector<db::SqlValue>>(buffer_);
   } else {
     auto record = std::make_unique<Record>();
     record->id = next_id_++;
-    record->values = buffer_;
+    record->values = std::make_unique<std::vector<db::SqlValue>>(buffer_);
     record->status = usInserted;
     if (!CachedUpdates) {
       SendChange(*record, usInserted);
       record->status = usUnmodified;
+      record->original = std::make_unique<std::vector<db::SqlValue>>(buffer_);
     } else {
       Logged(record.get());
     }
@@ -450,8 +491,6 @@ void TDataSet::Delete() {
     Unlog(record);
     rows_.erase(rows_.begin() + position);
   } else {
-    if (!record->original)
-      record->original = std::make_unique<std::vector<db::SqlValue>>(record->values);
     if (record->status == usUnmodified) Logged(record);
     record->status = usDeleted;
   }

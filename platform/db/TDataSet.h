@@ -33,6 +33,7 @@
 
 #include "platform/base/Variant.h"
 #include "platform/db/DBTypes.h"
+#include "platform/db/RowStore.h"
 #include "platform/db/TField.h"
 
 namespace zumar {
@@ -133,16 +134,21 @@ class TDataSet {
   TDataSetNotifyEvent OnCalcFields, OnNewRecord;
 
   // For fields and data sources.
-  const db::SqlValue& CellAt(int index) const;
+  db::SqlValue CellAt(int index) const;
+  bool CellIsNull(int index) const;
   void SetCellAt(int index, db::SqlValue value);
   db::SqlValue OldCellAt(int index) const;
   void DataEvent(TDataEvent event, TField* field, int info);
 
  protected:
+  // A row: as fetched (packed, never changed), and values of its own once
+  // changed or inserted here; original holds the last committed values when
+  // they are no longer the fetched ones.
   struct Record {
     std::uint64_t id = 0;
-    std::vector<db::SqlValue> values;
-    std::unique_ptr<std::vector<db::SqlValue>> original;  // as fetched; set at the first change
+    const char* packed = nullptr;
+    std::unique_ptr<std::vector<db::SqlValue>> values;
+    std::unique_ptr<std::vector<db::SqlValue>> original;
     TUpdateStatus status = usUnmodified;
   };
   struct ColumnDef {
@@ -153,7 +159,7 @@ class TDataSet {
     int scale = 0;
   };
 
-  // Subclasses: produce the rows (DefineColumns, then NewRow for each) and
+  // Subclasses: produce the rows (DefineColumns, then AppendFetched for each) and
   // send changes. SendChange is called for a posted or deleted row when the
   // dataset has no cached updates.
   virtual void InternalOpen() = 0;
@@ -161,12 +167,14 @@ class TDataSet {
   virtual void SendChange(const Record& record, TUpdateStatus kind) = 0;
 
   void DefineColumns(const std::vector<ColumnDef>& columns);
-  std::vector<db::SqlValue>& NewRow();  // sized to the field count, NULLs
+  void AppendFetched(std::string_view packed);  // a row packed by db::RowPacker
   int DataFieldCount() const { return data_field_count_; }
   const std::vector<Record*>& ChangeLog() const { return log_; }
-  // The values a change sends: current (NEW) and original (OLD).
-  static const std::vector<db::SqlValue>& NewValues(const Record& record) { return record.values; }
-  const std::vector<db::SqlValue>& OldValues(const Record& record) const;
+  // The values a change sends: current (NEW) and as last committed (OLD; NULLs
+  // for a row inserted here).
+  std::vector<db::SqlValue> NewValues(const Record& record) const;
+  std::vector<db::SqlValue> OldValues(const Record& record) const;
+  db::SqlValue ValueOf(const Record& record, int index) const;
 
  private:
   friend class TDataSource;
@@ -188,6 +196,7 @@ class TDataSet {
   void MoveTo(int index, bool eof, bool bof);
   void BeginInsertAppend(bool append);
   void CalculateFields(std::vector<db::SqlValue>& values);
+  std::vector<db::SqlValue>& Materialize(Record& record);
   void CalculateAll();
   bool HasCalculatedFields() const { return data_field_count_ < FieldCount(); }
   void Logged(Record* record);
@@ -202,6 +211,7 @@ class TDataSet {
   std::vector<TField*> fields_;                      // the listed ones, data fields first
   int data_field_count_ = 0;
   std::vector<std::unique_ptr<Record>> rows_;  // display order; deleted rows stay until committed
+  db::RowArena arena_;
   int visible_count_ = 0;
   int cursor_ = -1;  // index into rows_ of the current row; -1 when empty
   bool eof_ = true;

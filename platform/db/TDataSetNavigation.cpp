@@ -191,8 +191,7 @@ int TDataSet::FindRow(const std::vector<int>& keys, const std::vector<Variant>& 
     bool all = true;
     for (size_t k = 0; k < keys.size() && all; ++k) {
       const TField& field = *fields_[static_cast<size_t>(keys[k])];
-      all = Matches(record.values[static_cast<size_t>(keys[k])], field.DataType(), values[k],
-                    options);
+      all = Matches(ValueOf(record, keys[k]), field.DataType(), values[k], options);
     }
     if (all) return static_cast<int>(i);
   }
@@ -222,9 +221,8 @@ Variant TDataSet::Lookup(std::string_view key_fields, const std::vector<Variant>
   const TField& result = FieldByName(result_field);
   const int index = FindRow(keys, values, loNone);
   if (index < 0) return Variant::Null();
-  return db::ToVariant(
-      rows_[static_cast<size_t>(index)]->values[static_cast<size_t>(result.Index())],
-      result.DataType());
+  return db::ToVariant(ValueOf(*rows_[static_cast<size_t>(index)], result.Index()),
+                       result.DataType());
 }
 
 // The change log.
@@ -237,17 +235,15 @@ void TDataSet::Unlog(Record* record) {
   log_.erase(std::remove(log_.begin(), log_.end(), record), log_.end());
 }
 
-const std::vector<db::SqlValue>& TDataSet::OldValues(const Record& record) const {
-  return record.original ? *record.original : record.values;
-}
-
 void TDataSet::CommitUpdates() {
   if (log_.empty()) return;
   const std::uint64_t current = Current() ? Current()->id : 0;
   for (Record* record : log_) {
     if (record->status == usDeleted) continue;
     record->status = usUnmodified;
-    record->original.reset();
+    // What was applied is now the row as the database holds it.
+    if (record->values)
+      record->original = std::make_unique<std::vector<db::SqlValue>>(*record->values);
   }
   log_.clear();
   std::erase_if(rows_, [](const std::unique_ptr<Record>& r) { return r->status == usDeleted; });
@@ -270,12 +266,14 @@ void TDataSet::CancelUpdates() {
   for (Record* record : log_) {
     if (record->status == usInserted) {
       record->status = usDeleted;  // dropped below
-      record->original.reset();
       record->id = 0;
       continue;
     }
-    if (record->original) record->values = std::move(*record->original);
-    record->original.reset();
+    if (record->original) {
+      record->values = std::make_unique<std::vector<db::SqlValue>>(*record->original);
+    } else {
+      record->values.reset();
+    }
     record->status = usUnmodified;
   }
   log_.clear();

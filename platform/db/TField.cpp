@@ -184,7 +184,7 @@ bool TField::IsNumeric() const {
   return type_ == ftFloat || type_ == ftCurrency || type_ == ftInteger;
 }
 
-const db::SqlValue& TField::Cell() const {
+db::SqlValue TField::Cell() const {
   return dataset_->CellAt(index_);
 }
 void TField::SetCell(db::SqlValue value) {
@@ -193,7 +193,7 @@ void TField::SetCell(db::SqlValue value) {
 }
 
 bool TField::IsNull() const {
-  return Cell().index() == 0;
+  return dataset_->CellIsNull(index_);
 }
 Variant TField::Value() const {
   return db::ToVariant(Cell(), type_);
@@ -256,7 +256,7 @@ void TField::SetAsLargeInt(std::int64_t value) {
   SetValue(Variant(value));
 }
 bool TField::AsBoolean() const {
-  const auto& cell = Cell();
+  const db::SqlValue cell = Cell();
   if (cell.index() == 0) return false;
   if (cell.index() == 3 && !IsNumeric()) return Variant(std::get<std::string>(cell)).AsBoolean();
   return db::CellAsFloat(cell) != 0.0;
@@ -289,8 +289,8 @@ std::string TField::DisplayText() const {
 }
 
 db::Blob TField::AsBytes() const {
-  const auto& cell = Cell();
-  if (cell.index() == 4) return std::get<db::Blob>(cell);
+  db::SqlValue cell = Cell();
+  if (cell.index() == 4) return std::move(std::get<db::Blob>(cell));
   const std::string text = db::CellAsString(cell, type_);
   return db::Blob(text.begin(), text.end());
 }

@@ -101,7 +101,7 @@ class TField {
   void SetModified(bool modified) { modified_ = modified; }
 
   // The stored form, for the layer itself and its tests.
-  const db::SqlValue& Cell() const;
+  db::SqlValue Cell() const;
   void SetCell(db::SqlValue value);
   static TFieldType ParseFieldType(std::string_view name);
 

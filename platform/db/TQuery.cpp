@@ -97,9 +97,11 @@ void TQuery::InternalOpen() {
     if (column.type == ftUnknown) column.type = ftString;
   }
   DefineColumns(columns);
+  db::RowPacker packer;
   for (; more; more = cursor.Step()) {
-    std::vector<db::SqlValue>& row = NewRow();
-    for (int c = 0; c < count; ++c) cursor.Read(c, row[static_cast<size_t>(c)]);
+    packer.Begin(count);
+    for (int c = 0; c < count; ++c) cursor.Pack(c, packer);
+    AppendFetched(packer.Packed());
   }
   registered_ = &database;
   database.RegisterDataSet(this);
@@ -130,8 +132,9 @@ void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
   const std::string text = db::ParseSQL(oracle_sql).text;
   const auto statement = db::Translate(handle, text);
   if (statement->kind == db::StatementKind::NoOp) return;
-  const std::vector<db::SqlValue>& current =
-      record.status == usDeleted ? OldValues(record) : NewValues(record);
+  const std::vector<db::SqlValue> old_values = OldValues(record);
+  const std::vector<db::SqlValue> new_values = NewValues(record);
+  const std::vector<db::SqlValue>& current = record.status == usDeleted ? old_values : new_values;
   std::vector<db::SqlValue> values;
   values.reserve(statement->parameters.size());
   for (const auto& name : statement->parameters) {
@@ -140,7 +143,7 @@ void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
     if (field && field->FieldKind() == fkData) {
       values.push_back(record.status == usInserted
                            ? db::SqlValue{}
-                           : OldValues(record)[static_cast<size_t>(field->Index())]);
+                           : old_values[static_cast<size_t>(field->Index())]);
       continue;
     }
     field = FindField(name);
