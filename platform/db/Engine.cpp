@@ -6,76 +6,47 @@
 #include "platform/db/RowStore.h"
 #include "platform/db/TField.h"
 #include "platform/db/TParams.h"
+#include "platform/db/oracle/Oracle.h"
 
 namespace zumar::db {
 
 namespace {
 
-bool IsNameChar(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '$' || c == '#' || c >= 0x80;
+TFieldType FieldTypeOf(oracle::ValueType type) {
+  switch (type) {
+    case oracle::ValueType::Integer:
+    case oracle::ValueType::Float:
+      return ftFloat;
+    case oracle::ValueType::Text:
+      return ftString;
+    case oracle::ValueType::Date:
+      return ftDateTime;
+    case oracle::ValueType::Blob:
+      return ftBlob;
+    case oracle::ValueType::Unknown:
+      break;
+  }
+  return ftUnknown;
 }
 
-// Until the dialect layer is linked, statements that read the same in both
-// dialects run as written, with their named parameters numbered.
-std::shared_ptr<const Translated> PassThrough(std::string_view sql) {
-  auto out = std::make_shared<Translated>();
-  std::string keyword;
-  size_t i = 0;
-  const size_t n = sql.size();
-  std::string text;
-  while (i < n) {
-    const char c = sql[i];
-    if (c == '\'' || c == '"') {
-      size_t end = sql.find(c, i + 1);
-      end = end == std::string_view::npos ? n : end + 1;
-      text.append(sql.substr(i, end - i));
-      i = end;
-    } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-      size_t end = sql.find('\n', i);
-      end = end == std::string_view::npos ? n : end;
-      i = end;
-    } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-      size_t end = sql.find("*/", i + 2);
-      i = end == std::string_view::npos ? n : end + 2;
-      text += ' ';
-    } else if (c == ':' && i + 1 < n && IsNameChar(static_cast<unsigned char>(sql[i + 1]))) {
-      size_t k = i + 1;
-      while (k < n && IsNameChar(static_cast<unsigned char>(sql[k]))) ++k;
-      const std::string name(sql.substr(i + 1, k - i - 1));
-      size_t index = 0;
-      while (index < out->parameters.size() && !SameName(out->parameters[index], name)) ++index;
-      if (index == out->parameters.size()) out->parameters.push_back(name);
-      text += "?" + std::to_string(index + 1);
-      i = k;
-    } else {
-      if (keyword.empty() && IsNameChar(static_cast<unsigned char>(c))) {
-        size_t k = i;
-        while (k < n && IsNameChar(static_cast<unsigned char>(sql[k]))) ++k;
-        for (char ch : sql.substr(i, k - i))
-          keyword += static_cast<char>((ch >= 'a' && ch <= 'z') ? ch - 32 : ch);
-        text.append(sql.substr(i, k - i));
-        i = k;
-        continue;
-      }
-      text += c;
-      ++i;
-    }
+StatementKind KindOf(oracle::StatementKind kind) {
+  switch (kind) {
+    case oracle::StatementKind::Select:
+      return StatementKind::Select;
+    case oracle::StatementKind::Insert:
+      return StatementKind::Insert;
+    case oracle::StatementKind::Update:
+      return StatementKind::Update;
+    case oracle::StatementKind::Delete:
+      return StatementKind::Delete;
+    case oracle::StatementKind::Block:
+      return StatementKind::Block;
+    case oracle::StatementKind::NoOp:
+      return StatementKind::NoOp;
+    case oracle::StatementKind::Other:
+      break;
   }
-  if (keyword == "SELECT" || keyword == "WITH")
-    out->kind = StatementKind::Select;
-  else if (keyword == "INSERT")
-    out->kind = StatementKind::Insert;
-  else if (keyword == "UPDATE")
-    out->kind = StatementKind::Update;
-  else if (keyword == "DELETE")
-    out->kind = StatementKind::Delete;
-  else if (keyword == "BEGIN" || keyword == "DECLARE")
-    out->kind = StatementKind::Block;
-  else if (keyword.empty())
-    out->kind = StatementKind::NoOp;
-  if (out->kind != StatementKind::Block && out->kind != StatementKind::NoOp) out->sqlite_sql = text;
-  return out;
+  return StatementKind::Other;
 }
 
 void Bind(sqlite3* db, sqlite3_stmt* stmt, int index, const SqlValue& value, std::string_view sql) {
@@ -91,7 +62,12 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, int index, const SqlValue& value, std
       rc = sqlite3_bind_double(stmt, index, std::get<double>(value));
       break;
     case 3: {
+      // Oracle keeps no empty texts: '' is NULL.
       const auto& text = std::get<std::string>(value);
+      if (text.empty()) {
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+      }
       rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
                              SQLITE_TRANSIENT);
       break;
@@ -114,21 +90,45 @@ void ThrowEngineError(sqlite3* db, int code, std::string_view sql) {
   throw EDatabaseError(message ? message : "erro do banco de dados", extended, std::string(sql));
 }
 
-std::shared_ptr<const Translated> Translate(sqlite3* /*db*/, std::string_view oracle_sql) {
-  return PassThrough(oracle_sql);
+std::shared_ptr<const Translated> Translate(sqlite3* db, std::string_view oracle_sql) {
+  std::shared_ptr<const oracle::Translation> native;
+  try {
+    native = oracle::Translate(db, oracle_sql);
+  } catch (const oracle::TranslationError& e) {
+    throw EDatabaseError(e.what(), 0, std::string(oracle_sql));
+  } catch (const oracle::DatabaseError& e) {
+    throw EDatabaseError(e.what(), e.code(), std::string(oracle_sql));
+  }
+  auto out = std::make_shared<Translated>();
+  out->kind = KindOf(native->kind);
+  out->sqlite_sql = native->sqlite_sql;
+  out->parameters = native->parameters;
+  out->columns.reserve(native->columns.size());
+  for (const auto& column : native->columns)
+    out->columns.push_back(ColumnInfo{column.name, FieldTypeOf(column.type), column.size,
+                                      column.precision, column.scale});
+  out->native = native;
+  return out;
 }
 
-void InstallDialect(sqlite3* /*db*/) {}
+void InstallDialect(sqlite3* db) {
+  try {
+    oracle::Install(db);
+  } catch (const oracle::DatabaseError& e) {
+    throw EDatabaseError(e.what(), e.code());
+  }
+}
 
 std::int64_t Execute(sqlite3* db, const Translated& statement, const std::vector<SqlValue>& values,
                      std::string_view original_sql) {
-  if (statement.kind == StatementKind::NoOp) return 0;
-  if (statement.kind == StatementKind::Block)
-    throw EDatabaseError("Bloco PL/SQL não suportado", 0, std::string(original_sql));
-  Cursor cursor(db, statement, values, original_sql);
-  while (cursor.Step()) {
+  const auto& native = *std::static_pointer_cast<const oracle::Translation>(statement.native);
+  try {
+    return oracle::Execute(db, native, values);
+  } catch (const oracle::TranslationError& e) {
+    throw EDatabaseError(e.what(), 0, std::string(original_sql));
+  } catch (const oracle::DatabaseError& e) {
+    throw EDatabaseError(e.what(), e.code(), std::string(original_sql));
   }
-  return sqlite3_changes64(db);
 }
 
 Cursor::Cursor(sqlite3* db, const Translated& statement, const std::vector<SqlValue>& values,

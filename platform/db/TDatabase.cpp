@@ -95,6 +95,7 @@ void TDatabase::SetHandle(sqlite3* handle) {
     CloseDataSets();
     owned_.reset();
   }
+  if (handle) db::InstallDialect(handle);
   handle_ = handle;
 }
 

@@ -87,10 +87,8 @@ TEST(TDatabaseOwnConnection, OpensFromParametersAndRunsAfterConnect) {
   int connects = 0;
   database.AfterConnect = [&connects](TDatabase& d) {
     ++connects;
-    TQuery q("Proprio");
-    q.SQL.Add("create table T (A NUMBER)");
-    q.ExecSQL();
     EXPECT_TRUE(d.Connected());
+    d.ExecDirect("create table T (A NUMBER)");
   };
   TQuery q("Proprio");
   q.SQL.Add("select count(*) N from T");
