@@ -165,6 +165,21 @@ void TDataSet::AppendFetched(std::string_view packed) {
   rows_.push_back(std::move(record));
 }
 
+std::vector<db::SqlValue>& TDataSet::NewRow() {
+  auto record = std::make_unique<Record>();
+  record->id = next_id_++;
+  record->values = std::make_unique<std::vector<db::SqlValue>>(fields_.size());
+  rows_.push_back(std::move(record));
+  return *rows_.back()->values;
+}
+
+// A row given as values has no fetched form to fall back on: keep its values
+// before they are first overwritten.
+void TDataSet::KeepOriginal(Record& record) {
+  if (!record.original && !record.packed && record.values && record.status != usInserted)
+    record.original = std::make_unique<std::vector<db::SqlValue>>(*record.values);
+}
+
 std::vector<db::SqlValue>& TDataSet::Materialize(Record& record) {
   if (!record.values)
     record.values = std::make_unique<std::vector<db::SqlValue>>(
@@ -185,9 +200,9 @@ std::vector<db::SqlValue> TDataSet::NewValues(const Record& record) const {
 
 std::vector<db::SqlValue> TDataSet::OldValues(const Record& record) const {
   if (record.original) return *record.original;
-  if (record.status == usInserted || !record.packed)
-    return std::vector<db::SqlValue>(fields_.size());
-  return db::UnpackRow(record.packed, data_field_count_, fields_.size());
+  if (record.status == usInserted) return std::vector<db::SqlValue>(fields_.size());
+  if (record.packed) return db::UnpackRow(record.packed, data_field_count_, fields_.size());
+  return record.values ? *record.values : std::vector<db::SqlValue>(fields_.size());
 }
 
 // Values.
@@ -229,6 +244,7 @@ db::SqlValue TDataSet::OldCellAt(int index) const {
   if (!record || record->status == usInserted) return kNull;
   if (record->original) return (*record->original)[static_cast<size_t>(index)];
   if (record->packed && index < data_field_count_) return db::Unpack(record->packed, index);
+  if (!record->packed && record->values) return (*record->values)[static_cast<size_t>(index)];
   return kNull;
 }
 
@@ -412,6 +428,7 @@ void TDataSet::Post() {
   Fire(BeforePost);
   if (state_ == dsEdit) {
     Record* record = Current();
+    KeepOriginal(*record);
     if (!CachedUpdates) {
       Record pending;
       pending.id = record->id;

@@ -168,6 +168,8 @@ class TDataSet {
 
   void DefineColumns(const std::vector<ColumnDef>& columns);
   void AppendFetched(std::string_view packed);  // a row packed by db::RowPacker
+  // A row given as values (an in-memory dataset): sized to the field count, NULLs.
+  std::vector<db::SqlValue>& NewRow();
   int DataFieldCount() const { return data_field_count_; }
   const std::vector<Record*>& ChangeLog() const { return log_; }
   // The values a change sends: current (NEW) and as last committed (OLD; NULLs
@@ -197,6 +199,7 @@ class TDataSet {
   void BeginInsertAppend(bool append);
   void CalculateFields(std::vector<db::SqlValue>& values);
   std::vector<db::SqlValue>& Materialize(Record& record);
+  static void KeepOriginal(Record& record);
   void CalculateAll();
   bool HasCalculatedFields() const { return data_field_count_ < FieldCount(); }
   void Logged(Record* record);
