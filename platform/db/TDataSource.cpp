@@ -96,6 +96,10 @@ void TDataLink::Notify(TDataEvent event, TField* field, int info) {
 }
 
 TDataSource::~TDataSource() {
+  // The owner is going away: its handlers must not run any more.
+  OnDataChange = nullptr;
+  OnStateChange = nullptr;
+  OnUpdateData = nullptr;
   SetDataSet(nullptr);
   while (!links_.empty()) links_.back()->SetDataSource(nullptr);
 }
