@@ -88,6 +88,11 @@ void Install(sqlite3* db) {
   RegisterBuiltins(db, state);
   // Oracle's LIKE tells upper from lower case.
   sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
+  // The emitter quotes every identifier; SQLite would otherwise read a quoted
+  // name it does not know as a text literal, so a misspelt column would
+  // silently give its own name instead of failing as Oracle does.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
 ConnectionState& StateOf(sqlite3* db) {

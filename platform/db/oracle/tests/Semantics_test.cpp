@@ -166,6 +166,15 @@ TEST(Semantics, SequencesKeepNumbersDrawnInRolledBackWork) {
   EXPECT_THROW(db.Value("SELECT ZUMAR_FIN.SQ_NADA.NEXTVAL FROM DUAL"), DatabaseError);
 }
 
+TEST(Semantics, UnknownColumnIsAnErrorNotItsOwnName) {
+  TestDb db;
+  db.Raw("CREATE TABLE ZUMAR__CONFIG_ZUMAR (CODIGO NUMBER(5))");
+  db.Raw("INSERT INTO ZUMAR__CONFIG_ZUMAR VALUES (1)");
+  EXPECT_EQ(db.Value("SELECT CODIGO FROM ZUMAR.CONFIG_ZUMAR"), "1");
+  EXPECT_THROW(db.Value("SELECT NAO_EXISTE FROM ZUMAR.CONFIG_ZUMAR"), std::runtime_error);
+  EXPECT_THROW(db.Value("SELECT \"Nao_Existe\" FROM ZUMAR.CONFIG_ZUMAR"), std::runtime_error);
+}
+
 TEST(Semantics, SysdateFollowsTheSessionClock) {
   TestDb db;
   std::string today = db.Value("SELECT TRUNC(SYSDATE) FROM DUAL");
