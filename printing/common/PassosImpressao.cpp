@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/Rotinas/Rotinas.h"
+#include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/base/FormatFloat.h"
@@ -66,7 +67,7 @@ void DefineRelogioImpressao(std::function<TDateTime()> relogio) {
 
 int VerificaComestivel(TF_CertificadoInspecao& form, SelecaoComestivel selecao,
                        std::string_view tag) {
-  TQuery q(impressao::kDataBase);
+  TQuery q(kDataBase);
   q.SQL.Add(ComTag("SELECT", tag, "DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "));
   q.SQL.Add("  FROM ZUMAR_MAT.NOTA_SAIDA NOTA ");
   q.SQL.Add("     , ZUMAR_VEN.ITEM_SAIDA_PRODUTO ITEM ");
@@ -97,7 +98,7 @@ std::string TipoDocumento(const TF_CertificadoInspecao& form) {
 void CarimbaLotes(TF_CertificadoInspecao& form, SelecaoLotes selecao,
                   std::string_view tipo_documento, TagsCarimbo tags) {
   if (selecao == SelecaoLotes::TodaSelecao && form.Q_Relatorio->IsEmpty()) return;
-  TQuery q(impressao::kDataBase);
+  TQuery q(kDataBase);
   q.SQL.Add("BEGIN");
   q.SQL.Add(ComTag("FOR REG IN (SELECT", tags.select, "LE.ID_LOTE_ENTRADA"));
   q.SQL.Add("              FROM ZUMAR_FIS.EMPRESA E,");
@@ -151,7 +152,7 @@ std::string ObservacaoCompacta(TF_CertificadoInspecao& form, JuncaoObservacao ju
   const std::string separador = juncao == JuncaoObservacao::ComBranco ? " " : "";
   auto texto = Trim(Texto(*form.edObsGeral)) + separador + Trim(Texto(*form.Memo1)) + separador +
                Trim(Texto(*form.DBMemo1));
-  texto = impressao::JuntaLinhas(texto);
+  texto = JuntaLinhas(texto);
   if (!Trim(texto).empty()) texto = "OBS: " + texto;
   return texto;
 }
@@ -195,7 +196,7 @@ void ImprimeDataExtenso(forms::TRDprint& rd, TDateTime data, const PosicoesData&
 }
 
 std::string RazaoSocialEmpresaFixa() {
-  TQuery q(impressao::kDataBase);
+  TQuery q(kDataBase);
   q.SQL.Add("Select Razao_Social");
   q.SQL.Add("  from zumar_fis.empresa");
   q.SQL.Add(" where codigo_empresa = 3");
@@ -209,7 +210,7 @@ TDateTime DataFaturamento(TF_CertificadoInspecao& form) {
   const auto empresa = Coluna(*form.Q_Relatorio, "CODIGO_EMPRESA");
   const std::string falha = "Não foi possível obter a data de faturamento da empresa " + empresa;
   try {
-    TQuery q(impressao::kDataBase);
+    TQuery q(kDataBase);
     q.SQL.Add(
         "SELECT Zumar_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento "
         "  FROM dual ");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/U_ZUMAR.h"
 #include "printing/common/ServicosGlobais.h"
 #include "printing/common/tests/AmbienteImpressao.h"
 
@@ -95,12 +96,12 @@ TEST(VerificaDiversos, BillingMethodCTakesTheReferencesFromTheFirstRow) {
 
 TEST(GetConfiguracao, ReadsTheColumnOfTheOnlyRow) {
   AmbienteImpressao a({601});
-  EXPECT_EQ(impressao::GetConfiguracao("calculo_faturamento").AsString(), "METODO_A");
+  EXPECT_EQ(GetConfiguracao("calculo_faturamento").AsString(), "METODO_A");
   EXPECT_FALSE(impressao::MetodoC());
   a.Configura("METODO_C");
   EXPECT_TRUE(impressao::MetodoC());
   a.fixture.Exec("DELETE FROM ZUMAR__CONFIG_ZUMAR");
-  EXPECT_TRUE(impressao::GetConfiguracao("calculo_faturamento").IsNull());
+  EXPECT_TRUE(GetConfiguracao("calculo_faturamento").IsNull());
   EXPECT_FALSE(impressao::MetodoC());
 }
 
