@@ -285,6 +285,19 @@ TEST_F(CachedUpdatesTest, ReplacingAStatementAtRunTimeIsUsedByTheNextApply) {
   EXPECT_EQ(Rows(), "1:Caixa:10;2:Banco:20;");
 }
 
+TEST_F(CachedUpdatesTest, AnUpdateOfDualChangesNothingAndIsNoFailure) {
+  // DUAL's one row is "touched" by the refresh that changes nothing, as in Oracle.
+  upd_.ModifySQL.SetText("UPDATE DUAL SET DUMMY = DUMMY");
+  q_->Edit();
+  q_->FieldByName("NOME").SetAsString("só na tela");
+  q_->Post();
+  EXPECT_NO_THROW(q_->ApplyUpdates());
+  q_->CommitUpdates();
+  EXPECT_FALSE(q_->UpdatesPending());
+  EXPECT_EQ(q_->FieldByName("NOME").AsString(), "só na tela");
+  EXPECT_EQ(Rows(), "1:Caixa:10;2:Banco:20;");
+}
+
 TEST_F(CachedUpdatesTest, WithoutCachedUpdatesEachPostIsSentAtOnce) {
   q_->Close();
   q_->CachedUpdates = false;
