@@ -34,25 +34,12 @@ std::vector<std::string> ReadCorpus() {
   return statements;
 }
 
-// Statements of the corpus that name objects the system does not use (the
-// system reads the reconciliation rules from HISTORICO_CONCILIACAO_EXTRATO and
-// the invoice number from NOTA_SAIDA.NOTA_SAIDA); they cannot prepare here.
-constexpr std::string_view kNotInTheSchema[] = {"HISTORICO_CONCILIACAO_BANCO", "NOTA.NUMERO_NOTA"};
-
-bool NamesObjectOutsideTheSchema(const std::string& statement) {
-  for (const auto name : kNotInTheSchema) {
-    if (statement.find(name) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST(Corpus, EveryStatementPreparesOnTheSchema) {
   const auto corpus = ReadCorpus();
   ASSERT_GT(corpus.size(), 100u);
   Fixture f(Fixture::Data::Demo);
   for (const auto& statement : corpus) {
     SCOPED_TRACE(statement);
-    if (NamesObjectOutsideTheSchema(statement)) continue;
     try {
       const auto translation = oracle::Translate(f.db(), statement);
       if (translation->sqlite_sql.empty()) continue;  // blocks and no-ops
