@@ -3,6 +3,7 @@
 #include "platform/report/Band.h"
 #include "platform/report/Items.h"
 #include "platform/report/Report.h"
+#include "platform/report/SubReport.h"
 #include "platform/report/Viewer.h"
 
 // The names the screens were designed with. Both report libraries the
@@ -33,6 +34,7 @@ using TppShape = report::Shape;
 using TppLine = report::Shape;
 using TppDBCalc = report::DBCalc;
 using TppCheckBox = report::CheckBox;
+using TppSubReport = report::SubReport;
 using report::TppViewer;
 using report::TppZoomSettingType;
 using enum report::TppZoomSettingType;

@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "platform/db/TDataSet.h"
 #include "platform/report/Render.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/SubReport.h"
 #include "platform/report/Units.h"
 
 namespace zumar::report {
@@ -16,6 +18,42 @@ namespace {
 PreviewHandler& InstalledPreview() {
   static PreviewHandler handler;
   return handler;
+}
+
+// Keeps a dataset's current row while a report walks it.
+class KeepRow {
+ public:
+  explicit KeepRow(TDataSet& data) : data_(data) {
+    if (!data_.Active()) data_.Open();
+    had_rows_ = !data_.IsEmpty();
+    if (had_rows_) mark_ = data_.GetBookmark();
+    data_.DisableControls();
+  }
+  KeepRow(const KeepRow&) = delete;
+  KeepRow& operator=(const KeepRow&) = delete;
+  ~KeepRow() {
+    if (had_rows_ && data_.BookmarkValid(mark_)) data_.GotoBookmark(mark_);
+    data_.EnableControls();
+  }
+
+ private:
+  TDataSet& data_;
+  bool had_rows_ = false;
+  TBookmark mark_{};
+};
+
+void ResetItems(const Report& report) {
+  for (int i = 0; i < report.BandCount(); ++i) {
+    Band& band = report.Bands(i);
+    for (int j = 0; j < band.ItemCount(); ++j) band.Items(j).Reset();
+  }
+}
+
+void CountDetail(const Report& report) {
+  for (int i = 0; i < report.BandCount(); ++i) {
+    Band& band = report.Bands(i);
+    for (int j = 0; j < band.ItemCount(); ++j) band.Items(j).OnDetail();
+  }
 }
 
 // Lays the bands out page by page for one pass over the data.
@@ -28,9 +66,9 @@ class Paginator {
   }
 
   std::vector<DocumentPage> Run() {
+    ResetItems(report_);
     for (int i = 0; i < report_.BandCount(); ++i) {
       Band& band = report_.Bands(i);
-      for (int j = 0; j < band.ItemCount(); ++j) band.Items(j).Reset();
       if (band.Type() == BandType::GroupHeader && !band.GroupField.empty())
         groups_.push_back(&band);
     }
@@ -48,19 +86,7 @@ class Paginator {
 
  private:
   void WalkRows(TDataSet& data) {
-    if (!data.Active()) data.Open();
-    const bool had_rows = !data.IsEmpty();
-    const TBookmark mark = had_rows ? data.GetBookmark() : TBookmark{};
-    data.DisableControls();
-    struct Restore {
-      TDataSet& data;
-      bool had_rows;
-      TBookmark mark;
-      ~Restore() {
-        if (had_rows && data.BookmarkValid(mark)) data.GotoBookmark(mark);
-        data.EnableControls();
-      }
-    } restore{data, had_rows, mark};
+    const KeepRow keep(data);
     std::vector<std::string> values(groups_.size());
     bool first = true;
     for (data.First(); !data.Eof(); data.Next()) {
@@ -76,10 +102,7 @@ class Paginator {
         PrintBand(*groups_[g]);
       }
       PrintBands(BandType::Detail);
-      for (int i = 0; i < report_.BandCount(); ++i) {
-        Band& band = report_.Bands(i);
-        for (int j = 0; j < band.ItemCount(); ++j) band.Items(j).OnDetail();
-      }
+      CountDetail(report_);
       first = false;
     }
     if (!first) CloseGroups(0);
@@ -91,10 +114,35 @@ class Paginator {
     }
   }
 
-  void PrintBands(BandType type) {
-    for (int i = 0; i < report_.BandCount(); ++i) {
-      if (report_.Bands(i).Type() == type) PrintBand(report_.Bands(i));
+  void PrintBands(BandType type) { PrintBands(report_, type); }
+
+  void PrintBands(const Report& report, BandType type) {
+    for (int i = 0; i < report.BandCount(); ++i) {
+      if (report.Bands(i).Type() == type) PrintBand(report.Bands(i));
     }
+  }
+
+  // Prints a sub-report's child inside the band that starts at `top` on the
+  // current page; leaves y_ below the child's last band.
+  void PrintChild(const SubReport& sub, double top) {
+    const Report& child = sub.Child();
+    const double indent = indent_;
+    indent_ += sub.Left;
+    y_ = top + sub.Top;
+    ResetItems(child);
+    PrintBands(child, BandType::Title);
+    if (child.DataSet) {
+      TDataSet& data = *child.DataSet;
+      const KeepRow keep(data);
+      for (data.First(); !data.Eof(); data.Next()) {
+        PrintBands(child, BandType::Detail);
+        CountDetail(child);
+      }
+    } else {
+      PrintBands(child, BandType::Detail);
+    }
+    PrintBands(child, BandType::Summary);
+    indent_ = indent;
   }
 
   // Runs the band's event and prints it below what the page holds, on a new
@@ -108,9 +156,25 @@ class Paginator {
     if (!page_frame && y_ + height > footer_top_ + 0.001 && body_started_) {
       NewPage();
     }
-    band.Emit(context_, left_, y_, pages_.back());
+    const double top = y_;
+    band.Emit(context_, page_frame ? left_ : left_ + indent_, top, pages_.back());
     y_ += height;
     if (!page_frame) body_started_ = true;
+    // Sub-reports stretch the band: what follows prints below both the
+    // band's own height and the child's last row, wherever that fell.
+    double bottom = y_;
+    std::size_t page = pages_.size();
+    for (int i = 0; i < band.ItemCount(); ++i) {
+      const auto* sub = dynamic_cast<const SubReport*>(&band.Items(i));
+      if (!sub || !sub->Visible) continue;
+      const double start = pages_.size() == page ? top : y_;
+      PrintChild(*sub, start);
+      if (pages_.size() != page)
+        bottom = y_, page = pages_.size();
+      else
+        bottom = std::max(bottom, y_);
+    }
+    y_ = bottom;
     if (band.AfterPrint) band.AfterPrint(band);
   }
 
@@ -154,6 +218,7 @@ class Paginator {
   std::vector<Band*> groups_;
   std::vector<DocumentPage> pages_;
   double left_ = 0, y_ = 0, footer_top_ = 0;
+  double indent_ = 0;  // of a sub-report's bands from the left margin
   bool body_started_ = false;
 };
 
