@@ -23,7 +23,8 @@ using testing::ItemsDatabase;
 // band after it. The child query is reopened by the parent's BeforePrint,
 // as the screens do.
 struct Receipts {
-  Receipts(ItemsDatabase& data, std::vector<int> child_rows)
+  // The database must be open for as long as the report is printed.
+  Receipts(ItemsDatabase& /*open*/, std::vector<int> child_rows)
       : report(CreateOwned<Report>()), counts(std::move(child_rows)) {
     parent.DatabaseName = child.DatabaseName = "Report_Test_Base";
     parent.SQL.Add("SELECT CODIGO, NOME FROM ITENS WHERE CODIGO <= " +
