@@ -2,11 +2,21 @@
 
 #include <utility>
 
+#include "framework/U_ZUMAR.h"
+#include "platform/ui/ExtCtrls.h"
+
 namespace zumar {
 namespace {
 
+// The library's own source: the stored bitmap of the current company.
+std::optional<std::vector<std::uint8_t>> LogotipoDaEmpresaAtual() {
+  auto picture = GetLogotipoEmpresa();
+  if (!picture || picture->Empty()) return std::nullopt;
+  return picture->Data();
+}
+
 LogotipoSource& Installed() {
-  static LogotipoSource source;
+  static LogotipoSource source = LogotipoDaEmpresaAtual;
   return source;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Relatorios/Logotipo.h"
 #include "framework/U_ZUMAR.h"
 #include "framework/U_ZUMAR/tests/Banco.h"
 #include "platform/base/Exceptions.h"
@@ -82,6 +83,15 @@ TEST(GetLogotipoEmpresa, ReturnsTheCurrentCompanysBitmap) {
   EXPECT_EQ(banco.enviados[0].linhas,
             (std::vector<std::string>{"SELECT LOGOTIPO FROM ZUMAR_FIS.EMPRESA",
                                       " WHERE CODIGO_EMPRESA = ZUMAR.PKG_ZUMAR.GET_EMPRESA"}));
+}
+
+TEST(GetLogotipoEmpresa, IsWhereTheBaseReportsTakeTheirLogoFrom) {
+  Banco banco;
+  banco.fixture.Insert("ZUMAR_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}, {"RAZAO_SOCIAL", "A"}});
+  banco.fixture.Company(1);
+  EXPECT_EQ(LogotipoEmpresa(), std::nullopt);
+  GravaLogotipo(banco.fixture.db(), UmPixel());
+  EXPECT_EQ(LogotipoEmpresa(), UmPixel());
 }
 
 TEST(GetLogotipoEmpresa, GivesNoneWhenThereIsNoUsableLogo) {
