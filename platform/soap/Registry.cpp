@@ -60,7 +60,8 @@ TInvokableClassRegistry::InterfaceEntry* TInvokableClassRegistry::Find(const Int
 void TInvokableClassRegistry::RegisterInterface(const Interface& info, std::string_view ns,
                                                 std::string_view wsdl_encoding,
                                                 std::string_view doc, std::string_view ext_name) {
-  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterInterface) : std::string();
+  std::string unit;
+  if (owner_) owner_->Tally(RegistryCall::RegisterInterface, &unit);
   std::lock_guard lock(mutex_);
   if (Find(info) != nullptr) return;
   InterfaceEntry entry;
@@ -71,7 +72,7 @@ void TInvokableClassRegistry::RegisterInterface(const Interface& info, std::stri
   entry.wsdl_encoding = wsdl_encoding;
   entry.doc = doc;
   entry.ext_name = ext_name;
-  entry.unit = unit;
+  entry.unit = std::move(unit);
   interfaces_.push_back(std::move(entry));
 }
 
@@ -173,13 +174,6 @@ TypeHandle WithoutUnit(TypeHandle handle) {
   return handle;
 }
 
-std::string XmlKey(std::string_view uri, std::string_view xml_name) {
-  std::string key(uri);
-  key += '\n';
-  key += xml_name;
-  return key;
-}
-
 }  // namespace
 
 std::size_t TypeHandleHash::operator()(const TypeHandle& handle) const {
@@ -193,6 +187,12 @@ std::size_t TypeHandleHash::operator()(const TypeHandle& handle) const {
   return seed;
 }
 
+std::size_t TRemotableClassRegistry::XmlKeyHash::operator()(const XmlKey& key) const {
+  const std::hash<std::string_view> hash;
+  const std::size_t seed = hash(key.uri);
+  return seed ^ (hash(key.name) + 0x9e3779b9u + (seed << 6) + (seed >> 2));
+}
+
 TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindLocked(
     const TypeHandle& handle) const {
   const auto& index = handle.unit == nullptr ? by_table_ : by_handle_;
@@ -203,16 +203,18 @@ TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindLocked(
 
 void TRemotableClassRegistry::Add(Entry entry) {
   const auto position = entries_.size();
-  by_handle_.emplace(entry.handle, position);
-  by_table_.emplace(WithoutUnit(entry.handle), position);
-  by_xml_name_.emplace(XmlKey(entry.uri, entry.xml_name()), position);
   entries_.push_back(std::move(entry));
+  const auto& stored = entries_.back();
+  by_handle_.emplace(stored.handle, position);
+  by_table_.emplace(WithoutUnit(stored.handle), position);
+  by_xml_name_.emplace(XmlKey{stored.uri, stored.xml_name()}, position);
 }
 
 void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view uri,
                                               std::string_view name, std::string_view ext_name,
                                               bool is_scalar, MultiRefOption multi_ref) {
-  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterXSClass) : std::string();
+  std::string unit;
+  if (owner_) owner_->Tally(RegistryCall::RegisterXSClass, &unit);
   std::lock_guard lock(mutex_);
   if (cls.message == nullptr || by_handle_.contains(cls)) return;
   Entry entry;
@@ -223,13 +225,14 @@ void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view u
   entry.ext_name = ext_name;
   entry.is_scalar = is_scalar;
   entry.multi_ref = multi_ref;
-  entry.unit = unit;
+  entry.unit = std::move(unit);
   Add(std::move(entry));
 }
 
 void TRemotableClassRegistry::RegisterXSInfo(TypeHandle info, std::string_view uri,
                                              std::string_view name, std::string_view ext_name) {
-  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterXSInfo) : std::string();
+  std::string unit;
+  if (owner_) owner_->Tally(RegistryCall::RegisterXSInfo, &unit);
   std::lock_guard lock(mutex_);
   if (info.message != nullptr || by_handle_.contains(info)) return;
   if (info.list == nullptr && info.enumeration == nullptr && info.simple == nullptr) return;
@@ -241,7 +244,7 @@ void TRemotableClassRegistry::RegisterXSInfo(TypeHandle info, std::string_view u
   entry.uri = uri;
   entry.name = name;
   entry.ext_name = ext_name;
-  entry.unit = unit;
+  entry.unit = std::move(unit);
   Add(std::move(entry));
 }
 
@@ -265,7 +268,7 @@ const TRemotableClassRegistry::Entry* TRemotableClassRegistry::Find(
 const TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindByXmlName(
     std::string_view uri, std::string_view xml_name) const {
   std::lock_guard lock(mutex_);
-  const auto found = by_xml_name_.find(XmlKey(uri, xml_name));
+  const auto found = by_xml_name_.find(XmlKey{uri, xml_name});
   return found == by_xml_name_.end() ? nullptr : &entries_[found->second];
 }
 
@@ -283,6 +286,14 @@ std::size_t TRemotableClassRegistry::ItemElementCount() const {
   return count;
 }
 
+void TRemotableClassRegistry::Reserve(std::size_t entries) {
+  std::lock_guard lock(mutex_);
+  const auto total = entries_.size() + entries;
+  by_handle_.reserve(total);
+  by_table_.reserve(total);
+  by_xml_name_.reserve(total);
+}
+
 // ---- the pair ----
 
 Registries::Registries() {
@@ -293,17 +304,21 @@ Registries::Registries() {
 void Registries::BeginUnit(std::string_view unit) {
   std::lock_guard lock(mutex_);
   current_unit_ = unit;
+  current_tally_ = nullptr;
 }
 
-std::string Registries::Tally(RegistryCall call) {
+void Registries::Tally(RegistryCall call, std::string* unit) {
   std::lock_guard lock(mutex_);
-  auto it = tallies_.find(current_unit_);
-  if (it == tallies_.end()) {
-    it = tallies_.emplace(current_unit_, CallTally{}).first;
-    order_.push_back(current_unit_);
+  if (current_tally_ == nullptr) {
+    auto it = tallies_.find(current_unit_);
+    if (it == tallies_.end()) {
+      it = tallies_.emplace(current_unit_, CallTally{}).first;
+      order_.push_back(current_unit_);
+    }
+    current_tally_ = &it->second;
   }
-  ++it->second.calls[static_cast<std::size_t>(call)];
-  return current_unit_;
+  ++current_tally_->calls[static_cast<std::size_t>(call)];
+  if (unit != nullptr) *unit = current_unit_;
 }
 
 std::map<std::string, CallTally, std::less<>> Registries::Tallies() const {

@@ -201,6 +201,9 @@ class TRemotableClassRegistry {
   // The entries in registration order.
   std::vector<const Entry*> Entries() const;
   std::size_t ItemElementCount() const;
+  // Makes room in the indexes for `entries` more entries, so a library's
+  // registrations at load do not rehash them again and again.
+  void Reserve(std::size_t entries);
 
  private:
   friend class Registries;
@@ -213,7 +216,17 @@ class TRemotableClassRegistry {
   // first registered) and by namespace and XML name (the first registered).
   std::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_handle_;
   std::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_table_;
-  std::unordered_map<std::string, std::size_t> by_xml_name_;
+  // The XML-name keys view the uri and xml_name() of their entry, which the
+  // deque never moves.
+  struct XmlKey {
+    std::string_view uri;
+    std::string_view name;
+    friend bool operator==(const XmlKey&, const XmlKey&) = default;
+  };
+  struct XmlKeyHash {
+    std::size_t operator()(const XmlKey& key) const;
+  };
+  std::unordered_map<XmlKey, std::size_t, XmlKeyHash> by_xml_name_;
   Registries* owner_ = nullptr;
 };
 
@@ -238,13 +251,15 @@ class Registries {
  private:
   friend class TInvokableClassRegistry;
   friend class TRemotableClassRegistry;
-  // Counts one call for the current unit and answers the unit's name.
-  std::string Tally(RegistryCall call);
+  // Counts one call for the current unit; copies the unit's name into `unit`
+  // when given.
+  void Tally(RegistryCall call, std::string* unit = nullptr);
 
   mutable std::mutex mutex_;
   std::string current_unit_;
   std::vector<std::string> order_;
   std::map<std::string, CallTally, std::less<>> tallies_;
+  CallTally* current_tally_ = nullptr;  // the current unit's tally, once it has one
   TInvokableClassRegistry invocation_;
   TRemotableClassRegistry types_;
 };

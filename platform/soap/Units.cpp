@@ -1,6 +1,8 @@
 #include "platform/soap/Units.h"
 
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/soap/Namespaces.h"
 #include "platform/soap/OptionText.h"
@@ -9,16 +11,32 @@ namespace zumar::soap {
 
 namespace {
 
-std::string ParamOptions(const ParamRegistration& registration) {
-  const auto uri = NamespaceUri(registration.ns);
-  return OptionText({{"Namespace", uri}, {"ArrayItemName", registration.item_element}});
+// The namespace URIs one unit's registrations use, each built once: a unit
+// names few namespaces but registers many types and parameters in them.
+class UriCache {
+ public:
+  const std::string& operator()(const Namespace& ns) {
+    for (const auto& [known, uri] : uris_) {
+      if (known == ns) return uri;
+    }
+    return uris_.emplace_back(ns, NamespaceUri(ns)).second;
+  }
+
+ private:
+  std::deque<std::pair<Namespace, std::string>> uris_;  // stable references
+};
+
+std::string ParamOptions(const ParamRegistration& registration, UriCache& uris) {
+  return OptionText(
+      {{"Namespace", uris(registration.ns)}, {"ArrayItemName", registration.item_element}});
 }
 
-void RegisterInterfaceWithOperations(const Interface& info, TInvokableClassRegistry& registry) {
-  registry.RegisterInterface(info, NamespaceUri(info.ns), info.encoding);
+void RegisterInterfaceWithOperations(const Interface& info, TInvokableClassRegistry& registry,
+                                     UriCache& uris) {
+  registry.RegisterInterface(info, uris(info.ns), info.encoding);
   if (info.has_default_action) {
-    registry.RegisterDefaultSOAPAction(
-        info, NamespaceUri(info.action_ns) + std::string(info.action_suffix));
+    registry.RegisterDefaultSOAPAction(info,
+                                       uris(info.action_ns) + std::string(info.action_suffix));
   }
   if (info.options != 0) registry.RegisterInvokeOptions(info, info.options);
   for (const auto& method : info.methods) {
@@ -28,12 +46,12 @@ void RegisterInterfaceWithOperations(const Interface& info, TInvokableClassRegis
     for (const auto& param : method.params) {
       if (!param.registered) continue;
       registry.RegisterParamInfo(info, method.name, param.name, param.registration.external_name,
-                                 ParamOptions(param.registration), param.registration.flags);
+                                 ParamOptions(param.registration, uris), param.registration.flags);
     }
     if (method.result_registered) {
       registry.RegisterParamInfo(
           info, method.name, method.result_name, method.result_registration.external_name,
-          ParamOptions(method.result_registration), method.result_registration.flags);
+          ParamOptions(method.result_registration, uris), method.result_registration.flags);
     }
   }
 }
@@ -45,14 +63,14 @@ std::string_view ExtName(std::string_view name, std::string_view xml_name, bool 
 }
 
 void RegisterAlias(const MessageType& type, const ContractUnit* unit,
-                   TRemotableClassRegistry& registry) {
-  registry.RegisterXSClass(AliasOf(type, unit), NamespaceUri(type.ns), type.alias,
+                   TRemotableClassRegistry& registry, UriCache& uris) {
+  registry.RegisterXSClass(AliasOf(type, unit), uris(type.ns), type.alias,
                            ExtName(type.alias, type.xml_name, false));
 }
 
 void RegisterMessageType(const MessageType& type, bool with_alias, const ContractUnit* unit,
-                         TRemotableClassRegistry& registry) {
-  const auto uri = NamespaceUri(type.ns);
+                         TRemotableClassRegistry& registry, UriCache& uris) {
+  const auto& uri = uris(type.ns);
   registry.RegisterXSClass(ClassOf(type, unit), uri, type.name,
                            ExtName(type.name, type.xml_name, !type.alias.empty()));
   for (const auto& field : type.fields) {
@@ -60,24 +78,23 @@ void RegisterMessageType(const MessageType& type, bool with_alias, const Contrac
     registry.RegisterExternalPropName(ClassOf(type, unit), field.name,
                                       OptionText({{"ArrayItemName", field.item_element}}));
   }
-  if (with_alias && !type.alias.empty()) RegisterAlias(type, unit, registry);
+  if (with_alias && !type.alias.empty()) RegisterAlias(type, unit, registry, uris);
 }
 
-void RegisterType(const UnitType& type, const ContractUnit* unit,
-                  TRemotableClassRegistry& registry) {
+void RegisterType(const UnitType& type, const ContractUnit* unit, TRemotableClassRegistry& registry,
+                  UriCache& uris) {
   if (type.message != nullptr) {
-    RegisterMessageType(*type.message, !type.without_alias, unit, registry);
+    RegisterMessageType(*type.message, !type.without_alias, unit, registry, uris);
   } else if (type.alias != nullptr) {
-    if (!type.alias->alias.empty()) RegisterAlias(*type.alias, unit, registry);
+    if (!type.alias->alias.empty()) RegisterAlias(*type.alias, unit, registry, uris);
   } else if (const auto* list = type.list) {
-    registry.RegisterXSInfo(InfoOf(*list, unit), NamespaceUri(list->ns), list->name,
+    registry.RegisterXSInfo(InfoOf(*list, unit), uris(list->ns), list->name,
                             ExtName(list->name, list->xml_name, false));
   } else if (const auto* enumeration = type.enumeration) {
-    registry.RegisterXSInfo(InfoOf(*enumeration, unit), NamespaceUri(enumeration->ns),
-                            enumeration->name,
+    registry.RegisterXSInfo(InfoOf(*enumeration, unit), uris(enumeration->ns), enumeration->name,
                             ExtName(enumeration->name, enumeration->xml_name, false));
   } else if (const auto* simple = type.simple) {
-    registry.RegisterXSInfo(InfoOf(*simple, unit), NamespaceUri(simple->ns), simple->name,
+    registry.RegisterXSInfo(InfoOf(*simple, unit), uris(simple->ns), simple->name,
                             ExtName(simple->name, simple->xml_name, false));
   }
 }
@@ -85,11 +102,12 @@ void RegisterType(const UnitType& type, const ContractUnit* unit,
 }  // namespace
 
 void RegisterUnit(const ContractUnit& unit, Registries& registries) {
+  UriCache uris;
   registries.BeginUnit(unit.name);
   for (const auto* info : unit.interfaces) {
-    RegisterInterfaceWithOperations(*info, registries.invocation());
+    RegisterInterfaceWithOperations(*info, registries.invocation(), uris);
   }
-  for (const auto& type : unit.types) RegisterType(type, &unit, registries.types());
+  for (const auto& type : unit.types) RegisterType(type, &unit, registries.types(), uris);
   registries.BeginUnit({});
 }
 
@@ -99,6 +117,9 @@ void ContractUnitInit::Initialization(Registries& registries) {
 }
 
 void RunInitializations(std::span<ContractUnitInit* const> units, Registries& registries) {
+  std::size_t types = 0;  // a message type may register an alias beside itself
+  for (const auto* unit : units) types += 2 * unit->unit().types.size();
+  registries.types().Reserve(types);
   for (auto* unit : units) unit->Initialization(registries);
 }
 
