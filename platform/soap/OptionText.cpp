@@ -4,13 +4,18 @@ namespace zumar::soap {
 
 std::string OptionText(std::initializer_list<OptionSetting> settings) {
   std::string text;
+  SetOptionText(text, settings);
+  return text;
+}
+
+void SetOptionText(std::string& text, std::initializer_list<OptionSetting> settings) {
+  text.clear();
   for (const auto& [key, value] : settings) {
     if (value.empty()) continue;
     text += text.empty() ? "[" : ", ";
     text.append(key).append("=\"").append(value).append("\"");
   }
   if (!text.empty()) text += "]";
-  return text;
 }
 
 std::string OptionValue(std::string_view text, std::string_view key) {

@@ -17,6 +17,9 @@ using OptionSetting = std::pair<std::string_view, std::string_view>;
 
 // The option text of the settings whose value is not empty, in the given order.
 std::string OptionText(std::initializer_list<OptionSetting> settings);
+// The same text written into `text`, reusing its storage: a library builds
+// one for each of its hundreds of registered parameters as it loads.
+void SetOptionText(std::string& text, std::initializer_list<OptionSetting> settings);
 
 // The value of one key in an option text, or "" when the text lacks it.
 std::string OptionValue(std::string_view text, std::string_view key);

@@ -1,6 +1,7 @@
 #include "platform/soap/Registry.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zumar::soap {
 
@@ -13,6 +14,17 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     text.replace(at, from.size(), to);
   }
   return text;
+}
+
+std::size_t CombineHashes(std::size_t seed, std::size_t value) {
+  return seed ^ (value + 0x9e3779b9u + (seed << 6) + (seed >> 2));
+}
+
+std::string_view KeepIn(std::pmr::memory_resource& arena, std::string_view text) {
+  if (text.empty()) return {};
+  auto* copy = static_cast<char*>(arena.allocate(text.size(), 1));
+  std::memcpy(copy, text.data(), text.size());
+  return {copy, text.size()};
 }
 
 }  // namespace
@@ -44,10 +56,18 @@ const TInvokableClassRegistry::MethodEntry* TInvokableClassRegistry::InterfaceEn
 
 const TInvokableClassRegistry::ParamEntry* TInvokableClassRegistry::InterfaceEntry::FindParam(
     std::string_view method, std::string_view internal_name) const {
-  for (const auto& param : params) {
-    if (param.method == method && param.internal_name == internal_name) return &param;
-  }
-  return nullptr;
+  const auto found = param_index.find(ParamKey{method, internal_name});
+  return found == param_index.end() ? nullptr : &params[found->second];
+}
+
+std::size_t TInvokableClassRegistry::InterfaceEntry::ParamKeyHash::operator()(
+    const ParamKey& key) const {
+  const std::hash<std::string_view> hash;
+  return CombineHashes(hash(key.method), hash(key.name));
+}
+
+std::string_view TInvokableClassRegistry::Keep(std::string_view text) {
+  return KeepIn(arena_, text);
 }
 
 TInvokableClassRegistry::InterfaceEntry* TInvokableClassRegistry::Find(const Interface& info) {
@@ -60,20 +80,18 @@ TInvokableClassRegistry::InterfaceEntry* TInvokableClassRegistry::Find(const Int
 void TInvokableClassRegistry::RegisterInterface(const Interface& info, std::string_view ns,
                                                 std::string_view wsdl_encoding,
                                                 std::string_view doc, std::string_view ext_name) {
-  std::string unit;
-  if (owner_) owner_->Tally(RegistryCall::RegisterInterface, &unit);
+  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterInterface) : std::string_view();
   std::lock_guard lock(mutex_);
   if (Find(info) != nullptr) return;
-  InterfaceEntry entry;
+  auto& entry = interfaces_.emplace_back(&arena_);
   entry.info = &info;
-  entry.name = info.name;
-  entry.guid = info.guid;
-  entry.ns = ns;
-  entry.wsdl_encoding = wsdl_encoding;
-  entry.doc = doc;
-  entry.ext_name = ext_name;
-  entry.unit = std::move(unit);
-  interfaces_.push_back(std::move(entry));
+  entry.name = Keep(info.name);
+  entry.guid = Keep(info.guid);
+  entry.ns = Keep(ns);
+  entry.wsdl_encoding = Keep(wsdl_encoding);
+  entry.doc = Keep(doc);
+  entry.ext_name = Keep(ext_name);
+  entry.unit = unit;
 }
 
 void TInvokableClassRegistry::RegisterDefaultSOAPAction(const Interface& info,
@@ -83,7 +101,7 @@ void TInvokableClassRegistry::RegisterDefaultSOAPAction(const Interface& info,
   auto* entry = Find(info);
   if (entry == nullptr || entry->has_default_action) return;
   entry->has_default_action = true;
-  entry->default_action = action;
+  entry->default_action = Keep(action);
 }
 
 void TInvokableClassRegistry::RegisterInvokeOptions(const Interface& info, InvokeOptions options) {
@@ -101,8 +119,7 @@ void TInvokableClassRegistry::RegisterMethodInfo(const Interface& info,
   std::lock_guard lock(mutex_);
   auto* entry = Find(info);
   if (entry == nullptr || entry->FindMethod(internal_name) != nullptr) return;
-  entry->methods.push_back(
-      {std::string(internal_name), std::string(external_name), std::string(return_name), flags});
+  entry->methods.push_back({Keep(internal_name), Keep(external_name), Keep(return_name), flags});
 }
 
 void TInvokableClassRegistry::RegisterParamInfo(const Interface& info, std::string_view method_name,
@@ -113,8 +130,11 @@ void TInvokableClassRegistry::RegisterParamInfo(const Interface& info, std::stri
   std::lock_guard lock(mutex_);
   auto* entry = Find(info);
   if (entry == nullptr || entry->FindParam(method_name, internal_param_name) != nullptr) return;
-  entry->params.push_back({std::string(method_name), std::string(internal_param_name),
-                           std::string(external_param_name), std::string(ns_option), flags});
+  const auto& param =
+      entry->params.emplace_back(ParamEntry{Keep(method_name), Keep(internal_param_name),
+                                            Keep(external_param_name), Keep(ns_option), flags});
+  entry->param_index.emplace(InterfaceEntry::ParamKey{param.method, param.internal_name},
+                             entry->params.size() - 1);
 }
 
 const TInvokableClassRegistry::InterfaceEntry* TInvokableClassRegistry::FindInterface(
@@ -139,9 +159,9 @@ std::string TInvokableClassRegistry::SOAPAction(std::string_view guid,
   const auto* entry = FindInterface(guid);
   if (entry == nullptr) return {};
   if (entry->has_default_action) {
-    return ReplaceAll(entry->default_action, kOperationPlaceholder, operation);
+    return ReplaceAll(std::string(entry->default_action), kOperationPlaceholder, operation);
   }
-  return entry->ns + "#" + std::string(operation);
+  return std::string(entry->ns) + "#" + std::string(operation);
 }
 
 std::size_t TInvokableClassRegistry::MethodCount() const {
@@ -189,8 +209,11 @@ std::size_t TypeHandleHash::operator()(const TypeHandle& handle) const {
 
 std::size_t TRemotableClassRegistry::XmlKeyHash::operator()(const XmlKey& key) const {
   const std::hash<std::string_view> hash;
-  const std::size_t seed = hash(key.uri);
-  return seed ^ (hash(key.name) + 0x9e3779b9u + (seed << 6) + (seed >> 2));
+  return CombineHashes(hash(key.uri), hash(key.name));
+}
+
+std::string_view TRemotableClassRegistry::Keep(std::string_view text) {
+  return KeepIn(arena_, text);
 }
 
 TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindLocked(
@@ -213,38 +236,36 @@ void TRemotableClassRegistry::Add(Entry entry) {
 void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view uri,
                                               std::string_view name, std::string_view ext_name,
                                               bool is_scalar, MultiRefOption multi_ref) {
-  std::string unit;
-  if (owner_) owner_->Tally(RegistryCall::RegisterXSClass, &unit);
+  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterXSClass) : std::string_view();
   std::lock_guard lock(mutex_);
   if (cls.message == nullptr || by_handle_.contains(cls)) return;
-  Entry entry;
+  Entry entry(&arena_);
   entry.handle = cls;
   entry.kind = cls.alias ? EntryKind::Alias : EntryKind::Class;
-  entry.uri = uri;
-  entry.name = name;
-  entry.ext_name = ext_name;
+  entry.uri = Keep(uri);
+  entry.name = Keep(name);
+  entry.ext_name = Keep(ext_name);
   entry.is_scalar = is_scalar;
   entry.multi_ref = multi_ref;
-  entry.unit = std::move(unit);
+  entry.unit = unit;
   Add(std::move(entry));
 }
 
 void TRemotableClassRegistry::RegisterXSInfo(TypeHandle info, std::string_view uri,
                                              std::string_view name, std::string_view ext_name) {
-  std::string unit;
-  if (owner_) owner_->Tally(RegistryCall::RegisterXSInfo, &unit);
+  const auto unit = owner_ ? owner_->Tally(RegistryCall::RegisterXSInfo) : std::string_view();
   std::lock_guard lock(mutex_);
   if (info.message != nullptr || by_handle_.contains(info)) return;
   if (info.list == nullptr && info.enumeration == nullptr && info.simple == nullptr) return;
-  Entry entry;
+  Entry entry(&arena_);
   entry.handle = info;
   entry.kind = info.list          ? EntryKind::List
                : info.enumeration ? EntryKind::Enumeration
                                   : EntryKind::Simple;
-  entry.uri = uri;
-  entry.name = name;
-  entry.ext_name = ext_name;
-  entry.unit = std::move(unit);
+  entry.uri = Keep(uri);
+  entry.name = Keep(name);
+  entry.ext_name = Keep(ext_name);
+  entry.unit = unit;
   Add(std::move(entry));
 }
 
@@ -256,7 +277,7 @@ void TRemotableClassRegistry::RegisterExternalPropName(TypeHandle info,
   info.alias = false;
   auto* entry = FindLocked(info);
   if (entry == nullptr || !entry->ExternalPropName(internal_name).empty()) return;
-  entry->prop_names.emplace_back(std::string(internal_name), std::string(external_name));
+  entry->prop_names.emplace_back(Keep(internal_name), Keep(external_name));
 }
 
 const TRemotableClassRegistry::Entry* TRemotableClassRegistry::Find(
@@ -305,9 +326,10 @@ void Registries::BeginUnit(std::string_view unit) {
   std::lock_guard lock(mutex_);
   current_unit_ = unit;
   current_tally_ = nullptr;
+  current_key_ = {};
 }
 
-void Registries::Tally(RegistryCall call, std::string* unit) {
+std::string_view Registries::Tally(RegistryCall call) {
   std::lock_guard lock(mutex_);
   if (current_tally_ == nullptr) {
     auto it = tallies_.find(current_unit_);
@@ -316,9 +338,10 @@ void Registries::Tally(RegistryCall call, std::string* unit) {
       order_.push_back(current_unit_);
     }
     current_tally_ = &it->second;
+    current_key_ = it->first;  // map keys never move
   }
   ++current_tally_->calls[static_cast<std::size_t>(call)];
-  if (unit != nullptr) *unit = current_unit_;
+  return current_key_;
 }
 
 std::map<std::string, CallTally, std::less<>> Registries::Tallies() const {

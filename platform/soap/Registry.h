@@ -11,7 +11,10 @@
 // of their own (class Registries).
 // Threads: every registration and every read takes the registry's own lock.
 // References returned by the Find functions stay valid as long as the
-// registry (entries are never moved or removed).
+// registry (entries are never moved or removed). The texts of the entries are
+// views into the registry's own arena: a library registers a few thousand
+// entries as it loads and frees them all at once as it unloads, so they are
+// bump-allocated rather than allocated one string at a time.
 // Errors: no registry operation throws or reports a result. A repeated
 // registration (same interface, same operation, same parameter, same class or
 // type info) is ignored and the first kept; a registration that names an
@@ -23,6 +26,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory_resource>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -60,36 +64,51 @@ class Registries;
 class TInvokableClassRegistry {
  public:
   struct ParamEntry {
-    std::string method;
-    std::string internal_name;
-    std::string external_name;
-    std::string options;  // option text ("[Namespace=\"…\"]")
+    std::string_view method;
+    std::string_view internal_name;
+    std::string_view external_name;
+    std::string_view options;  // option text ("[Namespace=\"…\"]")
     std::uint16_t flags = 0;
   };
   struct MethodEntry {
-    std::string internal_name;
-    std::string external_name;
-    std::string return_name;  // option text ("[ReturnName=\"…\"]")
+    std::string_view internal_name;
+    std::string_view external_name;
+    std::string_view return_name;  // option text ("[ReturnName=\"…\"]")
     std::uint16_t flags = 0;
   };
   struct InterfaceEntry {
+    explicit InterfaceEntry(std::pmr::memory_resource* arena)
+        : methods(arena), params(arena), param_index(arena) {}
+
     const Interface* info = nullptr;
-    std::string name;
-    std::string guid;
-    std::string ns;
-    std::string wsdl_encoding;
-    std::string doc;
-    std::string ext_name;
+    std::string_view name;
+    std::string_view guid;
+    std::string_view ns;
+    std::string_view wsdl_encoding;
+    std::string_view doc;
+    std::string_view ext_name;
     bool has_default_action = false;
-    std::string default_action;
+    std::string_view default_action;
     InvokeOptions options = 0;
-    std::vector<MethodEntry> methods;
-    std::vector<ParamEntry> params;
-    std::string unit;  // the contract unit that registered it
+    std::pmr::vector<MethodEntry> methods;
+    std::pmr::vector<ParamEntry> params;
+    std::string_view unit;  // the contract unit that registered it
 
     bool HasOption(InvokeOption option) const { return (options & OptionBit(option)) != 0; }
     const MethodEntry* FindMethod(std::string_view internal_name) const;
     const ParamEntry* FindParam(std::string_view method, std::string_view internal_name) const;
+
+    // Positions in `params` by operation and parameter name: an interface
+    // registers hundreds of parameters, each checked for a repeat.
+    struct ParamKey {
+      std::string_view method;
+      std::string_view name;
+      friend bool operator==(const ParamKey&, const ParamKey&) = default;
+    };
+    struct ParamKeyHash {
+      std::size_t operator()(const ParamKey& key) const;
+    };
+    std::pmr::unordered_map<ParamKey, std::size_t, ParamKeyHash> param_index;
   };
 
   void RegisterInterface(const Interface& info, std::string_view ns, std::string_view wsdl_encoding,
@@ -120,8 +139,10 @@ class TInvokableClassRegistry {
  private:
   friend class Registries;
   InterfaceEntry* Find(const Interface& info);
+  std::string_view Keep(std::string_view text);  // a copy in the arena
 
   mutable std::mutex mutex_;
+  std::pmr::monotonic_buffer_resource arena_;
   std::deque<InterfaceEntry> interfaces_;
   Registries* owner_ = nullptr;
 };
@@ -164,18 +185,21 @@ class TRemotableClassRegistry {
  public:
   enum class EntryKind : std::uint8_t { Class, Alias, List, Enumeration, Simple };
   struct Entry {
+    explicit Entry(std::pmr::memory_resource* arena) : prop_names(arena) {}
+
     TypeHandle handle;
     EntryKind kind = EntryKind::Class;
-    std::string uri;
-    std::string name;
-    std::string ext_name;
+    std::string_view uri;
+    std::string_view name;
+    std::string_view ext_name;
     bool is_scalar = false;
     MultiRefOption multi_ref = MultiRefOption::ocDefault;
-    std::vector<std::pair<std::string, std::string>> prop_names;  // field → option text
-    std::string unit;
+    std::pmr::vector<std::pair<std::string_view, std::string_view>>
+        prop_names;  // field → option text
+    std::string_view unit;
 
     // The XML name: the external name where there is one, else the name.
-    const std::string& xml_name() const { return ext_name.empty() ? name : ext_name; }
+    std::string_view xml_name() const { return ext_name.empty() ? name : ext_name; }
     // The option text registered for a field, or "".
     std::string_view ExternalPropName(std::string_view field) const;
   };
@@ -209,13 +233,15 @@ class TRemotableClassRegistry {
   friend class Registries;
   Entry* FindLocked(const TypeHandle& handle) const;
   void Add(Entry entry);
+  std::string_view Keep(std::string_view text);  // a copy in the arena
 
   mutable std::mutex mutex_;
-  std::deque<Entry> entries_;
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::deque<Entry> entries_{&arena_};
   // Indexes into entries_: by exact handle, by handle without its unit (the
   // first registered) and by namespace and XML name (the first registered).
-  std::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_handle_;
-  std::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_table_;
+  std::pmr::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_handle_{&arena_};
+  std::pmr::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_table_{&arena_};
   // The XML-name keys view the uri and xml_name() of their entry, which the
   // deque never moves.
   struct XmlKey {
@@ -226,7 +252,7 @@ class TRemotableClassRegistry {
   struct XmlKeyHash {
     std::size_t operator()(const XmlKey& key) const;
   };
-  std::unordered_map<XmlKey, std::size_t, XmlKeyHash> by_xml_name_;
+  std::pmr::unordered_map<XmlKey, std::size_t, XmlKeyHash> by_xml_name_{&arena_};
   Registries* owner_ = nullptr;
 };
 
@@ -251,12 +277,13 @@ class Registries {
  private:
   friend class TInvokableClassRegistry;
   friend class TRemotableClassRegistry;
-  // Counts one call for the current unit; copies the unit's name into `unit`
-  // when given.
-  void Tally(RegistryCall call, std::string* unit = nullptr);
+  // Counts one call for the current unit and returns the unit's name, a view
+  // that lives as long as the registries.
+  std::string_view Tally(RegistryCall call);
 
   mutable std::mutex mutex_;
   std::string current_unit_;
+  std::string_view current_key_;  // the current unit's name as kept in tallies_
   std::vector<std::string> order_;
   std::map<std::string, CallTally, std::less<>> tallies_;
   CallTally* current_tally_ = nullptr;  // the current unit's tally, once it has one

@@ -61,7 +61,7 @@ std::string DumpRegistries(const Registries& registries) {
   for (const auto* entry : interfaces) {
     out << "  " << entry->unit << "  " << entry->name << " " << entry->guid << "  namespace \""
         << entry->ns << "\"  encoding \"" << entry->wsdl_encoding << "\"  action "
-        << (entry->has_default_action ? "\"" + entry->default_action + "\"" : "(none)")
+        << (entry->has_default_action ? "\"" + std::string(entry->default_action) + "\"" : "(none)")
         << (entry->HasOption(InvokeOption::ioDocument) ? "  document" : "") << "  "
         << entry->methods.size() << " methods, " << entry->params.size() << " parameters\n";
   }
@@ -69,7 +69,8 @@ std::string DumpRegistries(const Registries& registries) {
   out << "Type entries per unit, namespace and kind\n";
   std::map<std::tuple<std::string, std::string, std::string>, std::size_t> counts;
   for (const auto* entry : entries) {
-    ++counts[{entry->unit, entry->uri, std::string(EntryKindWord(entry->kind))}];
+    ++counts[{std::string(entry->unit), std::string(entry->uri),
+              std::string(EntryKindWord(entry->kind))}];
   }
   for (const auto& [key, count] : counts) {
     out << "  " << std::get<0>(key) << "  " << std::get<1>(key) << "  " << std::get<2>(key) << " "

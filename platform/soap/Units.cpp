@@ -26,13 +26,22 @@ class UriCache {
   std::deque<std::pair<Namespace, std::string>> uris_;  // stable references
 };
 
-std::string ParamOptions(const ParamRegistration& registration, UriCache& uris) {
-  return OptionText(
-      {{"Namespace", uris(registration.ns)}, {"ArrayItemName", registration.item_element}});
+// What one unit's registrations share: the namespace URIs and a buffer for
+// the option texts, which the registries copy.
+struct UnitScratch {
+  UriCache uris;
+  std::string options;
+};
+
+std::string_view ParamOptions(const ParamRegistration& registration, UnitScratch& scratch) {
+  SetOptionText(scratch.options, {{"Namespace", scratch.uris(registration.ns)},
+                                  {"ArrayItemName", registration.item_element}});
+  return scratch.options;
 }
 
 void RegisterInterfaceWithOperations(const Interface& info, TInvokableClassRegistry& registry,
-                                     UriCache& uris) {
+                                     UnitScratch& scratch) {
+  auto& uris = scratch.uris;
   registry.RegisterInterface(info, uris(info.ns), info.encoding);
   if (info.has_default_action) {
     registry.RegisterDefaultSOAPAction(info,
@@ -41,17 +50,19 @@ void RegisterInterfaceWithOperations(const Interface& info, TInvokableClassRegis
   if (info.options != 0) registry.RegisterInvokeOptions(info, info.options);
   for (const auto& method : info.methods) {
     if (!method.registered) continue;
-    registry.RegisterMethodInfo(info, method.name, method.external_name,
-                                OptionText({{"ReturnName", method.return_name}}), method.flags);
+    SetOptionText(scratch.options, {{"ReturnName", method.return_name}});
+    registry.RegisterMethodInfo(info, method.name, method.external_name, scratch.options,
+                                method.flags);
     for (const auto& param : method.params) {
       if (!param.registered) continue;
       registry.RegisterParamInfo(info, method.name, param.name, param.registration.external_name,
-                                 ParamOptions(param.registration, uris), param.registration.flags);
+                                 ParamOptions(param.registration, scratch),
+                                 param.registration.flags);
     }
     if (method.result_registered) {
       registry.RegisterParamInfo(
           info, method.name, method.result_name, method.result_registration.external_name,
-          ParamOptions(method.result_registration, uris), method.result_registration.flags);
+          ParamOptions(method.result_registration, scratch), method.result_registration.flags);
     }
   }
 }
@@ -63,30 +74,31 @@ std::string_view ExtName(std::string_view name, std::string_view xml_name, bool 
 }
 
 void RegisterAlias(const MessageType& type, const ContractUnit* unit,
-                   TRemotableClassRegistry& registry, UriCache& uris) {
-  registry.RegisterXSClass(AliasOf(type, unit), uris(type.ns), type.alias,
+                   TRemotableClassRegistry& registry, UnitScratch& scratch) {
+  registry.RegisterXSClass(AliasOf(type, unit), scratch.uris(type.ns), type.alias,
                            ExtName(type.alias, type.xml_name, false));
 }
 
 void RegisterMessageType(const MessageType& type, bool with_alias, const ContractUnit* unit,
-                         TRemotableClassRegistry& registry, UriCache& uris) {
-  const auto& uri = uris(type.ns);
+                         TRemotableClassRegistry& registry, UnitScratch& scratch) {
+  const auto& uri = scratch.uris(type.ns);
   registry.RegisterXSClass(ClassOf(type, unit), uri, type.name,
                            ExtName(type.name, type.xml_name, !type.alias.empty()));
   for (const auto& field : type.fields) {
     if (field.kind != FieldKind::List || field.item_element.empty()) continue;
-    registry.RegisterExternalPropName(ClassOf(type, unit), field.name,
-                                      OptionText({{"ArrayItemName", field.item_element}}));
+    SetOptionText(scratch.options, {{"ArrayItemName", field.item_element}});
+    registry.RegisterExternalPropName(ClassOf(type, unit), field.name, scratch.options);
   }
-  if (with_alias && !type.alias.empty()) RegisterAlias(type, unit, registry, uris);
+  if (with_alias && !type.alias.empty()) RegisterAlias(type, unit, registry, scratch);
 }
 
 void RegisterType(const UnitType& type, const ContractUnit* unit, TRemotableClassRegistry& registry,
-                  UriCache& uris) {
+                  UnitScratch& scratch) {
+  auto& uris = scratch.uris;
   if (type.message != nullptr) {
-    RegisterMessageType(*type.message, !type.without_alias, unit, registry, uris);
+    RegisterMessageType(*type.message, !type.without_alias, unit, registry, scratch);
   } else if (type.alias != nullptr) {
-    if (!type.alias->alias.empty()) RegisterAlias(*type.alias, unit, registry, uris);
+    if (!type.alias->alias.empty()) RegisterAlias(*type.alias, unit, registry, scratch);
   } else if (const auto* list = type.list) {
     registry.RegisterXSInfo(InfoOf(*list, unit), uris(list->ns), list->name,
                             ExtName(list->name, list->xml_name, false));
@@ -102,12 +114,12 @@ void RegisterType(const UnitType& type, const ContractUnit* unit, TRemotableClas
 }  // namespace
 
 void RegisterUnit(const ContractUnit& unit, Registries& registries) {
-  UriCache uris;
+  UnitScratch scratch;
   registries.BeginUnit(unit.name);
   for (const auto* info : unit.interfaces) {
-    RegisterInterfaceWithOperations(*info, registries.invocation(), uris);
+    RegisterInterfaceWithOperations(*info, registries.invocation(), scratch);
   }
-  for (const auto& type : unit.types) RegisterType(type, &unit, registries.types(), uris);
+  for (const auto& type : unit.types) RegisterType(type, &unit, registries.types(), scratch);
   registries.BeginUnit({});
 }
 

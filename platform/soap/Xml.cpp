@@ -21,12 +21,12 @@ constexpr std::string_view kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr std::string_view kXsd = "http://www.w3.org/2001/XMLSchema";
 
 std::string TypeUri(const MessageType& type, const TRemotableClassRegistry& registry) {
-  if (const auto* entry = registry.Find(ClassOf(type))) return entry->uri;
+  if (const auto* entry = registry.Find(ClassOf(type))) return std::string(entry->uri);
   return NamespaceUri(type.ns);
 }
 
 std::string ListUri(const ListType& list, const TRemotableClassRegistry& registry) {
-  if (const auto* entry = registry.Find(InfoOf(list))) return entry->uri;
+  if (const auto* entry = registry.Find(InfoOf(list))) return std::string(entry->uri);
   return NamespaceUri(list.ns);
 }
 
@@ -57,11 +57,12 @@ class Writer {
     if (entry == nullptr) {
       throw ESOAPError("O tipo " + std::string(message.type().xml_name) + " não está registrado");
     }
-    auto root = document_.append_child(entry->xml_name().c_str());
-    root.append_attribute("xmlns") = entry->uri.c_str();
+    const std::string uri(entry->uri);
+    auto root = document_.append_child(std::string(entry->xml_name()).c_str());
+    root.append_attribute("xmlns") = uri.c_str();
     root.append_attribute("xmlns:xsi") = std::string(kXsi).c_str();
     root.append_attribute("xmlns:xsd") = std::string(kXsd).c_str();
-    WriteFields(root, entry->uri, message, entry->uri);
+    WriteFields(root, uri, message, uri);
     std::ostringstream out;
     document_.save(out, "", pugi::format_raw);
     return out.str();

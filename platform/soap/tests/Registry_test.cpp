@@ -37,6 +37,26 @@ TEST(InvRegistry, SOAPActionFollowsTheDefaultActionOrFallsBackToNamespaceHashNam
   }
 }
 
+// Callers build option texts and URIs in buffers they reuse; the registry
+// must keep its own copies.
+TEST(InvRegistry, KeepsItsOwnCopyOfTextsPassedInTemporaryBuffers) {
+  TInvokableClassRegistry registry;
+  TRemotableClassRegistry types;
+  std::string buffer = "urn:first-namespace-long-enough-to-live-on-the-heap";
+  registry.RegisterInterface(kA, buffer, "utf-8");
+  registry.RegisterMethodInfo(kA, "Op", "", buffer, 0);
+  registry.RegisterParamInfo(kA, "Op", "p", "", buffer, 0);
+  types.RegisterXSClass(ClassOf(test::Pessoa), buffer, "Pessoa");
+  buffer.assign(buffer.size(), 'x');
+  const auto* entry = registry.FindInterface("{A}");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->ns, "urn:first-namespace-long-enough-to-live-on-the-heap");
+  EXPECT_EQ(entry->methods[0].return_name, entry->ns);
+  EXPECT_EQ(entry->FindParam("Op", "p")->options, entry->ns);
+  EXPECT_EQ(types.Find(ClassOf(test::Pessoa))->uri, entry->ns);
+  EXPECT_NE(types.FindByXmlName(entry->ns, "Pessoa"), nullptr);
+}
+
 TEST(InvRegistry, KeepsTheFirstRegistrationAndIgnoresRepeats) {
   TInvokableClassRegistry registry;
   registry.RegisterInterface(kA, "first", "utf-8");

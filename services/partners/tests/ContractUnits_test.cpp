@@ -205,11 +205,12 @@ TEST_F(ContractUnitsTest, FreightResultElementsAreNillableInTheWebServiceNamespa
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->methods.size(), info->methods.size());
     for (const auto& method : entry->methods) {
-      SCOPED_TRACE(method.internal_name);
+      const std::string name(method.internal_name);
+      SCOPED_TRACE(name);
       EXPECT_EQ(method.external_name, "");
-      EXPECT_EQ(method.return_name, "[ReturnName=\"" + method.internal_name + "Result\"]");
+      EXPECT_EQ(method.return_name, "[ReturnName=\"" + name + "Result\"]");
       EXPECT_EQ(method.flags, soap::kOptional | soap::kNillable);
-      const auto* result = entry->FindParam(method.internal_name, method.internal_name + "Result");
+      const auto* result = entry->FindParam(method.internal_name, name + "Result");
       ASSERT_NE(result, nullptr);
       EXPECT_EQ(result->options, options);
       EXPECT_EQ(result->flags, soap::kNillable);
@@ -306,7 +307,7 @@ TEST_F(ContractUnitsTest, EveryFreightTypeHasTypeThenAliasInEachUnitThatDeclares
 TEST_F(ContractUnitsTest, InternalNamesAreDistinctWithinEachUnit) {
   for (const auto* unit : kUnitOrder) {
     SCOPED_TRACE(unit->name);
-    std::set<std::string> names;
+    std::set<std::string_view> names;
     std::size_t count = 0;
     for (const auto* entry : types().Entries()) {
       if (entry->unit != unit->name) continue;
