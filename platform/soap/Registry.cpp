@@ -208,8 +208,24 @@ std::size_t TypeHandleHash::operator()(const TypeHandle& handle) const {
 }
 
 std::size_t TRemotableClassRegistry::XmlKeyHash::operator()(const XmlKey& key) const {
-  const std::hash<std::string_view> hash;
-  return CombineHashes(hash(key.uri), hash(key.name));
+  return CombineHashes(key.uri, std::hash<std::string_view>()(key.name));
+}
+
+std::size_t TRemotableClassRegistry::UriPosition(std::string_view uri) const {
+  if (last_uri_ < uris_.size() && uris_[last_uri_] == uri) return last_uri_;
+  const auto found = std::find(uris_.begin(), uris_.end(), uri);
+  return found == uris_.end() ? std::string_view::npos
+                              : static_cast<std::size_t>(found - uris_.begin());
+}
+
+std::string_view TRemotableClassRegistry::KeepUri(std::string_view uri) {
+  auto position = UriPosition(uri);
+  if (position == std::string_view::npos) {
+    position = uris_.size();
+    uris_.push_back(Keep(uri));
+  }
+  last_uri_ = position;
+  return uris_[position];
 }
 
 std::string_view TRemotableClassRegistry::Keep(std::string_view text) {
@@ -230,7 +246,7 @@ void TRemotableClassRegistry::Add(Entry entry) {
   const auto& stored = entries_.back();
   by_handle_.emplace(stored.handle, position);
   by_table_.emplace(WithoutUnit(stored.handle), position);
-  by_xml_name_.emplace(XmlKey{stored.uri, stored.xml_name()}, position);
+  by_xml_name_.emplace(XmlKey{UriPosition(stored.uri), stored.xml_name()}, position);
 }
 
 void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view uri,
@@ -242,7 +258,7 @@ void TRemotableClassRegistry::RegisterXSClass(TypeHandle cls, std::string_view u
   Entry entry(&arena_);
   entry.handle = cls;
   entry.kind = cls.alias ? EntryKind::Alias : EntryKind::Class;
-  entry.uri = Keep(uri);
+  entry.uri = KeepUri(uri);
   entry.name = Keep(name);
   entry.ext_name = Keep(ext_name);
   entry.is_scalar = is_scalar;
@@ -262,7 +278,7 @@ void TRemotableClassRegistry::RegisterXSInfo(TypeHandle info, std::string_view u
   entry.kind = info.list          ? EntryKind::List
                : info.enumeration ? EntryKind::Enumeration
                                   : EntryKind::Simple;
-  entry.uri = Keep(uri);
+  entry.uri = KeepUri(uri);
   entry.name = Keep(name);
   entry.ext_name = Keep(ext_name);
   entry.unit = unit;
@@ -289,7 +305,9 @@ const TRemotableClassRegistry::Entry* TRemotableClassRegistry::Find(
 const TRemotableClassRegistry::Entry* TRemotableClassRegistry::FindByXmlName(
     std::string_view uri, std::string_view xml_name) const {
   std::lock_guard lock(mutex_);
-  const auto found = by_xml_name_.find(XmlKey{uri, xml_name});
+  const auto uri_position = UriPosition(uri);
+  if (uri_position == std::string_view::npos) return nullptr;
+  const auto found = by_xml_name_.find(XmlKey{uri_position, xml_name});
   return found == by_xml_name_.end() ? nullptr : &entries_[found->second];
 }
 

@@ -242,10 +242,16 @@ class TRemotableClassRegistry {
   // first registered) and by namespace and XML name (the first registered).
   std::pmr::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_handle_{&arena_};
   std::pmr::unordered_map<TypeHandle, std::size_t, TypeHandleHash> by_table_{&arena_};
-  // The XML-name keys view the uri and xml_name() of their entry, which the
-  // deque never moves.
+  // The namespace URIs of the entries, each kept once: thousands of entries
+  // share a handful of URIs. The XML-name index is keyed on the URI's
+  // position here and on a view of the entry's XML name.
+  std::string_view KeepUri(std::string_view uri);
+  // The position of a known URI, or npos.
+  std::size_t UriPosition(std::string_view uri) const;
+  std::pmr::vector<std::string_view> uris_{&arena_};
+  std::size_t last_uri_ = 0;  // where the previous registration's URI was found
   struct XmlKey {
-    std::string_view uri;
+    std::size_t uri;
     std::string_view name;
     friend bool operator==(const XmlKey&, const XmlKey&) = default;
   };
