@@ -149,9 +149,14 @@ void QuebraPagina(forms::TRDprint& rd, PaginaImpressao& pagina, const std::funct
 }
 
 std::string ObservacaoCompacta(TF_CertificadoInspecao& form, JuncaoObservacao juncao) {
-  const std::string separador = juncao == JuncaoObservacao::ComBranco ? " " : "";
-  auto texto = Trim(Texto(*form.edObsGeral)) + separador + Trim(Texto(*form.Memo1)) + separador +
-               Trim(Texto(*form.DBMemo1));
+  std::string texto;
+  if (juncao == JuncaoObservacao::SoMemo) {
+    texto = Trim(Texto(*form.Memo1));
+  } else {
+    const std::string separador = juncao == JuncaoObservacao::ComBranco ? " " : "";
+    texto = Trim(Texto(*form.edObsGeral)) + separador + Trim(Texto(*form.Memo1)) + separador +
+            Trim(Texto(*form.DBMemo1));
+  }
   texto = JuntaLinhas(texto);
   if (!Trim(texto).empty()) texto = "OBS: " + texto;
   return texto;
@@ -173,6 +178,20 @@ void ImprimeObservacao(forms::TRDprint& rd, PaginaImpressao& pagina, std::string
       fatia += RepeteCaractere(preenchimento, largura - static_cast<int>(Utf8Length(fatia)));
     }
     ImpF(rd, pagina.linha_atual, coluna, fatia);
+    ++pagina.linha_atual;
+  }
+}
+
+void ImprimeObservacaoMemo(forms::TRDprint& rd, PaginaImpressao& pagina, std::string_view texto,
+                           int coluna, int limiar_terceira, const std::function<void()>& quebra) {
+  constexpr int kFatia = 126;
+  const auto tamanho = static_cast<int>(Utf8Length(Trim(texto)));
+  const int limiares[] = {1, kFatia, limiar_terceira};
+  for (int i = 0; i < 3; ++i) {
+    if (tamanho <= limiares[i]) continue;
+    if (pagina.Cheia() && quebra) quebra();
+    const auto fatia = Utf8Copy(texto, i * kFatia + 1, kFatia);
+    ImpF(rd, pagina.linha_atual, coluna, TrocaQuebrasLinha(Trim(fatia)));
     ++pagina.linha_atual;
   }
 }
@@ -256,6 +275,12 @@ void GuardaValoresLinha(TF_CertificadoInspecao& form, std::string_view consignat
 std::string Desdobramento(TF_CertificadoInspecao& form, const forms::TEdit& edit,
                           const char* coluna) {
   return form.CheckBox2->Checked() ? Texto(edit) : Coluna(*form.Q_Relatorio, coluna);
+}
+
+std::string OrigemRelatorio(TF_CertificadoInspecao& form, std::string_view marca) {
+  auto& r = *form.Q_Relatorio;
+  auto origem = Coluna(r, "ESTABELECIMENTO_ORIGEM");
+  return origem.empty() ? std::string(marca) + " - S.I.F " + Coluna(r, "SIF") : origem;
 }
 
 std::string NotasImpressas(TF_CertificadoInspecao& form) {

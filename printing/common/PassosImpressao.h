@@ -102,9 +102,13 @@ void QuebraPagina(forms::TRDprint& rd, PaginaImpressao& pagina, const std::funct
 
 // ---- Observation block -----------------------------------------------------
 
-enum class JuncaoObservacao { SemSeparador, ComBranco };
+enum class JuncaoObservacao {
+  SemSeparador,  // edObsGeral, Memo1, DBMemo1 with nothing in between
+  ComBranco,     // the three with one blank in between
+  SoMemo         // Memo1 alone
+};
 
-// edObsGeral, Memo1 and DBMemo1, each trimmed, joined as asked, through
+// The observation sources, each trimmed, joined as asked, through
 // JuntaLinhas, prefixed with "OBS: " when not empty.
 std::string ObservacaoCompacta(TF_CertificadoInspecao& form, JuncaoObservacao juncao);
 
@@ -117,6 +121,15 @@ std::string RetiraFatia(std::string& texto, int largura);
 void ImprimeObservacao(forms::TRDprint& rd, PaginaImpressao& pagina, std::string observacao,
                        int largura, int coluna, char preenchimento,
                        const std::function<void()>& quebra);
+
+// The memo's text in at most three slices of 126 characters, cut from the
+// untrimmed text: the first when the trimmed text is longer than 1
+// character, the second when longer than 126, the third when longer than
+// `limiar_terceira` (252 in most layouts). Each slice is trimmed, its line
+// breaks become blanks (TrocaQuebrasLinha) and it is written at `coluna`
+// (font 64), one per body line, after `quebra` when the body is full.
+void ImprimeObservacaoMemo(forms::TRDprint& rd, PaginaImpressao& pagina, std::string_view texto,
+                           int coluna, int limiar_terceira, const std::function<void()>& quebra);
 
 // ---- Body filling ----------------------------------------------------------
 
@@ -169,6 +182,10 @@ void GuardaValoresLinha(TF_CertificadoInspecao& form, std::string_view consignat
 // report column.
 std::string Desdobramento(TF_CertificadoInspecao& form, const forms::TEdit& edit,
                           const char* coluna);
+
+// ESTABELECIMENTO_ORIGEM of the current report row when not empty, else
+// `marca` + " - S.I.F " + SIF.
+std::string OrigemRelatorio(TF_CertificadoInspecao& form, std::string_view marca);
 
 // edit_notas when not empty, else NOTAS.
 std::string NotasImpressas(TF_CertificadoInspecao& form);

@@ -105,9 +105,7 @@ void RodapeGuia(TF_CertificadoInspecao& form, const LayoutGuia& l) {
   if (form.CheckBox2->Checked()) {
     Escreve(form, l.origem, Texto(*form.edtEstabelecimentoOrigem));
   } else if (MetodoC()) {
-    auto origem = Coluna(r, "ESTABELECIMENTO_ORIGEM");
-    if (origem.empty()) origem = Coluna(r, "MARCA") + " - S.I.F " + Coluna(r, "SIF");
-    Escreve(form, l.origem, origem);
+    Escreve(form, l.origem, OrigemRelatorio(form, Coluna(r, "MARCA")));
   }
   if (MetodoC()) {
     ListaSif(form, l.sif_metodo_c, ",");
@@ -240,9 +238,7 @@ void ImprimeRodapeGuiaMarcaFixa(TF_CertificadoInspecao& form) {
   Escreve(form, {25, 95}, Coluna(r, "REMETENTE"));
   Escreve(form, {26, 31}, kMarcaFixa);
   Escreve(form, {26, 95}, ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
-  auto origem = Coluna(r, "ESTABELECIMENTO_ORIGEM");
-  if (origem.empty()) origem = std::string(kMarcaFixa) + " - S.I.F " + Coluna(r, "SIF");
-  Escreve(form, {28, 31}, origem);
+  Escreve(form, {28, 31}, OrigemRelatorio(form, kMarcaFixa));
   Escreve(form, {28, 95}, Coluna(r, "EMBARCADOR"));
   Escreve(form, {29, 30}, Coluna(r, "MEIO_TRANSPORTE"));
   Escreve(form, {29, 95}, DestinoImpresso(form, Coluna(r, "DESTINO")));
@@ -269,9 +265,7 @@ void ImprimeRodapeGuiaVendil(TF_CertificadoInspecao& form) {
   Escreve(form, {29, 104}, Coluna(r, "REMETENTE"));
   Escreve(form, {30, 40}, Desdobramento(form, *form.edtMarca, "MARCA"));
   Escreve(form, {30, 104}, ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
-  auto origem = Coluna(r, "ESTABELECIMENTO_ORIGEM");
-  if (origem.empty()) origem = " - S.I.F " + Coluna(r, "SIF");
-  Escreve(form, {31, 40}, origem);
+  Escreve(form, {31, 40}, OrigemRelatorio(form, ""));
   Escreve(form, {31, 104}, Coluna(r, "EMBARCADOR"));
   Escreve(form, {32, 39}, Coluna(r, "MEIO_TRANSPORTE"));
   Escreve(form, {32, 104}, DestinoImpresso(form, Coluna(r, "DESTINO")));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Exceptions.h"
+#include "printing/certificates/compact/CertificadosCompactos.h"
 
 namespace zumar::certpatch {
 namespace {
@@ -15,8 +16,9 @@ const std::array<RotinaImpressao, 38> kRotinas{{
     {"ex_impressao_certificado_sanitario_minduro"},         // ImprimeCertificadoSanitarioMinduro
     {"ex_impressao_certificado_sanitario_ostravin"},        // ImprimeCertificadoSanitarioOstravin
     {"ex_impressao_certificado_sanitario_calvora"},         // ImprimeCertificadoSanitarioCalvora
-    {"ex_impressao_certificado_sanitario_halcorde"},        // ImprimeCertificadoSanitarioHalcorde
-    {"ex_impressao_certificado_sanitario_pemboral"},        // ImprimeCertificadoSanitarioPemboral
+    {"ex_impressao_certificado_sanitario_halcorde",
+     &ImprimeCertificadoSanitarioHalcorde},           // ImprimeCertificadoSanitarioHalcorde
+    {"ex_impressao_certificado_sanitario_pemboral"},  // ImprimeCertificadoSanitarioPemboral
     {"ex_impressao_certificado_sanitario_pemboral_bracunha"},  // ImprimeCertificadoSanitarioPemboralBracunha
     {"ex_impressao_certificado_sanitario_pemboral_estorvil"},  // ImprimeCertificadoSanitarioPemboralEstorvil
     {"ex_ImpressaoCertificadoSanitarioPemboralVendil"},  // ImprimeCertificadoSanitarioPemboralVendil
@@ -46,9 +48,11 @@ const std::array<RotinaImpressao, 38> kRotinas{{
     {"ex_impressao_guia_transito_dresmont"},             // ImprimeGuiaTransitoDresmont
     {"ex_impressao_guia_transito_omarivo"},              // ImprimeGuiaTransitoOmarivo
     {"ex_impressao_guia_transito_tessapec"},             // ImprimeGuiaTransitoTessapec
-    {"ex_impressao_certificado_sanitario_tessapec"},     // ImprimeCertificadoSanitarioTessapec
-    {"ex_impressao_guia_transito_quintela_alimentos"},   // ImprimeGuiaTransitoQuintelaAlimentos
-    {"ex_impressao_certificado_sanitario_quintela_alimentos"},  // ImprimeCertificadoSanitarioQuintelaAlimentos
+    {"ex_impressao_certificado_sanitario_tessapec",
+     &ImprimeCertificadoSanitarioTessapec},             // ImprimeCertificadoSanitarioTessapec
+    {"ex_impressao_guia_transito_quintela_alimentos"},  // ImprimeGuiaTransitoQuintelaAlimentos
+    {"ex_impressao_certificado_sanitario_quintela_alimentos",
+     &ImprimeCertificadoSanitarioQuintelaAlimentos},  // ImprimeCertificadoSanitarioQuintelaAlimentos
 }};
 
 [[noreturn]] void Recusa(std::string_view exportacao) {

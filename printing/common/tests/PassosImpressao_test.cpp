@@ -226,6 +226,68 @@ TEST(ImprimeObservacao, FullBodyBreaksThePageBeforeTheSlice) {
   EXPECT_EQ(a.Linha(2, 12), "BBBB");
 }
 
+TEST(ObservacaoCompacta, MemoAloneLeavesTheOtherSourcesOut) {
+  AmbienteImpressao a({601});
+  a.form->obs_geral.SetText("GERAL");
+  a.form->observacoes.SetText("  linha 1\r\nlinha 2  ");
+  EXPECT_EQ(ObservacaoCompacta(a.Form(), JuncaoObservacao::SoMemo), "OBS: linha 1 linha 2");
+  a.form->observacoes.SetText("   ");
+  EXPECT_EQ(ObservacaoCompacta(a.Form(), JuncaoObservacao::SoMemo), "");
+}
+
+TEST(ImprimeObservacaoMemo, PrintsUpToThreeSlicesByTheTrimmedLength) {
+  struct Caso {
+    const char* name;
+    std::string texto;
+    int limiar;
+    std::vector<std::string> linhas;
+  };
+  const std::string a126(126, 'A');
+  const std::string b126(126, 'B');
+  const Caso casos[] = {
+      {"one character is not printed", " X ", 252, {}},
+      {"two characters", "XY", 252, {"XY"}},
+      {"126 characters, one slice", a126, 252, {a126}},
+      {"127 characters, two slices", a126 + "B", 252, {a126, "B"}},
+      {"253 characters, three slices", a126 + b126 + "C", 252, {a126, b126, "C"}},
+      {"253 characters with the higher limit, two", a126 + b126 + "C", 253, {a126, b126}},
+      {"nothing past character 378", a126 + b126 + a126 + "D", 252, {a126, b126, a126}},
+      {"slices are trimmed, breaks become blanks", "AB\r\nCD  ", 252, {"AB  CD"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    AmbienteImpressao a;
+    PaginaImpressao p{12, 10, 12};
+    ImprimeObservacaoMemo(*a.Form().RDprint1, p, c.texto, 9, c.limiar, nullptr);
+    std::vector<std::string> linhas;
+    for (int l = 12; l < p.linha_atual; ++l) linhas.push_back(a.Em(1, l, 9));
+    EXPECT_EQ(linhas, c.linhas);
+  }
+}
+
+TEST(ImprimeObservacaoMemo, FullBodyBreaksThePageBeforeTheSlice) {
+  AmbienteImpressao a;
+  auto& rd = *a.Form().RDprint1;
+  PaginaImpressao p{12, 1, 12};
+  int quebras = 0;
+  ImprimeObservacaoMemo(rd, p, std::string(126, 'A') + "B", 9, 252, [&] {
+    ++quebras;
+    QuebraPagina(rd, p, nullptr, std::nullopt);
+  });
+  EXPECT_EQ(quebras, 1);
+  EXPECT_EQ(a.Em(2, 12, 9), "B");
+}
+
+TEST(OrigemRelatorio, EstablishmentOrBrandWithTheInspectionNumber) {
+  AmbienteImpressao a({601});
+  EXPECT_EQ(OrigemRelatorio(a.Form(), "MARCA"), "FRIGORÍFICO ZUMAR - MATRIZ");
+  a.fixture.Exec("UPDATE ZUMAR_FIS__EMPRESA SET ESTABELECIMENTO_ORIGEM = NULL");
+  a.Form().Q_Relatorio->Close();
+  a.Form().Q_Relatorio->Open();
+  EXPECT_EQ(OrigemRelatorio(a.Form(), "MARCA"), "MARCA - S.I.F 1234");
+  EXPECT_EQ(OrigemRelatorio(a.Form(), ""), " - S.I.F 1234");
+}
+
 TEST(PreencheCorpo, StrikesEveryBodyLineLeft) {
   AmbienteImpressao a;
   PaginaImpressao p{12, 4, 14};

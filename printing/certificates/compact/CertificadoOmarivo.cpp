@@ -1,0 +1,67 @@
+#include <string>
+
+#include "framework/Rotinas/Rotinas.h"
+#include "printing/certificates/compact/CertificadosCompactos.h"
+#include "printing/common/FormularioCertificado.h"
+#include "printing/common/PassosImpressao.h"
+#include "printing/common/RodapesFormulario.h"
+#include "printing/common/ServicosGlobais.h"
+
+namespace zumar {
+
+// The compact certificate whose lower block is the form's own: the body
+// follows the billing method (ten columns to the left under "METODO_C"), a
+// print of ten rows or more is marked "FINALIZADO" on its last row, and the
+// memo follows a closing line of stars in at most three slices.
+void ImprimeCertificadoSanitarioOmarivo(TF_CertificadoInspecao*& Form) {
+  auto& form = *Form;
+  auto& rd = *form.RDprint1;
+  auto& r = *form.Q_Relatorio;
+  const int c = impressao::MetodoC() ? -10 : 0;
+  PaginaImpressao pagina{12, 10, 12};
+  int ultima_linha = 0;
+  int linhas_impressas = 0;
+
+  r.First();
+  const auto consignatario = Coluna(r, "CONSIGNATARIO");
+  const auto destino = Coluna(r, "DESTINO");
+  CarimbaLotes(form, SelecaoLotes::TodaSelecao, TipoDocumento(form),
+               TagsCarimbo{"/*PRG# 6111*/", {}});
+
+  const auto rodape = [&] { ImprimeRodapeCertificadoOmarivo(form); };
+  const auto quebra = [&] {
+    QuebraPagina(rd, pagina, rodape, PosicaoContinua{c + 140, ultima_linha});
+  };
+
+  while (!r.Eof()) {
+    if (pagina.Cheia()) quebra();
+    const int l = pagina.linha_atual;
+    const double quantidade = ColunaFloat(r, "QUANTIDADE");
+    const double peso = ColunaFloat(r, "PESO");
+    ImpF(rd, l, c + 20, Coluna(r, "DESCRICAO"));
+    ImpF(rd, l, c + 98, FormataPeso(peso, 15));
+    ImpF(rd, l, c + 117, FormataQuantidade(quantidade, 12));
+    ImpF(rd, l, c + 137, Coluna(r, "NATUREZA_VOLUME"));
+    pagina.Soma(quantidade, peso);
+    r.Next();
+    ultima_linha = l;
+    ++pagina.linha_atual;
+    ++linhas_impressas;
+    GuardaValoresLinha(form, consignatario, destino, pagina);
+  }
+
+  if (linhas_impressas >= 10) ImpF(rd, ultima_linha, c + 140, "FINALIZADO   ");
+
+  if (LinhasMemo(*form.Memo1) > 0 || !pagina.Cheia()) {
+    if (pagina.Cheia()) quebra();
+    if (pagina.linha_atual != pagina.linha_inicial) {
+      ImpF(rd, pagina.linha_atual, c + 15, RepeteCaractere('*', 89), forms::kFonteExpandida);
+      ++pagina.linha_atual;
+    }
+  }
+
+  ImprimeObservacaoMemo(rd, pagina, Texto(*form.Memo1), c + 15, 253, quebra);
+  rodape();
+}
+
+}  // namespace zumar
