@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "framework/Rotinas/Rotinas.h"
@@ -28,9 +29,16 @@ void ImprimeCertificadoSanitarioOmarivo(TF_CertificadoInspecao*& Form) {
   CarimbaLotes(form, SelecaoLotes::TodaSelecao, TipoDocumento(form),
                TagsCarimbo{"/*PRG# 6111*/", {}});
 
+  // "FINALIZADO" marks the end of the products; a page break right after it
+  // would print "CONTINUA..." over it, so there the mark stands alone.
+  int pagina_atual = 1;
+  int pagina_finalizado = 0;
   const auto rodape = [&] { ImprimeRodapeCertificadoOmarivo(form); };
   const auto quebra = [&] {
-    QuebraPagina(rd, pagina, rodape, PosicaoContinua{c + 140, ultima_linha});
+    std::optional<PosicaoContinua> continua = PosicaoContinua{c + 140, ultima_linha};
+    if (pagina_finalizado == pagina_atual) continua.reset();
+    QuebraPagina(rd, pagina, rodape, continua);
+    ++pagina_atual;
   };
 
   while (!r.Eof()) {
@@ -50,7 +58,10 @@ void ImprimeCertificadoSanitarioOmarivo(TF_CertificadoInspecao*& Form) {
     GuardaValoresLinha(form, consignatario, destino, pagina);
   }
 
-  if (linhas_impressas >= 10) ImpF(rd, ultima_linha, c + 140, "FINALIZADO   ");
+  if (linhas_impressas >= 10) {
+    ImpF(rd, ultima_linha, c + 140, "FINALIZADO   ");
+    pagina_finalizado = pagina_atual;
+  }
 
   if (LinhasMemo(*form.Memo1) > 0 || !pagina.Cheia()) {
     if (pagina.Cheia()) quebra();
