@@ -5,6 +5,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "printing/certificates/compact/CertificadosCompactos.h"
+#include "printing/guides/compact/GuiasCompactas.h"
 
 namespace zumar::certpatch {
 namespace {
@@ -30,13 +31,13 @@ const std::array<RotinaImpressao, 38> kRotinas{{
      &ImprimeCertificadoSanitarioDresmont},          // ImprimeCertificadoSanitarioDresmont
     {"ex_impressao_certificado_sanitario_sapirol"},  // ImprimeCertificadoSanitarioSapirol
     {"ex_impressao_certificado_sanitario_omarivo",
-     &ImprimeCertificadoSanitarioOmarivo},             // ImprimeCertificadoSanitarioOmarivo
-    {"ex_impressao_guia_transito_avulso_calvora"},     // ImprimeGuiaTransitoAvulsoCalvora
-    {"ex_impressao_guia_transito_minduro"},            // ImprimeGuiaTransitoMinduro
-    {"ex_impressao_guia_transito_ostravin"},           // ImprimeGuiaTransitoOstravin
-    {"ex_impressao_guia_transito_nivestra"},           // ImprimeGuiaTransitoNivestra
-    {"ex_impressao_guia_transito_calvorana"},          // ImprimeGuiaTransitoCalvora
-    {"ex_ImpressaoGuiaTransitoHalcorde"},              // ImprimeGuiaTransitoHalcorde
+     &ImprimeCertificadoSanitarioOmarivo},          // ImprimeCertificadoSanitarioOmarivo
+    {"ex_impressao_guia_transito_avulso_calvora"},  // ImprimeGuiaTransitoAvulsoCalvora
+    {"ex_impressao_guia_transito_minduro"},         // ImprimeGuiaTransitoMinduro
+    {"ex_impressao_guia_transito_ostravin"},        // ImprimeGuiaTransitoOstravin
+    {"ex_impressao_guia_transito_nivestra"},        // ImprimeGuiaTransitoNivestra
+    {"ex_impressao_guia_transito_calvorana"},       // ImprimeGuiaTransitoCalvora
+    {"ex_ImpressaoGuiaTransitoHalcorde", &ImprimeGuiaTransitoHalcorde},
     {"ex_impressao_guia_transito_grovetta"},           // ImprimeGuiaTransitoGrovetta
     {"ex_impressao_guia_transito_pemboral"},           // ImprimeGuiaTransitoPemboral
     {"ex_impressao_guia_transito_pemboral_bracunha"},  // ImprimeGuiaTransitoPemboralBracunha
@@ -44,15 +45,15 @@ const std::array<RotinaImpressao, 38> kRotinas{{
     {"ex_impressao_guia_transito_lustrano"},           // ImprimeGuiaTransitoLustrano
     {"ex_impressao_guia_transito_zembra"},             // ImprimeGuiaTransitoZembra
     {"ex_impressao_guia_transito_zembra_para"},        // ImprimeGuiaTransitoZembraPara
-    {"ex_ImpressaoGuiaTransitoKelvana"},               // ImprimeGuiaTransitoKelvana
-    {"ex_impressao_guia_transito_kelvana_turvelim"},   // ImprimeGuiaTransitoKelvanaTurvelim
-    {"ex_impressao_guia_transito_vendil"},             // ImprimeGuiaTransitoVendil
-    {"ex_impressao_guia_transito_dresmont"},           // ImprimeGuiaTransitoDresmont
-    {"ex_impressao_guia_transito_omarivo"},            // ImprimeGuiaTransitoOmarivo
-    {"ex_impressao_guia_transito_tessapec"},           // ImprimeGuiaTransitoTessapec
+    {"ex_ImpressaoGuiaTransitoKelvana", &ImprimeGuiaTransitoKelvana},
+    {"ex_impressao_guia_transito_kelvana_turvelim", &ImprimeGuiaTransitoKelvanaTurvelim},
+    {"ex_impressao_guia_transito_vendil", &ImprimeGuiaTransitoVendil},
+    {"ex_impressao_guia_transito_dresmont", &ImprimeGuiaTransitoDresmont},
+    {"ex_impressao_guia_transito_omarivo", &ImprimeGuiaTransitoOmarivo},
+    {"ex_impressao_guia_transito_tessapec", &ImprimeGuiaTransitoTessapec},
     {"ex_impressao_certificado_sanitario_tessapec",
-     &ImprimeCertificadoSanitarioTessapec},             // ImprimeCertificadoSanitarioTessapec
-    {"ex_impressao_guia_transito_quintela_alimentos"},  // ImprimeGuiaTransitoQuintelaAlimentos
+     &ImprimeCertificadoSanitarioTessapec},  // ImprimeCertificadoSanitarioTessapec
+    {"ex_impressao_guia_transito_quintela_alimentos", &ImprimeGuiaTransitoQuintelaAlimentos},
     {"ex_impressao_certificado_sanitario_quintela_alimentos",
      &ImprimeCertificadoSanitarioQuintelaAlimentos},  // ImprimeCertificadoSanitarioQuintelaAlimentos
 }};
