@@ -100,12 +100,9 @@ class MotorGuia {
   }
 
   std::string TextoObservacao() {
-    if (!g_.layout.observacao_so_memo) {
-      return ObservacaoCompacta(g_.form, JuncaoObservacao::SemSeparador);
-    }
-    auto texto = JuntaLinhas(Trim(Texto(*g_.form.Memo1)));
-    if (!Trim(texto).empty()) texto = "OBS: " + texto;
-    return texto;
+    return ObservacaoCompacta(g_.form, g_.layout.observacao_so_memo
+                                           ? JuncaoObservacao::SoMemo
+                                           : JuncaoObservacao::SemSeparador);
   }
 
   void ObservacaoJuntada() {
@@ -174,9 +171,7 @@ std::string DestinoRodape(const GuiaCompacta& g) {
 std::string OrigemRodape(const GuiaCompacta& g) {
   auto& form = g.form;
   if (form.CheckBox2->Checked()) return Texto(*form.edtEstabelecimentoOrigem);
-  auto origem = Coluna(*form.Q_Relatorio, "ESTABELECIMENTO_ORIGEM");
-  if (!origem.empty()) return origem;
-  return Coluna(*form.Q_Relatorio, "MARCA") + " - S.I.F " + Coluna(*form.Q_Relatorio, "SIF");
+  return OrigemRelatorio(form, Coluna(*form.Q_Relatorio, "MARCA"));
 }
 
 std::string TransporteRodape(const GuiaCompacta& g) {
