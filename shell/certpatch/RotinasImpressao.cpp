@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/base/Exceptions.h"
+#include "printing/certificates/compact/CertificadoAvulsoCalvora.h"
+#include "printing/certificates/compact/CertificadoMinduro.h"
 #include "printing/certificates/compact/CertificadosCompactos.h"
 #include "printing/guides/compact/GuiasCompactas.h"
 
@@ -13,10 +15,12 @@ namespace {
 // One row per print entry point, in the contract's order; the routine's name
 // stands beside each row.
 const std::array<RotinaImpressao, 38> kRotinas{{
-    {"ex_impressao_certificado_sanitario_avulso_calvora"},  // ImprimeCertificadoSanitarioAvulsoCalvora
-    {"ex_impressao_certificado_sanitario_minduro"},         // ImprimeCertificadoSanitarioMinduro
-    {"ex_impressao_certificado_sanitario_ostravin"},        // ImprimeCertificadoSanitarioOstravin
-    {"ex_impressao_certificado_sanitario_calvora"},         // ImprimeCertificadoSanitarioCalvora
+    {"ex_impressao_certificado_sanitario_avulso_calvora", nullptr,
+     &ImprimeCertificadoSanitarioAvulsoCalvora},  // ImprimeCertificadoSanitarioAvulsoCalvora
+    {"ex_impressao_certificado_sanitario_minduro",
+     &ImprimeCertificadoSanitarioMinduro},            // ImprimeCertificadoSanitarioMinduro
+    {"ex_impressao_certificado_sanitario_ostravin"},  // ImprimeCertificadoSanitarioOstravin
+    {"ex_impressao_certificado_sanitario_calvora"},   // ImprimeCertificadoSanitarioCalvora
     {"ex_impressao_certificado_sanitario_halcorde",
      &ImprimeCertificadoSanitarioHalcorde},           // ImprimeCertificadoSanitarioHalcorde
     {"ex_impressao_certificado_sanitario_pemboral"},  // ImprimeCertificadoSanitarioPemboral

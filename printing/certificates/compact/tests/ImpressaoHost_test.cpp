@@ -17,6 +17,8 @@
 #include "host/certificate/PrintCommand.h"
 #include "platform/db/TDatabase.h"
 #include "platform/ui/ScriptedUser.h"
+#include "printing/certificates/compact/CertificadoAvulsoCalvora.h"
+#include "printing/certificates/compact/CertificadoMinduro.h"
 #include "printing/certificates/compact/CertificadosCompactos.h"
 
 namespace zumar {
@@ -27,21 +29,25 @@ struct Caso {
   const char* exportacao;
   host::RotinaHost rotina;
   const char* esperado;  // a text the first page shows
+  const char* lote;      // lot 1 afterwards: stamped, or NULL ("")
 };
 
 const Caso kCasos[] = {
     {"Halcorde",
      "ex_impressao_certificado_sanitario_halcorde",
      {&ImprimeCertificadoSanitarioHalcorde, nullptr},
-     "RODOVIARIO - QBA1D23"},
+     "RODOVIARIO - QBA1D23",
+     "C31"},
     {"Tessapec",
      "ex_impressao_certificado_sanitario_tessapec",
      {&ImprimeCertificadoSanitarioTessapec, nullptr},
-     "RODOVIARIO - QBA1D23"},
+     "RODOVIARIO - QBA1D23",
+     "C31"},
     {"Quintela",
      "ex_impressao_certificado_sanitario_quintela_alimentos",
      {&ImprimeCertificadoSanitarioQuintelaAlimentos, nullptr},
-     "RODOVIARIO - QBA1D23"},
+     "RODOVIARIO - QBA1D23",
+     "C31"},
 };
 
 std::string Le(const std::filesystem::path& arquivo) {
@@ -77,9 +83,11 @@ TEST(ImpressaoHost, EachExportPrintsOnTheDemoDatabase) {
     EXPECT_NE(texto.find(c.esperado), std::string::npos);
     EXPECT_EQ(Le(resultado.pdf).rfind("%PDF", 0), 0u);
     EXPECT_TRUE(caixas.empty());
-    EXPECT_EQ(fixture.Text("SELECT TIPO_DOCUMENTO || NUMERO_DOCUMENTO FROM ZUMAR_PCP__LOTE_ENTRADA "
-                           "WHERE ID_LOTE_ENTRADA = 1"),
-              "C31");
+    EXPECT_EQ(fixture
+                  .Text("SELECT TIPO_DOCUMENTO || NUMERO_DOCUMENTO FROM ZUMAR_PCP__LOTE_ENTRADA "
+                        "WHERE ID_LOTE_ENTRADA = 1")
+                  .value_or(""),
+              c.lote);
     Remove(saida);
   }
 }

@@ -1,0 +1,104 @@
+#include "printing/certificates/compact/CertificadoMinduro.h"
+
+#include <string>
+
+#include "framework/Rotinas/Rotinas.h"
+#include "platform/base/FormatDateTime.h"
+#include "printing/common/DadosPlantas.h"
+#include "printing/common/FormularioCertificado.h"
+#include "printing/common/PassosImpressao.h"
+
+namespace zumar {
+namespace {
+
+constexpr int kLinhaInicial = 11;
+constexpr int kLinhasCorpo = 12;
+constexpr int kColunaContinua = 124;
+
+struct Partes {
+  std::string consignatario;
+  std::string remetente;
+  std::string embarcador;
+};
+
+// Sender and shipper of the first row, or, when the sender is the plant's
+// own town, company 3's legal name and the firm's.
+Partes LePartes(forms::TQuery& r) {
+  Partes partes{Coluna(r, "CONSIGNATARIO"), Coluna(r, "REMETENTE"), Coluna(r, "EMBARCADOR")};
+  const auto planta = LeDadosMinduro();
+  if (!planta.cidade.empty() && partes.remetente == planta.cidade) {
+    partes.remetente = RazaoSocialEmpresaFixa();
+    partes.embarcador = planta.razao_social;
+  }
+  return partes;
+}
+
+void ImprimeRodape(TF_CertificadoInspecao& form, const PaginaImpressao& pagina,
+                   const Partes& partes) {
+  auto& rd = *form.RDprint2;
+  auto& r = *form.Q_Relatorio;
+  const bool desdobramento = form.CheckBox2->Checked();
+  ImpF(rd, 24, 22, Coluna(r, "NOTAS"));
+  ImpF(rd, 24, 52, Texto(*form.edSerie));
+  ImpF(rd, 24, 76, FormataPeso(pagina.peso, 15));
+  ImpF(rd, 24, 97, FormataQuantidade(pagina.quantidade, 10));
+  ImpF(rd, 24, 116, TemperaturaImpressa(form));
+  ImpF(rd, 26, 86, desdobramento ? Texto(*form.edtRemetente) : partes.remetente);
+  ImpF(rd, 27, 86, partes.consignatario);
+  ImpF(rd, 28, 86, desdobramento ? Texto(*form.edtEmbarcador) : partes.embarcador);
+  ImpF(rd, 29, 29, Coluna(r, "MEIO_TRANSPORTE"));
+  ImpF(rd, 29, 86, Coluna(r, "DESTINO"));
+  ImpF(rd, 30, 30, TimeToStr(TDateTime(form.AdrockDateTimeEdit3->Time())));
+  ImpF(rd, 30, 86, Coluna(r, "NUMERO_LACRE"));
+  ImpF(rd, 31, 61, ViasImpressas(form));
+  ImprimeDataExtenso(rd, Hoje(), PosicoesData{34, 76, 34, 86, 34, 126}, FormatoAno::DoisDigitos);
+}
+
+}  // namespace
+
+void ImprimeCertificadoSanitarioMinduro(TF_CertificadoInspecao*& Form) {
+  auto& form = *Form;
+  auto& rd = *form.RDprint2;
+  auto& r = *form.Q_Relatorio;
+
+  r.First();
+  const auto partes = LePartes(r);
+  PaginaImpressao pagina{kLinhaInicial, kLinhasCorpo, kLinhaInicial};
+  int ultima_linha = 0;
+
+  const auto rodape = [&] { ImprimeRodape(form, pagina, partes); };
+  const auto quebra = [&] {
+    QuebraPagina(rd, pagina, rodape, PosicaoContinua{kColunaContinua, ultima_linha});
+  };
+
+  while (!r.Eof()) {
+    if (pagina.Cheia()) quebra();
+    const int l = pagina.linha_atual;
+    const double quantidade = ColunaFloat(r, "QUANTIDADE");
+    const double peso = ColunaFloat(r, "PESO");
+    ImpF(rd, l, 9, Coluna(r, "DESCRICAO"));
+    ImpF(rd, l, 76, FormataPeso(peso, 15));
+    ImpF(rd, l, 97, FormataQuantidade(quantidade, 10));
+    ImpF(rd, l, 110, Coluna(r, "NATUREZA_VOLUME"));
+    pagina.Soma(quantidade, peso);
+    r.Next();
+    ultima_linha = l;
+    ++pagina.linha_atual;
+    // Consignee and destination print as the report gives them; the call
+    // keeps the form's DIVERSOS fields as every routine leaves them.
+    VerificaDiversos(form);
+  }
+
+  if (LinhasMemo(*form.Memo1) > 0 || !pagina.Cheia()) {
+    if (pagina.Cheia()) quebra();
+    if (pagina.linha_atual != kLinhaInicial) {
+      ImpF(rd, pagina.linha_atual, 9, RepeteCaractere('*', 73), forms::kFonteExpandida);
+      ++pagina.linha_atual;
+    }
+  }
+
+  ImprimeObservacaoMemo(rd, pagina, Texto(*form.Memo1), 9, 252, quebra);
+  rodape();
+}
+
+}  // namespace zumar

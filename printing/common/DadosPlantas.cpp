@@ -1,0 +1,19 @@
+#include "printing/common/DadosPlantas.h"
+
+#include <cstdlib>
+
+namespace zumar {
+namespace {
+
+std::string Ambiente(const char* nome) {
+  const char* valor = std::getenv(nome);
+  return valor == nullptr ? std::string() : std::string(valor);
+}
+
+}  // namespace
+
+DadosMinduro LeDadosMinduro() {
+  return {Ambiente("ZUMAR_MINDURO_CIDADE"), Ambiente("ZUMAR_MINDURO_RAZAO_SOCIAL")};
+}
+
+}  // namespace zumar
