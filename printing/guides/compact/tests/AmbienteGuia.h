@@ -49,6 +49,24 @@ class AmbienteGuia : public AmbienteImpressao {
     Prepara(form->documentos.indice);
   }
 
+  // Gives each report row a production and expiry text (an SQL expression
+  // over the row) in place of the host's empty one, and reopens the rows.
+  void DefineValidade(const std::string& expressao) {
+    auto& q = form->relatorio_linhas;
+    std::vector<std::string> linhas;
+    for (int i = 0; i < q.SQLCount(); ++i) linhas.emplace_back(q.SQLLine(i));
+    q.Close();
+    q.SQLClear();
+    for (auto linha : linhas) {
+      const auto pos = linha.find("'' PRODUCAO_VALIDADE_PRODUTO");
+      if (pos != std::string::npos) {
+        linha = linha.substr(0, pos) + expressao + " PRODUCAO_VALIDADE_PRODUTO";
+      }
+      q.SQLAdd(linha.c_str());
+    }
+    q.Open();
+  }
+
   int Paginas() const { return form->relatorio.Paginas(); }
 
   // Every write of a page as "line,column:text" in the order made.
