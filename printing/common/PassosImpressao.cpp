@@ -148,6 +148,18 @@ void QuebraPagina(forms::TRDprint& rd, PaginaImpressao& pagina, const std::funct
   pagina.peso = 0;
 }
 
+void ImprimeLinhaProduto(forms::TRDprint& rd, forms::TQuery& linhas, PaginaImpressao& pagina,
+                         const ColunasProduto& colunas, const NomesProduto& nomes) {
+  const int l = pagina.linha_atual;
+  const double quantidade = ColunaFloat(linhas, nomes.quantidade);
+  const double peso = ColunaFloat(linhas, nomes.peso);
+  ImpF(rd, l, colunas.descricao, Coluna(linhas, nomes.descricao));
+  ImpF(rd, l, colunas.peso, FormataPeso(peso, 15));
+  ImpF(rd, l, colunas.quantidade, FormataQuantidade(quantidade, colunas.largura_quantidade));
+  ImpF(rd, l, colunas.natureza, Coluna(linhas, nomes.natureza));
+  pagina.Soma(quantidade, peso);
+}
+
 std::string ObservacaoCompacta(TF_CertificadoInspecao& form, JuncaoObservacao juncao) {
   std::string texto;
   if (juncao == JuncaoObservacao::SoMemo) {

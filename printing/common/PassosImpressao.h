@@ -100,6 +100,32 @@ struct PosicaoContinua {
 void QuebraPagina(forms::TRDprint& rd, PaginaImpressao& pagina, const std::function<void()>& rodape,
                   std::optional<PosicaoContinua> continua);
 
+// ---- Product line ------------------------------------------------------------
+
+// Where the four items of a product line go, and the width of its quantity.
+struct ColunasProduto {
+  int descricao = 0;
+  int peso = 0;
+  int quantidade = 0;
+  int natureza = 0;
+  int largura_quantidade = 10;
+};
+
+// The dataset columns of a product line: the report's, or the stand-alone
+// form's typed items.
+struct NomesProduto {
+  const char* descricao = "DESCRICAO";
+  const char* peso = "PESO";
+  const char* quantidade = "QUANTIDADE";
+  const char* natureza = "NATUREZA_VOLUME";
+};
+
+// Writes the current row's description and kind of volume as read, its
+// weight (",0.000" in 15) and quantity (",0.00") right-aligned, on the
+// current line (font 64), and adds quantity and weight to the page's totals.
+void ImprimeLinhaProduto(forms::TRDprint& rd, forms::TQuery& linhas, PaginaImpressao& pagina,
+                         const ColunasProduto& colunas, const NomesProduto& nomes = {});
+
 // ---- Observation block -----------------------------------------------------
 
 enum class JuncaoObservacao {

@@ -73,13 +73,8 @@ void ImprimeCertificadoSanitarioAvulsoCalvora(TF_CertificadoInspecaoAvulsa*& For
   while (!itens.Eof()) {
     if (pagina.Cheia()) quebra();
     const int l = pagina.linha_atual;
-    const double volume = ColunaFloat(itens, "VOLUME");
-    const double peso = ColunaFloat(itens, "PESO");
-    ImpF(rd, l, 9, Coluna(itens, "DESCRICAO"));
-    ImpF(rd, l, 76, FormataPeso(peso, 15));
-    ImpF(rd, l, 97, FormataQuantidade(volume, 10));
-    ImpF(rd, l, 110, Coluna(itens, "NATUREZA"));
-    pagina.Soma(volume, peso);
+    ImprimeLinhaProduto(rd, itens, pagina, ColunasProduto{9, 76, 97, 110, 10},
+                        NomesProduto{"DESCRICAO", "PESO", "VOLUME", "NATUREZA"});
     itens.Next();
     pagina_item = pagina_atual;
     linha_item = l;

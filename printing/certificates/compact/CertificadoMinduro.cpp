@@ -74,13 +74,7 @@ void ImprimeCertificadoSanitarioMinduro(TF_CertificadoInspecao*& Form) {
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra();
     const int l = pagina.linha_atual;
-    const double quantidade = ColunaFloat(r, "QUANTIDADE");
-    const double peso = ColunaFloat(r, "PESO");
-    ImpF(rd, l, 9, Coluna(r, "DESCRICAO"));
-    ImpF(rd, l, 76, FormataPeso(peso, 15));
-    ImpF(rd, l, 97, FormataQuantidade(quantidade, 10));
-    ImpF(rd, l, 110, Coluna(r, "NATUREZA_VOLUME"));
-    pagina.Soma(quantidade, peso);
+    ImprimeLinhaProduto(rd, r, pagina, ColunasProduto{9, 76, 97, 110, 10});
     r.Next();
     ultima_linha = l;
     ++pagina.linha_atual;

@@ -44,13 +44,7 @@ void ImprimeCertificadoSanitarioOmarivo(TF_CertificadoInspecao*& Form) {
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra();
     const int l = pagina.linha_atual;
-    const double quantidade = ColunaFloat(r, "QUANTIDADE");
-    const double peso = ColunaFloat(r, "PESO");
-    ImpF(rd, l, c + 20, Coluna(r, "DESCRICAO"));
-    ImpF(rd, l, c + 98, FormataPeso(peso, 15));
-    ImpF(rd, l, c + 117, FormataQuantidade(quantidade, 12));
-    ImpF(rd, l, c + 137, Coluna(r, "NATUREZA_VOLUME"));
-    pagina.Soma(quantidade, peso);
+    ImprimeLinhaProduto(rd, r, pagina, ColunasProduto{c + 20, c + 98, c + 117, c + 137, 12});
     r.Next();
     ultima_linha = l;
     ++pagina.linha_atual;

@@ -98,13 +98,9 @@ class Impressao {
 
   void ImprimeLinha() {
     const auto& c = layout_.corpo;
-    const int l = pagina_.linha_atual;
-    const double quantidade = ColunaFloat(r_, "QUANTIDADE");
-    const double peso = ColunaFloat(r_, "PESO");
-    ImpF(rd_, l, C(c.descricao), Coluna(r_, "DESCRICAO"));
-    ImpF(rd_, l, C(c.peso + e_), FormataPeso(peso, 15));
-    ImpF(rd_, l, C(c.quantidade + e_), FormataQuantidade(quantidade, c.largura_quantidade));
-    ImpF(rd_, l, C(c.natureza + e_), Coluna(r_, "NATUREZA_VOLUME"));
+    ImprimeLinhaProduto(rd_, r_, pagina_,
+                        ColunasProduto{C(c.descricao), C(c.peso + e_), C(c.quantidade + e_),
+                                       C(c.natureza + e_), c.largura_quantidade});
     if (layout_.linha_validade && form_.CheckBox1->Checked()) {
       const auto validade = Trim(Coluna(r_, "producao_validade_produto"));
       if (!validade.empty()) {
@@ -114,7 +110,6 @@ class Impressao {
              validade + RepeteCaractere('*', largura - static_cast<int>(Utf8Length(validade))));
       }
     }
-    pagina_.Soma(quantidade, peso);
   }
 
   // A party the split edits may replace: the edit when CheckBox2 is checked,

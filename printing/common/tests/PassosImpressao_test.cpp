@@ -288,6 +288,29 @@ TEST(OrigemRelatorio, EstablishmentOrBrandWithTheInspectionNumber) {
   EXPECT_EQ(OrigemRelatorio(a.Form(), ""), " - S.I.F 1234");
 }
 
+TEST(ImprimeLinhaProduto, WritesTheFourItemsAndAddsToThePage) {
+  AmbienteImpressao a({601});
+  PaginaImpressao p{12, 10, 14};
+  p.Soma(1, 100);
+  ImprimeLinhaProduto(*a.Form().RDprint1, *a.Form().Q_Relatorio, p,
+                      ColunasProduto{5, 30, 50, 70, 12});
+  EXPECT_EQ(a.Em(1, 14, 5), "CARNE BOVINA DESOSSADA CONGELADA - ALCATRA");
+  EXPECT_EQ(a.Em(1, 14, 30), "     24.000,000");
+  EXPECT_EQ(a.Em(1, 14, 50), "    1.200,00");
+  EXPECT_EQ(a.Em(1, 14, 70), "CAIXAS");
+  EXPECT_EQ(p.quantidade, 1201);
+  EXPECT_EQ(p.peso, 24100);
+  EXPECT_EQ(p.linha_atual, 14);
+}
+
+TEST(ImprimeLinhaProduto, MissingColumnIsAnError) {
+  AmbienteImpressao a({601});
+  PaginaImpressao p{12, 10, 12};
+  EXPECT_ANY_THROW(ImprimeLinhaProduto(*a.Form().RDprint1, *a.Form().Q_Relatorio, p,
+                                       ColunasProduto{5, 30, 50, 70, 12},
+                                       NomesProduto{"DESCRICAO", "PESO", "VOLUME", "NATUREZA"}));
+}
+
 TEST(PreencheCorpo, StrikesEveryBodyLineLeft) {
   AmbienteImpressao a;
   PaginaImpressao p{12, 4, 14};
