@@ -67,6 +67,27 @@ class AmbienteGuia : public AmbienteImpressao {
     q.Open();
   }
 
+  // A second inspection number on order 602's lots, then the host's
+  // preparation again.
+  void SegundoSif() {
+    fixture.Insert("ZUMAR_VEN.ITEM_PEDIDO_LOTE",
+                   {{"ID_ITEM_PEDIDO_LOTE", 5}, {"SEQUENCIAL_ITEM_PEDIDO", 3}});
+    fixture.Insert("ZUMAR_PCP.LOTE_ENTRADA",
+                   {{"ID_LOTE_ENTRADA", 5}, {"CODIGO_SIF", "4321"}, {"ID_ITEM_PEDIDO_LOTE", 5}});
+    Prepara(form->documentos.indice);
+  }
+
+  // The company's print parameters as the host would read them.
+  void ParametrosImpressao(int imprime_dados, int soma_frete) {
+    auto& q = form->verifica_imprime_dados;
+    q.Close();
+    q.SQLClear();
+    q.SQLAdd(("SELECT " + std::to_string(imprime_dados) + " IMPRIME_DADOS_CERTIFICADO, " +
+              std::to_string(soma_frete) + " SOMA_FRETE_NOTA FROM DUAL")
+                 .c_str());
+    q.Open();
+  }
+
   int Paginas() const { return form->relatorio.Paginas(); }
 
   // Every write of a page as "line,column:text" in the order made.
