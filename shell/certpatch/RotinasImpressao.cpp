@@ -8,6 +8,7 @@
 #include "printing/certificates/compact/CertificadoMinduro.h"
 #include "printing/certificates/compact/CertificadosCompactos.h"
 #include "printing/guides/compact/GuiasCompactas.h"
+#include "printing/guides/paged/GuiasTransito.h"
 
 namespace zumar::certpatch {
 namespace {
@@ -39,16 +40,23 @@ const std::array<RotinaImpressao, 38> kRotinas{{
     {"ex_impressao_guia_transito_avulso_calvora"},  // ImprimeGuiaTransitoAvulsoCalvora
     {"ex_impressao_guia_transito_minduro"},         // ImprimeGuiaTransitoMinduro
     {"ex_impressao_guia_transito_ostravin"},        // ImprimeGuiaTransitoOstravin
-    {"ex_impressao_guia_transito_nivestra"},        // ImprimeGuiaTransitoNivestra
-    {"ex_impressao_guia_transito_calvorana"},       // ImprimeGuiaTransitoCalvora
+    {"ex_impressao_guia_transito_nivestra",
+     &ImprimeGuiaTransitoNivestra},            // ImprimeGuiaTransitoNivestra
+    {"ex_impressao_guia_transito_calvorana"},  // ImprimeGuiaTransitoCalvora
     {"ex_ImpressaoGuiaTransitoHalcorde", &ImprimeGuiaTransitoHalcorde},
-    {"ex_impressao_guia_transito_grovetta"},           // ImprimeGuiaTransitoGrovetta
-    {"ex_impressao_guia_transito_pemboral"},           // ImprimeGuiaTransitoPemboral
-    {"ex_impressao_guia_transito_pemboral_bracunha"},  // ImprimeGuiaTransitoPemboralBracunha
-    {"ex_ImpressaoGuiaTransitoPemboralVendil"},        // ImprimeGuiaTransitoPemboralVendil
-    {"ex_impressao_guia_transito_lustrano"},           // ImprimeGuiaTransitoLustrano
-    {"ex_impressao_guia_transito_zembra"},             // ImprimeGuiaTransitoZembra
-    {"ex_impressao_guia_transito_zembra_para"},        // ImprimeGuiaTransitoZembraPara
+    {"ex_impressao_guia_transito_grovetta",
+     &ImprimeGuiaTransitoGrovetta},  // ImprimeGuiaTransitoGrovetta
+    {"ex_impressao_guia_transito_pemboral",
+     &ImprimeGuiaTransitoPemboral},  // ImprimeGuiaTransitoPemboral
+    {"ex_impressao_guia_transito_pemboral_bracunha",
+     &ImprimeGuiaTransitoPemboralBracunha},  // ImprimeGuiaTransitoPemboralBracunha
+    {"ex_ImpressaoGuiaTransitoPemboralVendil",
+     &ImprimeGuiaTransitoPemboralVendil},  // ImprimeGuiaTransitoPemboralVendil
+    {"ex_impressao_guia_transito_lustrano",
+     &ImprimeGuiaTransitoLustrano},  // ImprimeGuiaTransitoLustrano
+    {"ex_impressao_guia_transito_zembra", &ImprimeGuiaTransitoZembra},  // ImprimeGuiaTransitoZembra
+    {"ex_impressao_guia_transito_zembra_para",
+     &ImprimeGuiaTransitoZembraPara},  // ImprimeGuiaTransitoZembraPara
     {"ex_ImpressaoGuiaTransitoKelvana", &ImprimeGuiaTransitoKelvana},
     {"ex_impressao_guia_transito_kelvana_turvelim", &ImprimeGuiaTransitoKelvanaTurvelim},
     {"ex_impressao_guia_transito_vendil", &ImprimeGuiaTransitoVendil},

@@ -1,0 +1,74 @@
+#include "printing/guides/paged/EstadoGuia.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/base/Strings.h"
+#include "printing/common/FormularioCertificado.h"
+
+namespace zumar::guias {
+
+ColunasLinha::ColunasLinha(std::initializer_list<const char*> colunas)
+    : ColunasLinha(colunas.begin(), colunas.size()) {}
+
+ColunasLinha::ColunasLinha(const char* const* colunas, std::size_t quantas) {
+  valores_.reserve(quantas);
+  for (std::size_t i = 0; i < quantas; ++i) valores_.emplace_back(colunas[i], std::string());
+}
+
+void ColunasLinha::Guarda(forms::TQuery& query) {
+  for (auto& [nome, valor] : valores_) valor = Coluna(query, nome.c_str());
+}
+
+const std::string& ColunasLinha::operator[](std::string_view coluna) const {
+  for (const auto& [nome, valor] : valores_) {
+    if (nome == coluna) return valor;
+  }
+  throw std::out_of_range("coluna não guardada: " + std::string(coluna));
+}
+
+RestauraMemo::RestauraMemo(forms::TMemo& memo) : memo_(memo), original_(Texto(memo)) {}
+
+RestauraMemo::~RestauraMemo() {
+  memo_.SetText(original_.c_str());
+}
+
+RestauraPaginaRDprint::RestauraPaginaRDprint(forms::TRDprint& rd)
+    : rd_(rd),
+      linhas_(rd.TamanhoQteLinhas()),
+      colunas_(rd.TamanhoQteColunas()),
+      lpp_(rd.TamanhoQteLPP()),
+      fonte_padrao_(rd.FonteTamanhoPadrao()) {}
+
+RestauraPaginaRDprint::~RestauraPaginaRDprint() {
+  rd_.SetTamanhoQteLinhas(linhas_);
+  rd_.SetTamanhoQteColunas(colunas_);
+  rd_.SetTamanhoQteLPP(lpp_);
+  rd_.SetFonteTamanhoPadrao(fonte_padrao_);
+}
+
+std::vector<std::string> LinhasObservacao(const forms::TMemo& memo, int largura) {
+  std::vector<std::string> linhas;
+  for (int i = 0; i < LinhasMemo(memo); ++i) {
+    std::string resto = LinhaMemo(memo, i);
+    while (static_cast<int>(Utf8Length(resto)) > largura) {
+      // Break after the last blank that still fits (a blank right after the
+      // width counts: the line then ends exactly at the width).
+      const auto cabe = Utf8Left(resto, largura + 1);
+      const auto blank = cabe.rfind(' ');
+      std::string linha;
+      if (blank == std::string::npos || blank == 0) {
+        linha = Utf8Left(resto, largura);
+        resto.erase(0, linha.size());
+      } else {
+        linha = resto.substr(0, blank);
+        resto.erase(0, blank + 1);
+      }
+      linhas.push_back(TrimRight(linha));
+    }
+    linhas.push_back(resto);
+  }
+  return linhas;
+}
+
+}  // namespace zumar::guias
