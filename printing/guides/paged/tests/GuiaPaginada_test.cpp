@@ -518,5 +518,25 @@ TEST(GuiaPaginada, PrintingTwiceGivesTheSameGuide) {
   EXPECT_EQ(Texto(*a.form->Memo1), "OBSERVAÇÃO DO USUÁRIO");
 }
 
+// The Vendil statements carry the plant's program tag; the others none.
+TEST(GuiaPaginada, VendilStatementsCarryTheProgramTag) {
+  struct Caso {
+    const char* name;
+    const LayoutGuiaPaginada* layout;
+    int com_tag;
+  };
+  const Caso casos[] = {{"vendil", &kGuiaPemboralVendil, 2}, {"pemboral", &kGuiaPemboral, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    AmbienteGuia a;
+    int com_tag = 0;
+    a.biblioteca.OnTrace = [&](const TTraceEntry& e) {
+      if (e.sql.find("/*PRG# 8273*/") != std::string::npos) ++com_tag;
+    };
+    Imprime(a, *c.layout);
+    EXPECT_EQ(com_tag, c.com_tag);
+  }
+}
+
 }  // namespace
 }  // namespace zumar

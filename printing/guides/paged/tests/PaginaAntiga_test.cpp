@@ -437,5 +437,27 @@ TEST(PaginaAntiga, MemoIsPutBackWhenAnExceptionPasses) {
   }
 }
 
+TEST(PaginaAntiga, EmptyReportPrintsObservationAndAnEmptyLowerBlock) {
+  AmbienteGuia a({999});
+  a.Memo(LinhasMemo(2));
+  a.form->data_emissao.data = EncodeDate(2026, 4, 6).value;
+  Imprime(a, &ImprimeGuiaTransitoZembra);
+  ASSERT_EQ(a.Paginas(), 1);
+  EXPECT_EQ(Linhas(a, kZembra, 1), Tokens("L1 O1 -8"));
+  EXPECT_EQ(a.Em(1, 25, 22), "");
+  EXPECT_EQ(a.Em(1, 25, 70), "          0,000");
+  EXPECT_EQ(a.Em(1, 31, 90), " / S.I.F ");
+  EXPECT_EQ(a.Em(1, 35, 103), "Abril");
+}
+
+TEST(PaginaAntiga, LustranoWithoutRowsStartsTheObservationOnTheFirstBodyLine) {
+  AmbienteGuia a({999});
+  a.Memo(LinhasMemo(1));
+  Imprime(a, &ImprimeGuiaTransitoLustrano);
+  ASSERT_EQ(a.Paginas(), 1);
+  EXPECT_EQ(Linhas(a, kLustrano, 1), Tokens("L1 -9"));
+  EXPECT_EQ(a.Em(1, 24, 90), "     0,00");
+}
+
 }  // namespace
 }  // namespace zumar
