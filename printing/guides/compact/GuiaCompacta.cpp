@@ -74,13 +74,9 @@ class MotorGuia {
     auto& p = g_.pagina;
     while (!r_.Eof()) {
       if (Usadas() >= l.quebra_linhas) Quebra();
-      const double peso = ColunaFloat(r_, "PESO");
-      const double quantidade = ColunaFloat(r_, "QUANTIDADE");
-      ImpF(rd_, p.linha_atual, l.coluna_descricao, Coluna(r_, "DESCRICAO"));
-      ImpF(rd_, p.linha_atual, l.coluna_peso, FormataPeso(peso, 15));
-      ImpF(rd_, p.linha_atual, l.coluna_quantidade, FormataQuantidade(quantidade, 9));
-      ImpF(rd_, p.linha_atual, l.coluna_natureza, Coluna(r_, "NATUREZA_VOLUME"));
-      p.Soma(quantidade, peso);
+      ImprimeLinhaProduto(
+          rd_, r_, p,
+          {l.coluna_descricao, l.coluna_peso, l.coluna_quantidade, l.coluna_natureza, 9});
       if (l.linha_validade) LinhaValidade();
       r_.Next();
       ++p.linha_atual;
