@@ -7,6 +7,7 @@
 #include "printing/certificates/compact/CertificadoAvulsoCalvora.h"
 #include "printing/certificates/compact/CertificadoMinduro.h"
 #include "printing/certificates/compact/CertificadosCompactos.h"
+#include "printing/certificates/fullpage/CertificadosPaginaCheia.h"
 #include "printing/guides/compact/GuiasCompactas.h"
 #include "printing/guides/paged/GuiasTransito.h"
 
@@ -23,18 +24,24 @@ const std::array<RotinaImpressao, 38> kRotinas{{
     {"ex_impressao_certificado_sanitario_ostravin"},  // ImprimeCertificadoSanitarioOstravin
     {"ex_impressao_certificado_sanitario_calvora"},   // ImprimeCertificadoSanitarioCalvora
     {"ex_impressao_certificado_sanitario_halcorde",
-     &ImprimeCertificadoSanitarioHalcorde},           // ImprimeCertificadoSanitarioHalcorde
-    {"ex_impressao_certificado_sanitario_pemboral"},  // ImprimeCertificadoSanitarioPemboral
-    {"ex_impressao_certificado_sanitario_pemboral_bracunha"},  // ImprimeCertificadoSanitarioPemboralBracunha
-    {"ex_impressao_certificado_sanitario_pemboral_estorvil"},  // ImprimeCertificadoSanitarioPemboralEstorvil
-    {"ex_ImpressaoCertificadoSanitarioPemboralVendil"},  // ImprimeCertificadoSanitarioPemboralVendil
-    {"ex_impressao_certificado_sanitario_zembra"},       // ImprimeCertificadoSanitarioZembra
+     &ImprimeCertificadoSanitarioHalcorde},  // ImprimeCertificadoSanitarioHalcorde
+    {"ex_impressao_certificado_sanitario_pemboral",
+     &ImprimeCertificadoSanitarioPemboral},  // ImprimeCertificadoSanitarioPemboral
+    {"ex_impressao_certificado_sanitario_pemboral_bracunha",
+     &ImprimeCertificadoSanitarioPemboralBracunha},  // ImprimeCertificadoSanitarioPemboralBracunha
+    {"ex_impressao_certificado_sanitario_pemboral_estorvil",
+     &ImprimeCertificadoSanitarioPemboralEstorvil},  // ImprimeCertificadoSanitarioPemboralEstorvil
+    {"ex_ImpressaoCertificadoSanitarioPemboralVendil",
+     &ImprimeCertificadoSanitarioPemboralVendil},   // ImprimeCertificadoSanitarioPemboralVendil
+    {"ex_impressao_certificado_sanitario_zembra"},  // ImprimeCertificadoSanitarioZembra
     {"ex_impressao_certificado_sanitario_zembra_para"},  // ImprimeCertificadoSanitarioZembraPara
     {"ex_impressao_certificado_sanitario_pradeval"},     // ImprimeCertificadoSanitarioPradeval
-    {"ex_impressao_certificado_sanitario_orlequim"},     // ImprimeCertificadoSanitarioOrlequim
+    {"ex_impressao_certificado_sanitario_orlequim",
+     &ImprimeCertificadoSanitarioOrlequim},  // ImprimeCertificadoSanitarioOrlequim
     {"ex_impressao_certificado_sanitario_dresmont",
-     &ImprimeCertificadoSanitarioDresmont},          // ImprimeCertificadoSanitarioDresmont
-    {"ex_impressao_certificado_sanitario_sapirol"},  // ImprimeCertificadoSanitarioSapirol
+     &ImprimeCertificadoSanitarioDresmont},  // ImprimeCertificadoSanitarioDresmont
+    {"ex_impressao_certificado_sanitario_sapirol",
+     &ImprimeCertificadoSanitarioSapirol},  // ImprimeCertificadoSanitarioSapirol
     {"ex_impressao_certificado_sanitario_omarivo",
      &ImprimeCertificadoSanitarioOmarivo},          // ImprimeCertificadoSanitarioOmarivo
     {"ex_impressao_guia_transito_avulso_calvora"},  // ImprimeGuiaTransitoAvulsoCalvora
