@@ -175,14 +175,9 @@ class ImpressaoPaginaCheia {
   }
 
   void LinhaCorpo() {
-    const int linha = pagina_.linha_atual;
-    const double peso = ColunaFloat(relatorio_, "PESO");
-    const double quantidade = ColunaFloat(relatorio_, "QUANTIDADE");
-    ImpF(rd_, linha, g_.coluna_descricao, Coluna(relatorio_, "DESCRICAO"));
-    ImpF(rd_, linha, g_.coluna_peso, FormataPeso(peso, 15));
-    ImpF(rd_, linha, g_.coluna_quantidade, FormataQuantidade(quantidade, 10));
-    ImpF(rd_, linha, g_.coluna_natureza, Coluna(relatorio_, "NATUREZA_VOLUME"));
-    pagina_.Soma(quantidade, peso);
+    ImprimeLinhaProduto(
+        rd_, relatorio_, pagina_,
+        {g_.coluna_descricao, g_.coluna_peso, g_.coluna_quantidade, g_.coluna_natureza, 10});
   }
 
   // The next slice of the observation on the current line.
