@@ -247,6 +247,35 @@ TEST_F(Detalhe5Test, ClosePromptYesSavesNoDiscardsCancelKeepsTheScreenOpen) {
   }
 }
 
+TEST_F(Detalhe5Test, ASaveChosenAtTheClosePromptThatFailsKeepsTheScreenOpenInEdit) {
+  ScriptedUser usuario;
+  bool aberta = false;
+  TDataSetState estado = dsInactive;
+  std::string valor;
+  usuario
+      .OnModal([&](TCustomForm&) {
+        user::Retype(detalhe->E_Valor, "-3");
+        user::Click(detalhe->B_Sair);
+      })
+      .OnModal([&](TCustomForm& f) {
+        aberta = f.Visible();
+        estado = lista.State();
+        valor = lista.FieldByName("VALOR").AsString();
+        user::Click(detalhe->B_Sair);
+      })
+      .Answer(mrYes)
+      .Answer(mrNo);
+  lista.First();
+  detalhe->AlteraRegistro(lista);
+  EXPECT_TRUE(aberta);
+  EXPECT_EQ(estado, dsEdit);
+  EXPECT_EQ(valor, "-3");
+  ASSERT_EQ(usuario.Messages().size(), 3u);
+  EXPECT_EQ(usuario.Messages()[1].Type, mtError);
+  EXPECT_EQ(*banco.fixture.Real("SELECT VALOR FROM ZUMAR__TESTE_TELA WHERE ID = 1"), 10.0);
+  EXPECT_EQ(lista.FieldByName("VALOR").AsFloat(), 10.0);
+}
+
 TEST_F(Detalhe5Test, ClosingWithoutChangesAsksNothing) {
   ScriptedUser usuario;
   usuario.OnModal([&](TCustomForm&) { user::Click(detalhe->B_Sair); });
