@@ -25,6 +25,7 @@ void CriaPesquisasGlobais(TComponent* owner) {
   F_PesquisaGlobal = Create<TF_PesquisaGlobal>(owner);
   F_PesquisaGlobal2 = Create<TF_PesquisaGlobal2>(owner);
   F_PesquisaGlobal5 = Create<TF_PesquisaGlobal5>(owner);
+  RegistraFiltros();
 }
 
 void LiberaPesquisasGlobais() {

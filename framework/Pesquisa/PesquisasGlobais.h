@@ -15,7 +15,8 @@ namespace zumar {
 
 class TComponent;
 
-// F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, in this order.
+// F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, in this order; the
+// filter dialogs are registered with the list screens as well (RegistraFiltros).
 void CriaPesquisasGlobais(TComponent* owner);
 void LiberaPesquisasGlobais();
 
@@ -25,5 +26,9 @@ void CriaPesquisaGlobal5Report(TComponent* owner);
 // F_PesquisaGlobalXE.
 void CriaPesquisaGlobalXE(TComponent* owner);
 void LiberaPesquisaGlobalXE();
+
+// Makes the list screens' filter button run TF_FiltroGlobal2 (newer lists)
+// and TF_FiltroGlobal (older lists).
+void RegistraFiltros();
 
 }  // namespace zumar
