@@ -218,6 +218,38 @@ TEST(TF_PesquisaGlobalXE, ASecondSearchReplacesTheFirst) {
                                       "WHERE \"Nome\" = :WordSearch", "/* Clausula ORDER BY */"}));
 }
 
+TEST(TF_PesquisaGlobalXE, AFailingSearchIsShownAndTheCursorComesBack) {
+  BancoPesquisa banco;
+  auto d = CreateOwned<TF_PesquisaGlobalXE>();
+  ScriptedUser user;
+  user.OnModal([&](TCustomForm& f) {
+    d->ComboBox1->SetItemIndex(d->ComboBox1->Items().Add("Inexistente"));
+    user::Type(d->Word_Search, "x");
+    user::Click(d->B_Localiza);
+    EXPECT_EQ(Application().Cursor(), crDefault);
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    user::Click(d->B_Cancela);
+  });
+  EXPECT_TRUE(d->Open(kBancos, 1, 2, 1, pgWordSearch, "").IsNull());
+  ASSERT_EQ(user.Messages().size(), 1u);
+  EXPECT_EQ(user.Messages()[0].Type, mtError);
+}
+
+TEST(TF_PesquisaGlobalXE, EnterInTheWordSearchesAndFocusesTheGrid) {
+  BancoPesquisa banco;
+  auto d = CreateOwned<TF_PesquisaGlobalXE>();
+  ScriptedUser user;
+  user.OnModal([&](TCustomForm&) {
+    user::Type(d->Word_Search, "ba");
+    user::PressKey(d->Word_Search, VK_RETURN);
+    EXPECT_EQ(Ordenados(Coluna1(d->cdsMain)), (std::vector<int>{1, 999}));
+    EXPECT_TRUE(d->DBGrid1->Focused());
+    user::Click(d->B_Cancela);
+  });
+  EXPECT_TRUE(d->Open(kBancos, 1, 2, 1, pgWordSearch, " Nome ").IsNull());
+  EXPECT_EQ(d->cdsMain.SQL.Lines().back(), "ORDER BY \"Nome\"");
+}
+
 TEST(TF_PesquisaGlobalXE, PredicadoBindsTheWord) {
   auto d = CreateOwned<TF_PesquisaGlobalXE>();
   EXPECT_EQ(d->Predicado("Finalizado", " x' "), (pesquisa::TPredicado{"LIKE :WordSearch", "%x'"}));
