@@ -14,7 +14,7 @@
 
 // TF_FiltroGlobal: the filter dialog of the older list screens, a condition
 // editor. The user writes the WHERE condition in MemoWhere (the operator
-// buttons append pieces to it) and picks the order on the "Classificação"
+// buttons append to it) and picks the order on the "Classificação"
 // page. Filtro returns the new statement, SELECT * FROM the caller's base
 // statement with the condition and the order, after testing it with a
 // condition no row meets; the caller rewrites its query itself.
