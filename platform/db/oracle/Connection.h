@@ -14,6 +14,8 @@ namespace zumar::oracle {
 
 struct ConnectionState {
   sqlite3* db = nullptr;
+  // Names this state apart from any other, also one at the same address later.
+  std::int64_t serial = 0;
   SessionSettings session;
   std::unordered_map<std::string, std::shared_ptr<const Translation>> cache;
   // Last number drawn per sequence on this connection: a rollback of the

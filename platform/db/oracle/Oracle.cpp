@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <random>
 #include <unordered_map>
 
 #include "platform/db/oracle/Connection.h"
@@ -14,29 +15,70 @@
 namespace zumar::oracle {
 namespace {
 
-// Connections with the dialect installed. An entry leaves when SQLite closes
-// its connection and destroys the marker function that owns the state.
+// Connections with the dialect installed, as this copy of the layer knows
+// them. The first copy to install the dialect on a connection owns its state:
+// it registers the functions, whose code and state live as long as the
+// connection, and SQLite destroys the state when the connection closes.
+// Another copy of this layer in the same process (a plug-in library bound to
+// its host's connection) finds those functions there and becomes a guest: it
+// keeps a translation cache of its own and registers nothing, so nothing on
+// the connection points into a library that is unloaded before the
+// connection closes, and SQL keeps seeing the owner's session and sequences.
+struct Entry {
+  ConnectionState* state = nullptr;
+  std::unique_ptr<ConnectionState> guest;  // set for a guest's own state
+  std::int64_t owner_serial = 0;           // a guest: the owner it was made for
+};
 std::mutex registry_mutex;
-std::unordered_map<sqlite3*, ConnectionState*> registry;
+std::unordered_map<sqlite3*, Entry> registry;
 
 void DestroyState(void* p) {
   auto* state = static_cast<ConnectionState*>(p);
   {
     std::lock_guard lock(registry_mutex);
     auto it = registry.find(state->db);
-    if (it != registry.end() && it->second == state) registry.erase(it);
+    if (it != registry.end() && it->second.state == state) registry.erase(it);
   }
   delete state;
 }
 
+// Answers the owner's serial, by which a guest tells the connection it was
+// made for from a later one at the same address.
 void Marker(sqlite3_context* cx, int, sqlite3_value**) {
-  sqlite3_result_null(cx);
+  sqlite3_result_int64(cx, static_cast<ConnectionState*>(sqlite3_user_data(cx))->serial);
 }
 
+std::int64_t NewSerial() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  std::int64_t serial = 0;
+  while (serial == 0) serial = static_cast<std::int64_t>(generator());
+  return serial;
+}
+
+// The serial of the state that owns the connection's functions; 0 when no
+// copy of the layer has installed the dialect on it.
+std::int64_t OwnerSerial(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT ORA_SESSION_STATE()", -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return 0;
+  }
+  std::int64_t serial = 0;
+  if (sqlite3_step(stmt) == SQLITE_ROW) serial = sqlite3_column_int64(stmt, 0);
+  sqlite3_finalize(stmt);
+  return serial;
+}
+
+// The state of a connection this copy knows; a guest whose owner has gone
+// (the connection closed and another opened at its address) is forgotten.
 ConnectionState* Find(sqlite3* db) {
   std::lock_guard lock(registry_mutex);
   auto it = registry.find(db);
-  return it == registry.end() ? nullptr : it->second;
+  if (it == registry.end()) return nullptr;
+  if (!it->second.guest) return it->second.state;
+  if (OwnerSerial(db) == it->second.owner_serial) return it->second.state;
+  registry.erase(it);
+  return nullptr;
 }
 
 bool IsBlockStart(const std::vector<Token>& tokens) {
@@ -73,8 +115,19 @@ void ThrowEngineError(sqlite3* db, int code, const std::string& sql) {
 void Install(sqlite3* db) {
   if (db == nullptr) throw DatabaseError(SQLITE_MISUSE, "Conexão inexistente");
   if (Find(db) != nullptr) return;
+  if (const std::int64_t owner = OwnerSerial(db); owner != 0) {
+    Entry entry;
+    entry.guest = std::make_unique<ConnectionState>();
+    entry.guest->db = db;
+    entry.state = entry.guest.get();
+    entry.owner_serial = owner;
+    std::lock_guard lock(registry_mutex);
+    registry[db] = std::move(entry);
+    return;
+  }
   auto* state = new ConnectionState;
   state->db = db;
+  state->serial = NewSerial();
   int rc = sqlite3_create_function_v2(db, "ORA_SESSION_STATE", 0, SQLITE_UTF8, state, Marker,
                                       nullptr, nullptr, DestroyState);
   if (rc != SQLITE_OK) {
@@ -83,7 +136,7 @@ void Install(sqlite3* db) {
   }
   {
     std::lock_guard lock(registry_mutex);
-    registry[db] = state;
+    registry[db] = Entry{state, nullptr, 0};
   }
   RegisterBuiltins(db, state);
   // Oracle's LIKE tells upper from lower case.
@@ -93,6 +146,13 @@ void Install(sqlite3* db) {
   // silently give its own name instead of failing as Oracle does.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
+bool IsGuest(sqlite3* db) {
+  ConnectionState* state = Find(db);
+  std::lock_guard lock(registry_mutex);
+  auto it = registry.find(db);
+  return state != nullptr && it != registry.end() && it->second.guest != nullptr;
 }
 
 ConnectionState& StateOf(sqlite3* db) {

@@ -75,14 +75,21 @@ using SqlValue =
 
 // Registers the Oracle built-ins, sequence support and the session on a
 // connection. Idempotent. Also turns on case-sensitive LIKE, as Oracle's.
+// On a connection where another copy of this layer (the host's, seen from a
+// plug-in library) installed the dialect first, registers nothing and only
+// keeps a translation cache of its own: the owner's functions and session
+// serve every statement, and the connection keeps no pointer into this copy.
 void Install(sqlite3* db);
+// Whether this copy of the layer is a guest on the connection (see Install).
+bool IsGuest(sqlite3* db);
 
 struct SessionSettings {
   std::string user = "ZUMAR";
   std::int64_t uid = 1;
   double clock_offset_days = 0.0;  // SYSDATE = local clock + offset
 };
-// The session of a connection (installs it when needed).
+// The session of a connection (installs it when needed). On a guest it is the
+// guest's own, which the owner's SQL functions do not read.
 SessionSettings& Session(sqlite3* db);
 
 // Translates one statement (or anonymous block); cached by text per connection.
