@@ -20,6 +20,10 @@
 //   zumar-host print EXPORT [--orders N,…] --out FILE [--db PATH]
 //       runs one certpatch print entry point on the orders (by default the
 //       demo orders of the export's plant) and writes FILE.txt and FILE.pdf.
+//
+//   zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] [--db PATH]
+//       hands the database to the library and opens its screen entry point,
+//       printing what each window and message box shows.
 
 #include <cstdio>
 #include <exception>
@@ -30,6 +34,7 @@
 #include "erp/ErpDatabase.h"
 #include "host/CodigoCommand.h"
 #include "host/LocalSymbol.h"
+#include "host/OpenCommand.h"
 #include "host/PluginLibrary.h"
 #include "host/SqlCommand.h"
 #include "host/certificate/PrintCommand.h"
@@ -48,7 +53,9 @@ int Usage() {
                "       zumar-host init-db [PATH]\n"
                "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n"
                "       zumar-host soap-dump [finpatch|certpatch|PATH ...]\n"
-               "       zumar-host print EXPORT [--orders N,...] --out FILE [--db PATH]\n");
+               "       zumar-host print EXPORT [--orders N,...] --out FILE [--db PATH]\n"
+               "       zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
+               "[--db PATH]\n");
   return 2;
 }
 
@@ -132,6 +139,7 @@ int main(int argc, char** argv) {
     if (command == "init-db") return InitDatabase(rest);
     if (command == "codigo") return zumar::host::RunCodigo(rest);
     if (command == "print") return zumar::host::ComandoImprime(rest);
+    if (command == "open") return zumar::host::ComandoAbre(rest, stdout, stderr);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zumar-host: %s\n", error.what());
     return 1;

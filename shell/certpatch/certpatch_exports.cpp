@@ -1,19 +1,54 @@
 // The exports of certpatch: the database hand-over, shut-down, the payment
 // orders and the 38 print entry points, each handing the host's form to the
-// routine of its plant.
+// routine of its plant. The start-up runs when the host loads the library.
 
 #include <cstdint>
+#include <span>
 
+#include "platform/ui/Application.h"
 #include "shell/certpatch/RotinasImpressao.h"
+#include "shell/common/Biblioteca.h"
+#include "shell/common/U_TelaIndisponivel.h"
 #include "zumar/exports.h"
 
 #define ZUMAR_EXPORT extern "C" __attribute__((visibility("default")))
 
-ZUMAR_EXPORT void DBSync(std::int32_t, void*, std::int32_t) {}
+namespace zumar {
+namespace {
 
-ZUMAR_EXPORT void LibExit() {}
+// The global dialogs of this library, in the order they are created and
+// freed. The search dialogs join this table as they are built.
+std::span<const JanelaGlobal> Dialogos() {
+  return {};
+}
 
-ZUMAR_EXPORT void Ex_F_OrdemPagamento(void*, std::uint8_t) {}
+// The library's start block, run once the load-time code of every unit has run.
+struct Carga {
+  Carga() { LibInit(Dialogos()); }
+};
+const Carga carga;
+
+}  // namespace
+
+TF_TelaIndisponivel* F_OrdemPagamento = nullptr;
+
+}  // namespace zumar
+
+ZUMAR_EXPORT void DBSync(std::int32_t, void* DatabaseHandle, std::int32_t) {
+  zumar::DBSync(static_cast<sqlite3*>(DatabaseHandle));
+}
+
+ZUMAR_EXPORT void LibExit() {
+  zumar::LibExit(zumar::Dialogos());
+}
+
+ZUMAR_EXPORT void Ex_F_OrdemPagamento(void*, std::uint8_t Modal) {
+  using namespace zumar;
+  F_OrdemPagamento = Create<TF_TelaIndisponivel>(
+      &Application(), "Ordens de Pagamento",
+      "A lista de ordens de pagamento ainda não está disponível nesta versão da biblioteca.");
+  MostraTela(F_OrdemPagamento, Modal != 0);
+}
 
 // Each print entry point hands the host's form reference, unchanged, to the
 // routine of its row; nothing is done before or after it.

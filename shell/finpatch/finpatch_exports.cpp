@@ -1,14 +1,49 @@
-// The exports of finpatch. The start-up, the database hand-over and the
-// contract screens grow behind these names.
+// The exports of finpatch: the database hand-over, the shut-down and the
+// exchange contracts. The start-up runs when the host loads the library.
 
 #include <cstdint>
 
+#include "platform/ui/Application.h"
+#include "shell/common/Biblioteca.h"
+#include "shell/common/U_TelaIndisponivel.h"
 #include "zumar/exports.h"
 
 #define ZUMAR_EXPORT extern "C" __attribute__((visibility("default")))
 
-ZUMAR_EXPORT void DBSync(std::int32_t, void*, std::int32_t) {}
+namespace zumar {
+namespace {
 
-ZUMAR_EXPORT void LibExit() {}
+// The global dialogs of this library, in the order they are created; the
+// search dialog with multiple selection stays with the application object.
+// The search dialogs join this table as they are built.
+std::span<const JanelaGlobal> Dialogos() {
+  return {};
+}
 
-ZUMAR_EXPORT void Ex_F_ContratoCambio(std::int32_t, std::uint8_t) {}
+// The library's start block, run once the load-time code of every unit has run.
+struct Carga {
+  Carga() { LibInit(Dialogos()); }
+};
+const Carga carga;
+
+}  // namespace
+
+TF_TelaIndisponivel* F_ContratoCambio = nullptr;
+
+}  // namespace zumar
+
+ZUMAR_EXPORT void DBSync(std::int32_t, void* DatabaseHandle, std::int32_t) {
+  zumar::DBSync(static_cast<sqlite3*>(DatabaseHandle));
+}
+
+ZUMAR_EXPORT void LibExit() {
+  zumar::LibExit(zumar::Dialogos());
+}
+
+ZUMAR_EXPORT void Ex_F_ContratoCambio(std::int32_t, std::uint8_t Modal) {
+  using namespace zumar;
+  F_ContratoCambio = Create<TF_TelaIndisponivel>(
+      &Application(), "Contratos de Câmbio",
+      "A lista de contratos de câmbio ainda não está disponível nesta versão da biblioteca.");
+  MostraTela(F_ContratoCambio, Modal != 0);
+}

@@ -1,0 +1,128 @@
+#include "framework/Erro/U_Erro.h"
+
+#include <exception>
+
+#include "framework/Erro/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/U_ZUMAR.h"
+#include "platform/db/TQuery.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ShortCuts.h"
+#include "platform/ui/TStrings.h"
+
+namespace zumar {
+
+TF_Erro* F_Erro = nullptr;
+
+namespace {
+
+// Runs a one-line block on a query of its own.
+void ExecutaBloco(const std::string& bloco) {
+  TQuery q(kDataBase);
+  q.SQL.Add(bloco);
+  q.ExecSQL();
+}
+
+}  // namespace
+
+TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
+  SetName("F_Erro");
+  SetCaption("Mensagem");
+  SetBounds(0, 0, 430, 200);
+  Image1 = Create<TImage>(this);
+  Image1->SetName("Image1");
+  Image1->SetParent(this);
+  Image1->SetBounds(0, 0, 430, 200);
+  Image2 = Create<TImage>(this);
+  Image2->SetName("Image2");
+  Image2->SetParent(this);
+  Image2->SetBounds(12, 12, 32, 32);
+
+  PopupMenu1 = Create<TPopupMenu>(this);
+  PopupMenu1->SetName("PopupMenu1");
+  Copiarinformaestcnicas1 = Create<TMenuItem>(this);
+  Copiarinformaestcnicas1->SetName("Copiarinformaestcnicas1");
+  Copiarinformaestcnicas1->SetCaption("Copiar informações técnicas");
+  Copiarinformaestcnicas1->OnClick = [this](TObject* s) { Copiarinformaestcnicas1Click(s); };
+  PopupMenu1->Items()->Add(Copiarinformaestcnicas1);
+  Fechar1 = Create<TMenuItem>(this);
+  Fechar1->SetName("Fechar1");
+  Fechar1->SetCaption("Fechar");
+  Fechar1->SetShortCut(ShortCut(VK_RETURN, TShiftState::None));
+  Fechar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  PopupMenu1->Items()->Add(Fechar1);
+
+  Memo1 = Create<TMemo>(this);
+  Memo1->SetName("Memo1");
+  Memo1->SetParent(this);
+  Memo1->SetBounds(56, 12, 360, 140);
+  Memo1->SetReadOnly(true);
+  Memo1->SetPopupMenu(PopupMenu1);
+
+  SpeedButton1 = Create<TSpeedButton>(this);
+  SpeedButton1->SetName("SpeedButton1");
+  SpeedButton1->SetParent(this);
+  SpeedButton1->SetBounds(336, 162, 80, 26);
+  SpeedButton1->SetCaption("&OK");
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+}
+
+void TF_Erro::Translate(TObject*, const std::exception& E) {
+  const std::string mensagem = E.what();
+  if (mensagem.find("CTB_ONLINE") != std::string::npos) {
+    FluxoContabil();
+    return;
+  }
+  sMensagemTecnica = mensagem;
+  try {
+    TQuery q(kDataBase);
+    q.SQL.Add("select ZUMAR.pkg_erro.mensagem_erro(:1) mensagem from dual");
+    q.ParamByName("1").SetAsString(mensagem);
+    q.Open();
+    Memo1->SetText(q.FieldByName("mensagem").AsString());
+  } catch (const std::exception&) {
+    // Without the user text the user still sees what went wrong.
+    Memo1->SetText(mensagem);
+  }
+  ShowModal();
+}
+
+void TF_Erro::FluxoContabil() {
+  ExecutaBloco("BEGIN  ZUMAR_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
+  std::exception_ptr falha;
+  try {
+    F_ProcessarContabilizacaoInconsistencia =
+        Create<TF_ProcessarContabilizacaoInconsistencia>(&Application());
+    auto& consulta = *F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia;
+    consulta.Close();
+    consulta.Open();
+    if (!consulta.IsEmpty()) F_ProcessarContabilizacaoInconsistencia->ShowModal();
+  } catch (...) {
+    falha = std::current_exception();
+  }
+  // Whatever happened while it was shown, the window goes and the recorded
+  // inconsistencies are cleared.
+  if (auto* janela = F_ProcessarContabilizacaoInconsistencia) {
+    F_ProcessarContabilizacaoInconsistencia = nullptr;
+    Free(janela);
+  }
+  ExecutaBloco(
+      "BEGIN  ZUMAR_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+      "ZUMAR_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
+  if (falha) std::rethrow_exception(falha);
+}
+
+void TF_Erro::SpeedButton1Click(TObject*) {
+  SetModalResult(mrOk);
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click(TObject*) {
+  TStrings linhas;
+  linhas.Add("****** Mensagem Exibida ******");
+  linhas.Add(Memo1->Text());
+  linhas.Add("");
+  linhas.Add("****** Mensagem Técnica ******");
+  linhas.Add(sMensagemTecnica);
+  Application().Clipboard().SetAsText(linhas.Text());
+}
+
+}  // namespace zumar

@@ -1,0 +1,163 @@
+#include "host/OpenCommand.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "erp/ErpDatabase.h"
+#include "erp/Session.h"
+#include "host/LocalSymbol.h"
+#include "host/PluginLibrary.h"
+#include "platform/base/Exceptions.h"
+#include "zumar/exports.h"
+
+namespace zumar::host {
+namespace {
+
+using ConsoleFn = void (*)(int operacao, const char* texto,
+                           void (*saida)(const char* linha, void* contexto), void* contexto);
+
+void Escreve(const char* linha, void* contexto) {
+  std::fprintf(static_cast<std::FILE*>(contexto), "%s\n", linha);
+}
+
+class Comando {
+ public:
+  Comando(sqlite3* db, const std::string& sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) Falha();
+  }
+  ~Comando() { sqlite3_finalize(stmt_); }
+  Comando(const Comando&) = delete;
+  Comando& operator=(const Comando&) = delete;
+  void Texto(int i, const std::string& valor) {
+    sqlite3_bind_text(stmt_, i, valor.c_str(), -1, SQLITE_TRANSIENT);
+  }
+  void Numero(int i, std::int64_t valor) { sqlite3_bind_int64(stmt_, i, valor); }
+  void Executa() {
+    if (sqlite3_step(stmt_) != SQLITE_DONE) Falha();
+    sqlite3_reset(stmt_);
+  }
+
+ private:
+  [[noreturn]] void Falha() const {
+    throw std::runtime_error(std::string("parâmetros de sessão: ") + sqlite3_errmsg(db_));
+  }
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+int Uso(std::FILE* erros) {
+  std::fprintf(erros,
+               "usage: zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
+               "[--db PATH]\n");
+  return 2;
+}
+
+struct Pedido {
+  std::string biblioteca;
+  bool modal = true;
+  int idioma = 1;
+  std::optional<std::filesystem::path> banco;
+};
+
+std::optional<Pedido> LePedido(const std::vector<std::string>& argumentos) {
+  Pedido pedido;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    const auto& a = argumentos[i];
+    const bool tem_valor = i + 1 < argumentos.size();
+    if (a == "--modal") {
+      pedido.modal = true;
+    } else if (a == "--modeless") {
+      pedido.modal = false;
+    } else if (a == "--language" && tem_valor) {
+      const auto& valor = argumentos[++i];
+      if (valor != "1" && valor != "2" && valor != "3") return std::nullopt;
+      pedido.idioma = valor[0] - '0';
+    } else if (a == "--db" && tem_valor) {
+      pedido.banco = argumentos[++i];
+    } else if (pedido.biblioteca.empty() && (a == "finpatch" || a == "certpatch")) {
+      pedido.biblioteca = a;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (pedido.biblioteca.empty()) return std::nullopt;
+  return pedido;
+}
+
+erp::ErpDatabase AbreBanco(const Pedido& pedido) {
+  if (!pedido.banco) return erp::ErpDatabase::InMemory(true);
+  if (std::filesystem::exists(*pedido.banco)) return erp::ErpDatabase::Open(*pedido.banco);
+  return erp::ErpDatabase::Create(*pedido.banco, true);
+}
+
+}  // namespace
+
+void GravaParametrosSessao(sqlite3* db, const std::string& servidor, int idioma) {
+  const auto empresa = erp::Session(db).empresa.value_or(1);
+  const std::pair<std::string, std::string> parametros[] = {
+      {"SERVER NAME", servidor},
+      {"USER NAME", erp::SessionUser(db)},
+      {"LANGUAGE", std::to_string(idioma)},
+      {"DEFAULT COMPANY", std::to_string(empresa)},
+  };
+  Comando insere(db,
+                 "INSERT INTO ZUMAR__ZUMAR_SESSION (NAME, C_VALUE, N_VALUE) VALUES (?1, ?2, ?3)");
+  std::int64_t ordem = 0;
+  for (const auto& [nome, valor] : parametros) {
+    insere.Texto(1, "*BDE*" + nome);
+    insere.Texto(2, valor);
+    insere.Numero(3, ++ordem);
+    insere.Executa();
+  }
+}
+
+int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, std::FILE* erros) {
+  const auto pedido = LePedido(argumentos);
+  if (!pedido) return Uso(erros);
+  // The library stays loaded until the handlers below are done: an exception
+  // it throws carries its code.
+  std::optional<PluginLibrary> biblioteca;
+  ConsoleFn console = nullptr;
+  try {
+    auto banco = AbreBanco(*pedido);
+    GravaParametrosSessao(banco.handle(),
+                          pedido->banco ? pedido->banco->string() : std::string(":memory:"),
+                          pedido->idioma);
+    auto& lib = biblioteca.emplace(PluginBesideExecutable(pedido->biblioteca));
+    console = reinterpret_cast<ConsoleFn>(FindLocalSymbol(lib.path(), "zumar_host_console"));
+    if (console == nullptr) {
+      std::fprintf(erros, "zumar-host: %s sem console (biblioteca sem tabela de símbolos?)\n",
+                   lib.path().filename().c_str());
+    } else {
+      console(1, nullptr, Escreve, saida);
+    }
+    std::fprintf(saida, "%s: DBSync\n", pedido->biblioteca.c_str());
+    lib.Resolve<DBSyncFn>("DBSync")(0, banco.handle(), 0);
+    const std::uint8_t modal = pedido->modal ? 1 : 0;
+    if (pedido->biblioteca == "finpatch") {
+      std::fprintf(saida, "finpatch: Ex_F_ContratoCambio (%s)\n", modal ? "modal" : "não modal");
+      lib.Resolve<Ex_F_ContratoCambioFn>("Ex_F_ContratoCambio")(0, modal);
+    } else {
+      std::fprintf(saida, "certpatch: Ex_F_OrdemPagamento (%s)\n", modal ? "modal" : "não modal");
+      lib.Resolve<Ex_F_OrdemPagamentoFn>("Ex_F_OrdemPagamento")(nullptr, modal);
+    }
+    if (console != nullptr && !modal) console(2, nullptr, Escreve, saida);
+    std::fprintf(saida, "%s: LibExit\n", pedido->biblioteca.c_str());
+    lib.Resolve<LibExitFn>("LibExit")();
+    if (console != nullptr) console(0, nullptr, nullptr, nullptr);
+    biblioteca.reset();
+    return 0;
+  } catch (const EAbort&) {
+    std::fprintf(erros, "zumar-host: operação cancelada\n");
+  } catch (const std::exception& erro) {
+    std::fprintf(erros, "zumar-host: %s\n", erro.what());
+  }
+  if (console != nullptr) console(0, nullptr, nullptr, nullptr);
+  return 1;
+}
+
+}  // namespace zumar::host
