@@ -1,7 +1,9 @@
 #include "framework/Erro/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "framework/Forms/BarraFerramentas.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/FormatDateTime.h"
+#include "platform/ui/ExtCtrls.h"
 
 namespace zumar {
 
@@ -27,7 +29,7 @@ constexpr Coluna kColunas[] = {
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(
     TComponent* AOwner)
-    : TForm(AOwner),
+    : TF_Single_Form5(AOwner),
       Q_Inconsistencia(std::make_unique<TQuery>(kDataBase)),
       DS_Inconsistencia(std::make_unique<TDataSource>()) {
   SetName("F_ProcessarContabilizacaoInconsistencia");
@@ -41,24 +43,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   Q_Inconsistencia->SQL.Add("         i.especie");
   DS_Inconsistencia->SetDataSet(Q_Inconsistencia.get());
 
-  Panel1 = Create<TPanel>(this);
-  Panel1->SetName("Panel1");
-  Panel1->SetParent(this);
-  Panel1->SetAlign(alTop);
-  Panel1->SetBounds(0, 0, 800, 40);
-  B_Imprime = Create<TSpeedButton>(this);
-  B_Imprime->SetName("B_Imprime");
-  B_Imprime->SetParent(Panel1);
-  B_Imprime->SetBounds(4, 4, 80, 32);
-  B_Imprime->SetCaption("&Imprime");
-  B_Imprime->SetHint("Imprimir o relatório");
+  B_Imprime = CriaBotao(this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório");
   B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
-  B_Sair = Create<TSpeedButton>(this);
-  B_Sair->SetName("B_Sair");
-  B_Sair->SetParent(Panel1);
-  B_Sair->SetBounds(88, 4, 80, 32);
-  B_Sair->SetCaption("&Sair");
-  B_Sair->OnClick = [this](TObject*) { Close(); };
 
   cxGrid1 = Create<TcxGrid>(this);
   cxGrid1->SetName("cxGrid1");
@@ -83,8 +69,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
   CriaRelatorio();
   Q_Inconsistencia->Open();
-  OnCreate = [this](TObject* s) { FormCreate(s); };
-  OnShow = [this](TObject* s) { FormShow(s); };
+  OnCreate = [this](TObject* s) {
+    TF_Single_Form5::FormCreate(s);
+    FormCreate(s);
+  };
+  OnShow = [this](TObject* s) {
+    TF_Single_Form5::FormShow(s);
+    FormShow(s);
+  };
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {

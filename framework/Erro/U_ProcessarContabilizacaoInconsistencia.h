@@ -11,25 +11,23 @@
 #include <memory>
 #include <string>
 
+#include "framework/Forms/C_Global_Form5.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TQuery.h"
 #include "platform/report/Aliases.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Forms.h"
 
 namespace zumar {
 
-class TF_ProcessarContabilizacaoInconsistencia : public TForm {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
  public:
   explicit TF_ProcessarContabilizacaoInconsistencia(TComponent* AOwner);
   ~TF_ProcessarContabilizacaoInconsistencia() override;
 
   std::unique_ptr<TQuery> Q_Inconsistencia;
   std::unique_ptr<TDataSource> DS_Inconsistencia;
-  TPanel* Panel1;
   TSpeedButton* B_Imprime;
-  TSpeedButton* B_Sair;
   TcxGrid* cxGrid1;
   TcxGridDBTableView* cxGrid1DBTableView1;
   TppReport* Relatorio;

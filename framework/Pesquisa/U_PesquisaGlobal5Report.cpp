@@ -147,7 +147,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() {
   if (F_PesquisaGlobal5Report == this) F_PesquisaGlobal5Report = nullptr;
-  cxGrid1DBTableView1->DBDataController().SetDataSource(nullptr);
+  // The grid's view, an owned component, is gone by now and took its link
+  // to the data source with it.
   DataSource1.SetDataSet(nullptr);
 }
 

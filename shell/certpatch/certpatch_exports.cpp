@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "framework/Pesquisa/PesquisasGlobais.h"
 #include "platform/ui/Application.h"
 #include "shell/certpatch/RotinasImpressao.h"
 #include "shell/common/Biblioteca.h"
@@ -16,10 +17,13 @@
 namespace zumar {
 namespace {
 
-// The global dialogs of this library, in the order they are created and
-// freed. The search dialogs join this table as they are built.
+// The global dialogs of this library, in the order they are created and freed.
+constexpr JanelaGlobal kDialogos[] = {
+    {CriaPesquisasGlobais, LiberaPesquisasGlobais},
+    {CriaPesquisaGlobalXE, LiberaPesquisaGlobalXE},
+};
 std::span<const JanelaGlobal> Dialogos() {
-  return {};
+  return kDialogos;
 }
 
 // The library's start block, run once the load-time code of every unit has run.

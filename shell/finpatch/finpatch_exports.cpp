@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "framework/Pesquisa/PesquisasGlobais.h"
 #include "platform/ui/Application.h"
 #include "shell/common/Biblioteca.h"
 #include "shell/common/U_TelaIndisponivel.h"
@@ -13,11 +14,15 @@
 namespace zumar {
 namespace {
 
-// The global dialogs of this library, in the order they are created; the
-// search dialog with multiple selection stays with the application object.
-// The search dialogs join this table as they are built.
+// The global dialogs of this library, in the order they are created and
+// freed; the search dialog with multiple selection stays with the
+// application object.
+constexpr JanelaGlobal kDialogos[] = {
+    {CriaPesquisasGlobais, LiberaPesquisasGlobais},
+    {CriaPesquisaGlobal5Report, nullptr},
+};
 std::span<const JanelaGlobal> Dialogos() {
-  return {};
+  return kDialogos;
 }
 
 // The library's start block, run once the load-time code of every unit has run.

@@ -1,0 +1,148 @@
+// The error window on a fixture ERP database, with a scripted user.
+
+#include "framework/Erro/U_Erro.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+#include "erp/Fixture.h"
+#include "erp/Session.h"
+#include "framework/Erro/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/base/Exceptions.h"
+#include "platform/db/TDatabase.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptedUser.h"
+#include "platform/ui/User.h"
+
+namespace zumar {
+namespace {
+
+class ErroTest : public ::testing::Test {
+ protected:
+  ErroTest() : base_("Data_Base") {
+    base_.SetHandle(f_.db());
+    form_ = Create<TF_Erro>(&Application());
+  }
+  ~ErroTest() override { Application().Reset(); }
+
+  erp::Fixture f_{erp::Fixture::Data::Demo};
+  TDatabase base_;
+  TF_Erro* form_ = nullptr;
+};
+
+TEST_F(ErroTest, ShowsTheDatabasesTextForTheMessage) {
+  ScriptedUser user;
+  std::string mostrado;
+  user.OnModal("TF_Erro", [&](TCustomForm&) { mostrado = form_->Memo1->Text(); });
+  form_->Translate(nullptr, Exception("UNIQUE constraint failed: ZUMAR_FIN__BANCO.CODIGO_BANCO"));
+  EXPECT_EQ(mostrado, "Registro já cadastrado.");
+  EXPECT_EQ(form_->sMensagemTecnica, "UNIQUE constraint failed: ZUMAR_FIN__BANCO.CODIGO_BANCO");
+}
+
+TEST_F(ErroTest, CopiesBothTextsToTheClipboard) {
+  ScriptedUser user;
+  user.OnModal("TF_Erro", [&](TCustomForm&) { form_->Copiarinformaestcnicas1->Click(); });
+  form_->Translate(nullptr, Exception("NOT NULL constraint failed: T.C"));
+  EXPECT_EQ(Application().Clipboard().AsText(),
+            "****** Mensagem Exibida ******\r\nCampo obrigatório não informado.\r\n\r\n"
+            "****** Mensagem Técnica ******\r\nNOT NULL constraint failed: T.C\r\n");
+}
+
+TEST_F(ErroTest, WithoutATranslationTheTextIsEmptyAndTheCopyKeepsTheMessage) {
+  ScriptedUser user;
+  std::string mostrado = "?";
+  user.OnModal("TF_Erro", [&](TCustomForm&) {
+    mostrado = form_->Memo1->Text();
+    form_->Copiarinformaestcnicas1->Click();
+  });
+  form_->Translate(nullptr, Exception("algo inesperado"));
+  EXPECT_EQ(mostrado, "");
+  EXPECT_NE(Application().Clipboard().AsText().find("algo inesperado"), std::string::npos);
+}
+
+TEST_F(ErroTest, AFailingLookupShowsTheTechnicalMessage) {
+  base_.SetHandle(nullptr);
+  sqlite3* vazio = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &vazio), SQLITE_OK);
+  base_.SetHandle(vazio);
+  ScriptedUser user;
+  std::string mostrado;
+  user.OnModal("TF_Erro", [&](TCustomForm&) { mostrado = form_->Memo1->Text(); });
+  form_->Translate(nullptr, Exception("falha original"));
+  EXPECT_EQ(mostrado, "falha original");
+  base_.SetHandle(nullptr);
+  sqlite3_close(vazio);
+}
+
+TEST_F(ErroTest, EnterInTheTextClosesTheWindow) {
+  ScriptedUser user;
+  user.OnModal("TF_Erro", [&](TCustomForm&) { user::PressKey(form_->Memo1, VK_RETURN); });
+  user.OnModal("TF_Erro", [&](TCustomForm& f) { f.SetModalResult(mrCancel); });
+  form_->Translate(nullptr, Exception("x"));
+  EXPECT_EQ(form_->ModalResult(), mrOk);
+  EXPECT_EQ(user.Unused(), 1u);
+}
+
+TEST_F(ErroTest, AccountingErrorsListTheRecordedInconsistencies) {
+  erp::Session(f_.db()).inconsistencias_pendentes.push_back(
+      {1, "2026-12-01 00:00:00", 77, "NF", "123", "Conta contábil não encontrada"});
+  ScriptedUser user;
+  int linhas = -1;
+  std::string rodape;
+  std::string periodo;
+  user.OnModal("TF_ProcessarContabilizacaoInconsistencia", [&](TCustomForm&) {
+    auto* janela = F_ProcessarContabilizacaoInconsistencia;
+    linhas = janela->cxGrid1DBTableView1->DataController().RecordCount();
+    rodape = janela->cxGrid1DBTableView1->DataController().FooterSummaryText(0);
+    periodo = janela->sPeriodoContabil;
+  });
+  form_->Translate(nullptr, Exception("ORA-20001: CTB_ONLINE"));
+  EXPECT_EQ(linhas, 1);
+  EXPECT_EQ(rodape, "Total:1");
+  EXPECT_EQ(periodo.size(), std::string("01/01/2026 a 01/01/2026").size());
+  EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+  EXPECT_EQ(f_.Real("SELECT COUNT(*) FROM ZUMAR_FIS__INCONSISTENCIA_CONTABILIZACAO"), 0.0);
+  EXPECT_EQ(form_->sMensagemTecnica, "");
+}
+
+TEST_F(ErroTest, TheInconsistencyReportPrintsCompanyAndPeriod) {
+  erp::Session(f_.db()).inconsistencias_pendentes.push_back(
+      {1, "2026-12-01 00:00:00", 77, "NF", "123", "Conta contábil não encontrada"});
+  const auto arquivo = std::filesystem::path(testing::TempDir()) / "inconsistencias.pdf";
+  std::filesystem::remove(arquivo);
+  ScriptedUser user;
+  std::string empresa;
+  user.OnModal("TF_ProcessarContabilizacaoInconsistencia", [&](TCustomForm&) {
+    auto* janela = F_ProcessarContabilizacaoInconsistencia;
+    janela->Relatorio->PrintFileName = arquivo.string();
+    janela->B_Imprime->Click();
+    empresa = janela->pplbEmpresa->Caption;
+  });
+  form_->Translate(nullptr, Exception("CTB_ONLINE"));
+  EXPECT_FALSE(empresa.empty());
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+}
+
+TEST_F(ErroTest, AnAccountingErrorWithoutInconsistenciesShowsNothing) {
+  f_.Insert("ZUMAR_FIS.INCONSISTENCIA_CONTABILIZACAO", {{"CODIGO_EMPRESA", 1}, {"CHAVE", 5}});
+  f_.Exec("DELETE FROM ZUMAR_FIS__INCONSISTENCIA_CONTABILIZACAO");
+  ScriptedUser user;
+  form_->Translate(nullptr, Exception("CTB_ONLINE"));
+  EXPECT_EQ(user.ModalForms(), std::vector<std::string>{});
+}
+
+TEST_F(ErroTest, AFailingRecordingStopsBeforeTheWindow) {
+  erp::Session(f_.db()).inconsistencias_pendentes.push_back(
+      {1, "2026-12-01 00:00:00", 77, "NF", "123", "x"});
+  f_.Exec("DROP TABLE ZUMAR_FIS__INCONSISTENCIA_CONTABILIZACAO");
+  ScriptedUser user;
+  EXPECT_THROW(form_->Translate(nullptr, Exception("CTB_ONLINE")), std::exception);
+  EXPECT_EQ(user.ModalForms(), std::vector<std::string>{});
+  EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+}  // namespace
+}  // namespace zumar
