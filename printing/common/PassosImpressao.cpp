@@ -263,6 +263,11 @@ TDateTime DataEmissaoOuFaturamento(TF_CertificadoInspecao& form) {
   return data > 0 ? TDateTime(data) : DataFaturamento(form);
 }
 
+TDateTime DataEmissaoOuRelatorio(TF_CertificadoInspecao& form) {
+  const double data = form.edit_data_emissao->Date();
+  return data > 0 ? TDateTime(data) : ColunaData(*form.Q_Relatorio, "DATA_EMISSAO");
+}
+
 std::string ConsignatarioImpresso(TF_CertificadoInspecao& form, std::string_view sem_diversos) {
   auto edit = Texto(*form.edit_consignatario);
   if (!edit.empty()) return edit;
@@ -293,6 +298,12 @@ std::string OrigemRelatorio(TF_CertificadoInspecao& form, std::string_view marca
   auto& r = *form.Q_Relatorio;
   auto origem = Coluna(r, "ESTABELECIMENTO_ORIGEM");
   return origem.empty() ? std::string(marca) + " - S.I.F " + Coluna(r, "SIF") : origem;
+}
+
+std::string EditPreenchidoOuColuna(TF_CertificadoInspecao& form, const forms::TEdit& edit,
+                                   const char* coluna) {
+  auto texto = Texto(edit);
+  return Trim(texto).empty() ? Coluna(*form.Q_Relatorio, coluna) : texto;
 }
 
 std::string NotasImpressas(TF_CertificadoInspecao& form) {

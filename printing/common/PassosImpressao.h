@@ -192,6 +192,10 @@ TDateTime DataFaturamento(TF_CertificadoInspecao& form);
 // edit_data_emissao when above zero, else DataFaturamento.
 TDateTime DataEmissaoOuFaturamento(TF_CertificadoInspecao& form);
 
+// edit_data_emissao when above zero, else DATA_EMISSAO of Q_Relatorio's
+// current row.
+TDateTime DataEmissaoOuRelatorio(TF_CertificadoInspecao& form);
+
 // ---- The "DIVERSOS" rule and the shared values of a lower block ------------
 
 // edit_consignatario when not empty; else "DIVERSOS" when ImprimeDiversos;
@@ -212,6 +216,11 @@ std::string Desdobramento(TF_CertificadoInspecao& form, const forms::TEdit& edit
 // ESTABELECIMENTO_ORIGEM of the current report row when not empty, else
 // `marca` + " - S.I.F " + SIF.
 std::string OrigemRelatorio(TF_CertificadoInspecao& form, std::string_view marca);
+
+// The edit's text as typed when, trimmed, it is not empty; else the column
+// of Q_Relatorio's current row (consignee, sender and shipper of a guide).
+std::string EditPreenchidoOuColuna(TF_CertificadoInspecao& form, const forms::TEdit& edit,
+                                   const char* coluna);
 
 // edit_notas when not empty, else NOTAS.
 std::string NotasImpressas(TF_CertificadoInspecao& form);

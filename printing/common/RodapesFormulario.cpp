@@ -149,8 +149,7 @@ void ImprimeRodapeCertificadoOmarivo(TF_CertificadoInspecao& form) {
   using impressao::MetodoC;
   auto& r = *form.Q_Relatorio;
   const bool p = ColunaFloat(*form.Q_Verifica_Imprime_Dados, "IMPRIME_DADOS_CERTIFICADO") == 1;
-  const double emissao = form.edit_data_emissao->Date();
-  const TDateTime data = emissao > 0 ? TDateTime(emissao) : ColunaData(r, "DATA_EMISSAO");
+  const TDateTime data = DataEmissaoOuRelatorio(form);
   const auto f16 = forms::kFonteExpandida;
 
   if (MetodoC()) CopiaTotaisDaPagina(form);

@@ -384,6 +384,32 @@ TEST(DataFaturamento, IssueDateEditWins) {
   EXPECT_EQ(DataEmissaoOuFaturamento(a.Form()).value, EncodeDate(2026, 11, 30).value);
 }
 
+TEST(DataEmissaoOuRelatorio, EditElseTheRowsIssueDate) {
+  AmbienteImpressao a({601});
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd", DataEmissaoOuRelatorio(a.Form())), "2026-11-27");
+  a.form->data_emissao.data = EncodeDate(2026, 11, 30).value;
+  EXPECT_EQ(DataEmissaoOuRelatorio(a.Form()).value, EncodeDate(2026, 11, 30).value);
+}
+
+TEST(EditPreenchidoOuColuna, TypedTextUnlessBlank) {
+  struct Caso {
+    const char* name;
+    const char* edit;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"typed text as typed", " REM ", " REM "},
+      {"blank edit takes the column", "   ", "FRIGORÍFICO ZUMAR S.A."},
+      {"empty edit takes the column", "", "FRIGORÍFICO ZUMAR S.A."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    AmbienteImpressao a({601});
+    a.form->remetente.SetText(c.edit);
+    EXPECT_EQ(EditPreenchidoOuColuna(a.Form(), *a.Form().edit_remetente, "REMETENTE"), c.esperado);
+  }
+}
+
 TEST(RegraDiversos, EditThenDiversosThenTheOtherValue) {
   struct Caso {
     const char* name;

@@ -15,12 +15,6 @@
 namespace zumar::guias {
 namespace {
 
-// The edit's text when, trimmed, it is not empty; else the column.
-std::string EditOuColuna(const forms::TEdit& edit, forms::TQuery& query, const char* coluna) {
-  auto texto = Texto(edit);
-  return Trim(texto).empty() ? Coluna(query, coluna) : texto;
-}
-
 class GuiaPaginada {
  public:
   GuiaPaginada(TF_CertificadoInspecao& form, const LayoutGuiaPaginada& layout)
@@ -50,17 +44,14 @@ class GuiaPaginada {
 
  private:
   void ValoresFixos() {
-    consignatario_ = EditOuColuna(*form_.edit_consignatario, r_, "CONSIGNATARIO");
-    remetente_ = EditOuColuna(*form_.edit_remetente, r_, "REMETENTE");
-    embarcador_ = EditOuColuna(*form_.edit_embarcador, r_, "EMBARCADOR");
-    const double data = form_.edit_data_emissao->Date();
-    if (data > 0) {
-      emissao_ = TDateTime(data);
-    } else if (layout_.data_vazia == DataEmissaoVazia::DataEmissaoPrimeiraLinha) {
-      emissao_ = ColunaData(r_, "DATA_EMISSAO");
-    } else {
-      emissao_ = Hoje();
-    }
+    consignatario_ = EditPreenchidoOuColuna(form_, *form_.edit_consignatario, "CONSIGNATARIO");
+    remetente_ = EditPreenchidoOuColuna(form_, *form_.edit_remetente, "REMETENTE");
+    embarcador_ = EditPreenchidoOuColuna(form_, *form_.edit_embarcador, "EMBARCADOR");
+    emissao_ =
+        layout_.data_vazia == DataEmissaoVazia::DataEmissaoPrimeiraLinha
+            ? DataEmissaoOuRelatorio(form_)
+            : (form_.edit_data_emissao->Date() > 0 ? TDateTime(form_.edit_data_emissao->Date())
+                                                   : Hoje());
     observacao_ = Observacao(Coluna(r_, "OBSERVACAO_CERTIFICADO"));
   }
 

@@ -101,18 +101,6 @@ void AcrescentaObservacao(TF_CertificadoInspecao& form, JuncaoMemo juncao) {
   form.Memo1->SetText(Trim(memo + " " + pedido).c_str());
 }
 
-// The edit's text when, trimmed, it is not empty; else the first row's column.
-std::string EditOuColuna(const forms::TEdit& edit, forms::TQuery& query, const char* coluna) {
-  auto texto = Texto(edit);
-  return Trim(texto).empty() ? Coluna(query, coluna) : texto;
-}
-
-// The date edit's date when above zero, else the first row's issue date.
-TDateTime DataEmissaoOuPrimeiraLinha(TF_CertificadoInspecao& form) {
-  const double data = form.edit_data_emissao->Date();
-  return data > 0 ? TDateTime(data) : ColunaData(*form.Q_Relatorio, "DATA_EMISSAO");
-}
-
 std::string Temperatura(const TF_CertificadoInspecao& form) {
   return "Temp.: " + TemperaturaImpressa(form);
 }
@@ -183,10 +171,9 @@ struct ValoresZembra {
 };
 
 ValoresZembra ValoresPrimeiraLinha(TF_CertificadoInspecao& form) {
-  auto& r = *form.Q_Relatorio;
-  return {EditOuColuna(*form.edit_consignatario, r, "CONSIGNATARIO"),
-          EditOuColuna(*form.edit_remetente, r, "REMETENTE"),
-          EditOuColuna(*form.edit_embarcador, r, "EMBARCADOR"), TDateTime()};
+  return {EditPreenchidoOuColuna(form, *form.edit_consignatario, "CONSIGNATARIO"),
+          EditPreenchidoOuColuna(form, *form.edit_remetente, "REMETENTE"),
+          EditPreenchidoOuColuna(form, *form.edit_embarcador, "EMBARCADOR"), TDateTime()};
 }
 
 // The transfer-split edit's text (even empty) when the box is ticked.
@@ -294,7 +281,7 @@ void ImprimeGuiaTransitoZembra(TF_CertificadoInspecao*& referencia) {
   auto v = ValoresPrimeiraLinha(form);
   RestauraMemo memo(*form.Memo1);
   AcrescentaObservacao(form, JuncaoMemo::MemoAparado);
-  v.data = DataEmissaoOuPrimeiraLinha(form);
+  v.data = DataEmissaoOuRelatorio(form);
   ImprimePaginasAntigas(
       form, kPaginaZembra,
       {"NOTAS", "PLACA_VEICULO", "DESTINO", "NUMERO_LACRE", "SIF", "ESTABELECIMENTO_ORIGEM",
@@ -310,7 +297,7 @@ void ImprimeGuiaTransitoZembraPara(TF_CertificadoInspecao*& referencia) {
   RestauraMemo memo(*form.Memo1);
   AcrescentaObservacao(form, JuncaoMemo::MemoAparado);
   auto v = ValoresPrimeiraLinha(form);
-  v.data = DataEmissaoOuPrimeiraLinha(form);
+  v.data = DataEmissaoOuRelatorio(form);
   ImprimePaginasAntigas(form, kPaginaZembraPara,
                         {"NOTAS", "SIF_EMPRESA", "PLACA_VEICULO", "DESTINO", "NUMERO_LACRE", "SIF"},
                         [&](const PaginaRodapeAntigo& p) { RodapeZembraPara(form, p, v); });
