@@ -54,13 +54,6 @@ class ConfiguracaoTemporaria {
   ConfiguracaoRelatorio anterior_;
 };
 
-// The user's text when it holds more than blanks (the text as typed), else
-// the report column.
-std::string EditOuColuna(const forms::TEdit& edit, forms::TQuery& relatorio, const char* coluna) {
-  auto texto = Texto(edit);
-  return Trim(texto).empty() ? Coluna(relatorio, coluna) : texto;
-}
-
 // What the certificate takes once from its first row.
 struct ValoresDocumento {
   std::string consignatario;
@@ -101,18 +94,16 @@ class ImpressaoPaginaCheia {
  private:
   ValoresDocumento LeDocumento() {
     ValoresDocumento doc;
-    doc.consignatario = EditOuColuna(*form_.edit_consignatario, relatorio_, "CONSIGNATARIO");
+    doc.consignatario = EditPreenchidoOuColuna(form_, *form_.edit_consignatario, "CONSIGNATARIO");
     doc.embarcador = Embarcador();
     if (layout_.remetente_fixo.empty()) {
-      doc.remetente = EditOuColuna(*form_.edit_remetente, relatorio_, "REMETENTE");
+      doc.remetente = EditPreenchidoOuColuna(form_, *form_.edit_remetente, "REMETENTE");
     }
-    const double emissao = form_.edit_data_emissao->Date();
-    if (emissao > 0) {
-      doc.emissao = TDateTime(emissao);
-    } else if (layout_.recuo_emissao == RecuoEmissao::Hoje) {
-      doc.emissao = zumar::Hoje();
+    if (layout_.recuo_emissao == RecuoEmissao::Hoje) {
+      const double emissao = form_.edit_data_emissao->Date();
+      doc.emissao = emissao > 0 ? TDateTime(emissao) : zumar::Hoje();
     } else {
-      doc.emissao = ColunaData(relatorio_, "DATA_EMISSAO");
+      doc.emissao = DataEmissaoOuRelatorio(form_);
     }
     return doc;
   }
@@ -124,7 +115,7 @@ class ImpressaoPaginaCheia {
         if (fixo.codigo_empresa == empresa) return std::string(fixo.nome);
       }
     }
-    return EditOuColuna(*form_.edit_embarcador, relatorio_, "EMBARCADOR");
+    return EditPreenchidoOuColuna(form_, *form_.edit_embarcador, "EMBARCADOR");
   }
 
   // The memo, a blank and the current row's order observation, trimmed.
