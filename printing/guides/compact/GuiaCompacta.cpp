@@ -13,19 +13,18 @@ namespace zumar::impressao {
 namespace {
 
 std::string ConsignatarioInicial(TF_CertificadoInspecao& form, RegraConsignatario regra) {
-  const auto primeira_linha = Coluna(*form.Q_Relatorio, "CONSIGNATARIO");
-  if (regra == RegraConsignatario::PrimeiraLinha) return primeira_linha;
-  const auto edit = Texto(*form.edit_consignatario);
-  const auto aparado = Trim(edit);
-  if (aparado.empty()) return primeira_linha;
-  return regra == RegraConsignatario::EditAparado ? aparado : edit;
-}
-
-// The edit as typed when its trimmed text is not empty, else the column.
-std::string EditOuColuna(TF_CertificadoInspecao& form, const forms::TEdit& edit,
-                         const char* coluna) {
-  auto texto = Texto(edit);
-  return Trim(texto).empty() ? Coluna(*form.Q_Relatorio, coluna) : texto;
+  auto& r = *form.Q_Relatorio;
+  switch (regra) {
+    case RegraConsignatario::PrimeiraLinha:
+      return Coluna(r, "CONSIGNATARIO");
+    case RegraConsignatario::EditPreenchido:
+      return EditPreenchidoOuColuna(form, *form.edit_consignatario, "CONSIGNATARIO");
+    case RegraConsignatario::EditAparado: {
+      auto aparado = Trim(Texto(*form.edit_consignatario));
+      return aparado.empty() ? Coluna(r, "CONSIGNATARIO") : aparado;
+    }
+  }
+  return {};
 }
 
 void FixaValoresIniciais(GuiaCompacta& g) {
@@ -34,8 +33,8 @@ void FixaValoresIniciais(GuiaCompacta& g) {
   g.consignatario = ConsignatarioInicial(form, g.layout.consignatario);
   g.destino = Coluna(*form.Q_Relatorio, "DESTINO");
   if (!g.layout.remetente_embarcador_data) return;
-  g.remetente = EditOuColuna(form, *form.edit_remetente, "REMETENTE");
-  g.embarcador = EditOuColuna(form, *form.edit_embarcador, "EMBARCADOR");
+  g.remetente = EditPreenchidoOuColuna(form, *form.edit_remetente, "REMETENTE");
+  g.embarcador = EditPreenchidoOuColuna(form, *form.edit_embarcador, "EMBARCADOR");
   const double emissao = form.edit_data_emissao->Date();
   g.data_emissao = emissao > 0 ? TDateTime(emissao) : Hoje();
 }
