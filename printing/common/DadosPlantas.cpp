@@ -16,4 +16,12 @@ DadosMinduro LeDadosMinduro() {
   return {Ambiente("ZUMAR_MINDURO_CIDADE"), Ambiente("ZUMAR_MINDURO_RAZAO_SOCIAL")};
 }
 
+std::string LeSifLustrano() {
+  return Ambiente("ZUMAR_LUSTRANO_SIF");
+}
+
+std::string LeSifGrovetta() {
+  return Ambiente("ZUMAR_GROVETTA_SIF");
+}
+
 }  // namespace zumar

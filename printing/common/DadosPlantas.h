@@ -7,6 +7,10 @@
 //                                column holds it (upper case)
 //   ZUMAR_MINDURO_RAZAO_SOCIAL   the Minduro firm's legal name, printed as
 //                                the shipper
+//   ZUMAR_LUSTRANO_SIF           the Lustrano plant's inspection number,
+//                                printed in its fixed brand text
+//   ZUMAR_GROVETTA_SIF           the Grovetta plant's inspection number,
+//                                printed in its fixed origin text
 //
 // Nothing here throws.
 
@@ -20,5 +24,8 @@ struct DadosMinduro {
 };
 
 DadosMinduro LeDadosMinduro();
+
+std::string LeSifLustrano();
+std::string LeSifGrovetta();
 
 }  // namespace zumar

@@ -2,6 +2,7 @@
 
 #include "platform/base/FormatDateTime.h"
 #include "platform/base/Strings.h"
+#include "printing/common/DadosPlantas.h"
 #include "printing/common/FormularioCertificado.h"
 #include "printing/common/PassosImpressao.h"
 #include "printing/common/RotinasTexto.h"
@@ -17,10 +18,15 @@ using namespace guias;
 constexpr std::uint8_t kS17cpp = 3;   // seventeen characters per inch
 constexpr std::uint8_t kOitoLpp = 1;  // eight lines per inch
 
-// The plants' fixed brand and inspection texts.
-constexpr const char* kMarcaLustrano = "LUSTRANO - S.I.F.: 2875";
+// The plants' fixed brand and inspection texts; the inspection numbers are
+// the plants' own and come from the deployment's settings.
 constexpr const char* kMarcaGrovetta = "GROVETTA";
-constexpr const char* kOrigemGrovetta = "S.I.F.: 3318";
+std::string MarcaLustrano() {
+  return "LUSTRANO - S.I.F.: " + LeSifLustrano();
+}
+std::string OrigemGrovetta() {
+  return "S.I.F.: " + LeSifGrovetta();
+}
 
 constexpr LayoutPaginaAntiga kPaginaLustrano{.linha_inicial = 14,
                                              .linhas_corpo = 10,
@@ -147,7 +153,7 @@ void RodapeLustrano(TF_CertificadoInspecao& form, const PaginaRodapeAntigo& p,
       rd, 27, 31,
       Utf8Left(DesdobramentoPreenchido(form, *form.edtPontoEmbarque, linha["PONTO_EMBARQUE"]), 21));
   ImpF(rd, 27, 90, DesdobramentoPreenchido(form, *form.edtRemetente, linha["REMETENTE"]));
-  ImpF(rd, 28, 25, DesdobramentoPreenchido(form, *form.edtMarca, kMarcaLustrano));
+  ImpF(rd, 28, 25, DesdobramentoPreenchido(form, *form.edtMarca, MarcaLustrano()));
   ImpF(rd, 28, 90, v.consignatario);
   ImpF(rd, 29, 35,
        DesdobramentoPreenchido(form, *form.edtEstabelecimentoOrigem,
@@ -244,7 +250,7 @@ void RodapeGrovetta(TF_CertificadoInspecao& form, const PaginaRodapeAntigo& p,
   ImpF(rd, 42, 84, v.remetente, c);
   ImpF(rd, 44, 23, kMarcaGrovetta, c);
   ImpF(rd, 44, 88, form.ImprimeDiversos ? std::string("DIVERSOS") : v.consignatario, c);
-  ImpF(rd, 46, 33, kOrigemGrovetta, c);
+  ImpF(rd, 46, 33, OrigemGrovetta(), c);
   ImpF(rd, 46, 88, v.embarcador, c);
   ImpF(rd, 48, 26, linha["MEIO_TRANSPORTE"], c);
   ImpF(rd, 48, 84, form.ImprimeDiversos ? std::string("DIVERSOS") : linha["DESTINO"], c);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,13 @@ namespace zumar {
 namespace {
 
 using namespace guias;
+
+// The plants' inspection numbers, as a deployment sets them.
+const bool kSifsDefinidos = [] {
+  setenv("ZUMAR_LUSTRANO_SIF", "2875", 1);
+  setenv("ZUMAR_GROVETTA_SIF", "3318", 1);
+  return true;
+}();
 
 using teste::AmbienteGuia;
 using teste::Tokens;
@@ -243,6 +251,30 @@ TEST(PaginaAntiga, LustranoLowerBlock) {
     Imprime(a, &ImprimeGuiaTransitoLustrano);
     EXPECT_EQ(a.Em(1, c.linha, c.coluna), c.texto);
   }
+}
+
+// Takes the plants' inspection numbers out of the settings for one test.
+struct SemSifs {
+  SemSifs() {
+    unsetenv("ZUMAR_LUSTRANO_SIF");
+    unsetenv("ZUMAR_GROVETTA_SIF");
+  }
+  ~SemSifs() {
+    setenv("ZUMAR_LUSTRANO_SIF", "2875", 1);
+    setenv("ZUMAR_GROVETTA_SIF", "3318", 1);
+  }
+};
+
+TEST(PaginaAntiga, InspectionNumbersComeFromTheSettings) {
+  const SemSifs sem_sifs;
+  {
+    AmbienteGuia a;
+    Imprime(a, &ImprimeGuiaTransitoLustrano);
+    EXPECT_EQ(a.Em(1, 28, 25), "LUSTRANO - S.I.F.: ");
+  }
+  AmbienteGuia a;
+  Imprime(a, &ImprimeGuiaTransitoGrovetta);
+  EXPECT_EQ(a.Em(1, 46, 33), "S.I.F.: ");
 }
 
 TEST(PaginaAntiga, LustranoBillingDateFailureIsReported) {
