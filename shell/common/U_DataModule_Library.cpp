@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/Forms/Idioma.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/EDatabaseError.h"
@@ -71,10 +72,13 @@ TDataModule_Library::TDataModule_Library(TComponent* AOwner)
   Database1->AfterConnect = [this](TDatabase& Sender) { Database1AfterConnect(Sender); };
   siLangDispatcher_Main = Create<TsiLangDispatcher>(this);
   siLangDispatcher_Main->SetName("siLangDispatcher_Main");
+  // The screens translate through the library's dispatcher from now on.
+  DefineDispatcherPrincipal(siLangDispatcher_Main);
   OnCreate = [this](TObject* Sender) { DataModuleCreate(Sender); };
 }
 
 TDataModule_Library::~TDataModule_Library() {
+  if (DispatcherPrincipal() == siLangDispatcher_Main) DefineDispatcherPrincipal(nullptr);
   Database1->Close();
 }
 

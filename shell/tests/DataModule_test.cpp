@@ -14,6 +14,7 @@
 
 #include "erp/Fixture.h"
 #include "erp/Session.h"
+#include "framework/Forms/Idioma.h"
 #include "platform/base/Exceptions.h"
 #include "shell/common/Biblioteca.h"
 
@@ -51,6 +52,14 @@ TEST_F(DataModuleTest, WithoutTheFileTheTextsStayBuiltIn) {
   auto modulo = CreateOwned<TDataModule_Library>();
   EXPECT_FALSE(modulo->cxLocalizer.Active());
   EXPECT_EQ(modulo->cxLocalizer.Translate("sGridNoData", "<No data>"), "<No data>");
+}
+
+TEST_F(DataModuleTest, ScreensTranslateThroughItsDispatcherWhileItLives) {
+  {
+    auto modulo = CreateOwned<TDataModule_Library>();
+    EXPECT_EQ(DispatcherPrincipal(), modulo->siLangDispatcher_Main);
+  }
+  EXPECT_EQ(DispatcherPrincipal(), nullptr);
 }
 
 struct CasoEmpresa {
