@@ -14,6 +14,7 @@
 #include "platform/base/Strings.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/Dialogs.h"
+#include "printing/common/DadosPlantas.h"
 #include "printing/common/FormularioCertificado.h"
 #include "printing/common/RotinasTexto.h"
 #include "printing/common/ServicosGlobais.h"
@@ -208,6 +209,15 @@ void ImprimeObservacaoMemo(forms::TRDprint& rd, PaginaImpressao& pagina, std::st
   }
 }
 
+void ImprimeFatiaPreenchida(forms::TRDprint& rd, PaginaImpressao& pagina, std::string& texto,
+                            int largura, int coluna) {
+  const auto tamanho = static_cast<int>(Utf8Length(texto));
+  if (tamanho < largura) texto += RepeteTexto("X", largura - tamanho);
+  const auto fatia = RetiraFatia(texto, largura);
+  ImpF(rd, pagina.linha_atual, coluna, TrocaQuebrasLinha(Trim(fatia)));
+  ++pagina.linha_atual;
+}
+
 void PreencheCorpo(forms::TRDprint& rd, PaginaImpressao& pagina, int coluna, std::string_view linha,
                    forms::TFonte fonte) {
   while (pagina.linha_atual - pagina.linha_inicial < pagina.linhas_corpo) {
@@ -235,6 +245,12 @@ std::string RazaoSocialEmpresaFixa() {
   if (q.IsEmpty()) return {};
   q.First();
   return q.FieldByName("Razao_Social").AsString();
+}
+
+std::optional<RemetenteEmbarcador> PartesCidadeMinduro(std::string_view remetente) {
+  const auto planta = LeDadosMinduro();
+  if (planta.cidade.empty() || remetente != planta.cidade) return std::nullopt;
+  return RemetenteEmbarcador{RazaoSocialEmpresaFixa(), planta.razao_social};
 }
 
 TDateTime DataFaturamento(TF_CertificadoInspecao& form) {

@@ -157,6 +157,14 @@ void ImprimeObservacao(forms::TRDprint& rd, PaginaImpressao& pagina, std::string
 void ImprimeObservacaoMemo(forms::TRDprint& rd, PaginaImpressao& pagina, std::string_view texto,
                            int coluna, int limiar_terceira, const std::function<void()>& quebra);
 
+// One slice of an observation that ends in a filler of "X": `texto` is first
+// padded with "X" to `largura` characters, its first `largura` characters are
+// removed from it and written trimmed, line breaks as blanks
+// (TrocaQuebrasLinha), at `coluna` of the current line (font 64); the line
+// advances. An empty `texto` gives a line of `largura` "X".
+void ImprimeFatiaPreenchida(forms::TRDprint& rd, PaginaImpressao& pagina, std::string& texto,
+                            int largura, int coluna);
+
 // ---- Body filling ----------------------------------------------------------
 
 // Writes `linha` at `coluna` on every body line left (while L - S < N).
@@ -184,6 +192,16 @@ void ImprimeDataExtenso(forms::TRDprint& rd, TDateTime data, const PosicoesData&
 
 // The legal name of company 3 (column Razao_Social of the first row; "" when none).
 std::string RazaoSocialEmpresaFixa();
+
+// The Minduro layouts' sender rule: when the report's sender is the plant's
+// town (DadosPlantas.h; never when that is not set), the sender printed is
+// the legal name of company 3 and the shipper the firm's legal name; nothing
+// otherwise.
+struct RemetenteEmbarcador {
+  std::string remetente;
+  std::string embarcador;
+};
+std::optional<RemetenteEmbarcador> PartesCidadeMinduro(std::string_view remetente);
 
 // ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO of the company of Q_Relatorio's
 // current row (CODIGO_EMPRESA, bound as a parameter).

@@ -10,6 +10,7 @@
 #include "printing/certificates/fullpage/CertificadosPaginaCheia.h"
 #include "printing/guides/compact/GuiasCompactas.h"
 #include "printing/guides/paged/GuiasTransito.h"
+#include "printing/guides/standalone/GuiasAvulsas.h"
 
 namespace zumar::certpatch {
 namespace {
@@ -43,13 +44,14 @@ const std::array<RotinaImpressao, 38> kRotinas{{
     {"ex_impressao_certificado_sanitario_sapirol",
      &ImprimeCertificadoSanitarioSapirol},  // ImprimeCertificadoSanitarioSapirol
     {"ex_impressao_certificado_sanitario_omarivo",
-     &ImprimeCertificadoSanitarioOmarivo},          // ImprimeCertificadoSanitarioOmarivo
-    {"ex_impressao_guia_transito_avulso_calvora"},  // ImprimeGuiaTransitoAvulsoCalvora
-    {"ex_impressao_guia_transito_minduro"},         // ImprimeGuiaTransitoMinduro
-    {"ex_impressao_guia_transito_ostravin"},        // ImprimeGuiaTransitoOstravin
+     &ImprimeCertificadoSanitarioOmarivo},  // ImprimeCertificadoSanitarioOmarivo
+    {"ex_impressao_guia_transito_avulso_calvora", nullptr,
+     &ImprimeGuiaTransitoAvulsoCalvora},  // ImprimeGuiaTransitoAvulsoCalvora
+    {"ex_impressao_guia_transito_minduro", &ImprimeGuiaTransitoMinduro},
+    {"ex_impressao_guia_transito_ostravin", &ImprimeGuiaTransitoOstravin},
     {"ex_impressao_guia_transito_nivestra",
-     &ImprimeGuiaTransitoNivestra},            // ImprimeGuiaTransitoNivestra
-    {"ex_impressao_guia_transito_calvorana"},  // ImprimeGuiaTransitoCalvora
+     &ImprimeGuiaTransitoNivestra},  // ImprimeGuiaTransitoNivestra
+    {"ex_impressao_guia_transito_calvorana", &ImprimeGuiaTransitoCalvora},
     {"ex_ImpressaoGuiaTransitoHalcorde", &ImprimeGuiaTransitoHalcorde},
     {"ex_impressao_guia_transito_grovetta",
      &ImprimeGuiaTransitoGrovetta},  // ImprimeGuiaTransitoGrovetta

@@ -91,13 +91,7 @@ void ImprimeCertificadoSanitarioAvulsoCalvora(TF_CertificadoInspecaoAvulsa*& For
   // all "X".
   while (!observacao.empty() || !pagina.Cheia()) {
     if (pagina.Cheia()) quebra();
-    const auto tamanho = static_cast<int>(Utf8Length(observacao));
-    if (tamanho < kLarguraObservacao) {
-      observacao += RepeteTexto("X", kLarguraObservacao - tamanho);
-    }
-    const auto fatia = RetiraFatia(observacao, kLarguraObservacao);
-    ImpF(rd, pagina.linha_atual, 9, TrocaQuebrasLinha(Trim(fatia)));
-    ++pagina.linha_atual;
+    ImprimeFatiaPreenchida(rd, pagina, observacao, kLarguraObservacao, 9);
   }
   rodape();
 }

@@ -4,7 +4,6 @@
 
 #include "framework/Rotinas/Rotinas.h"
 #include "platform/base/FormatDateTime.h"
-#include "printing/common/DadosPlantas.h"
 #include "printing/common/FormularioCertificado.h"
 #include "printing/common/PassosImpressao.h"
 
@@ -25,10 +24,9 @@ struct Partes {
 // own town, company 3's legal name and the firm's.
 Partes LePartes(forms::TQuery& r) {
   Partes partes{Coluna(r, "CONSIGNATARIO"), Coluna(r, "REMETENTE"), Coluna(r, "EMBARCADOR")};
-  const auto planta = LeDadosMinduro();
-  if (!planta.cidade.empty() && partes.remetente == planta.cidade) {
-    partes.remetente = RazaoSocialEmpresaFixa();
-    partes.embarcador = planta.razao_social;
+  if (const auto planta = PartesCidadeMinduro(partes.remetente)) {
+    partes.remetente = planta->remetente;
+    partes.embarcador = planta->embarcador;
   }
   return partes;
 }

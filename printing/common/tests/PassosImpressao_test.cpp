@@ -212,6 +212,33 @@ TEST(ImprimeObservacao, SlicesArePaddedToTheWidth) {
   }
 }
 
+TEST(ImprimeFatiaPreenchida, PadsWithXTrimsAndTakesTheSlice) {
+  struct Caso {
+    const char* name;
+    std::string texto;
+    std::string linha;  // as written at column 1
+    std::string resto;
+  };
+  const Caso casos[] = {
+      {"short text is filled", "AB", "ABXXXXXXXX", ""},
+      {"exactly the width", "0123456789", "0123456789", ""},
+      {"longer text keeps its rest", "0123456789ABC", "0123456789", "ABC"},
+      {"empty gives a line of X", "", "XXXXXXXXXX", ""},
+      {"blanks at the ends are trimmed", "  AB", "ABXXXXXXXX", ""},
+      {"line breaks print as blanks", "A\r\nB", "A  BXXXXXX", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    AmbienteImpressao a;
+    PaginaImpressao p{12, 5, 12};
+    auto texto = c.texto;
+    ImprimeFatiaPreenchida(*a.Form().RDprint2, p, texto, 10, 1);
+    EXPECT_EQ(a.Em(1, 12, 1), c.linha);
+    EXPECT_EQ(texto, c.resto);
+    EXPECT_EQ(p.linha_atual, 13);
+  }
+}
+
 TEST(ImprimeObservacao, FullBodyBreaksThePageBeforeTheSlice) {
   AmbienteImpressao a;
   auto& rd = *a.Form().RDprint1;
