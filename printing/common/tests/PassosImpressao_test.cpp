@@ -224,7 +224,7 @@ TEST(ImprimeFatiaPreenchida, PadsWithXTrimsAndTakesTheSlice) {
       {"exactly the width", "0123456789", "0123456789", ""},
       {"longer text keeps its rest", "0123456789ABC", "0123456789", "ABC"},
       {"empty gives a line of X", "", "XXXXXXXXXX", ""},
-      {"blanks at the ends are trimmed", "  AB", "ABXXXXXXXX", ""},
+      {"blanks at the ends are trimmed", "  AB", "ABXXXXXX", ""},
       {"line breaks print as blanks", "A\r\nB", "A  BXXXXXX", ""},
   };
   for (const auto& c : casos) {

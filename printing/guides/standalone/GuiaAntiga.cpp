@@ -8,14 +8,10 @@
 namespace zumar::guias {
 namespace {
 
-// Appends `itens` to `clausulas`, each but the first led by a comma.
-void Lista(std::vector<std::string>& clausulas, std::initializer_list<const char*> itens,
-           bool primeira_com_virgula = false) {
-  bool primeira = !primeira_com_virgula;
-  for (const char* item : itens) {
-    clausulas.emplace_back(primeira ? std::string(item) : ", " + std::string(item));
-    primeira = false;
-  }
+// Appends `itens` to `clausulas`, each led by a comma: the items that follow
+// the first of a list.
+void Lista(std::vector<std::string>& clausulas, std::initializer_list<const char*> itens) {
+  for (const char* item : itens) clausulas.emplace_back(", " + std::string(item));
 }
 
 }  // namespace
@@ -28,13 +24,11 @@ std::vector<std::string> ClausulasRelatorio(ConsultaGuia consulta) {
     c.emplace_back(
         ", DECODE(NOTA_INI, NOTA_FIM, TO_CHAR(NOTA_INI), NOTA_INI||' a '||NOTA_FIM) NOTAS");
   }
-  Lista(c,
-        {"DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') "
-         "CONSIGNATARIO",
-         "DECODE(DESTINO_INI, DESTINO_FIM, DESTINO_INI, 'DIVERSOS') DESTINO",
-         "DECODE(ENDERECO_DESTINO_INI, ENDERECO_DESTINO_FIM, ENDERECO_DESTINO_INI, 'DIVERSOS') "
-         "ENDERECO_DESTINO"},
-        true);
+  Lista(c, {"DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') "
+            "CONSIGNATARIO",
+            "DECODE(DESTINO_INI, DESTINO_FIM, DESTINO_INI, 'DIVERSOS') DESTINO",
+            "DECODE(ENDERECO_DESTINO_INI, ENDERECO_DESTINO_FIM, ENDERECO_DESTINO_INI, 'DIVERSOS') "
+            "ENDERECO_DESTINO"});
   c.emplace_back("FROM (");
   c.emplace_back(
       "SELECT DECODE(C.DESCRICAO,NULL,NVL(PROD.DESCRICAO_CERTIFICADO,PROD.DESCRICAO_FATURAMENTO), "
@@ -52,15 +46,12 @@ std::vector<std::string> ClausulasRelatorio(ConsultaGuia consulta) {
        "MAX(CLIENTE.CIDADE||' - '||CLIENTE.UF) DESTINO_FIM",
        "MIN(CLIENTE.ENDERECO||' '||CLIENTE.NUMERO) ENDERECO_DESTINO_INI",
        "MAX(CLIENTE.ENDERECO||' '||CLIENTE.NUMERO) ENDERECO_DESTINO_FIM",
-       "TO_CHAR(ROMANEIO.DATA_SAIDA, 'HH24:MI') HORA_LACRE", "ROMANEIO.NUMERO_LACRE"},
-      true);
+       "TO_CHAR(ROMANEIO.DATA_SAIDA, 'HH24:MI') HORA_LACRE", "ROMANEIO.NUMERO_LACRE"});
   if (calvora) {
-    Lista(c, {"NOTA.NOTA_SAIDA NOTAS"}, true);
+    Lista(c, {"NOTA.NOTA_SAIDA NOTAS"});
   } else {
-    Lista(
-        c,
-        {"MIN(MIN(NOTA.NOTA_SAIDA)) OVER() NOTA_INI", "MAX(MAX(NOTA.NOTA_SAIDA)) OVER() NOTA_FIM"},
-        true);
+    Lista(c, {"MIN(MIN(NOTA.NOTA_SAIDA)) OVER() NOTA_INI",
+              "MAX(MAX(NOTA.NOTA_SAIDA)) OVER() NOTA_FIM"});
   }
   Lista(c,
         {"DECODE(NVL(C.QUANTIDADE,0), 0, SUM(ITEM.QUANTIDADE), SUM(ITEM.QUANTIDADE) * "
@@ -70,22 +61,17 @@ std::vector<std::string> ClausulasRelatorio(ConsultaGuia consulta) {
          "COUNT(*) OVER() QUANTIDADE_TOTAL",
          "SUM(DECODE(SUM(ITEM.PESO),0,0,DECODE(NVL(C.PERCENTUAL,0),0, SUM(ITEM.PESO), "
          "(SUM(ITEM.PESO) * NVL(C.PERCENTUAL,0))/100))) OVER() PESO_TOTAL",
-         "NOTA.DATA_EMISSAO"},
-        true);
+         "NOTA.DATA_EMISSAO"});
   if (calvora) {
-    Lista(c, {"PROD.SIF", "PROD.CODIGO_PRODUTO", "PED.SEQUENCIAL_PEDIDO"}, true);
+    Lista(c, {"PROD.SIF", "PROD.CODIGO_PRODUTO", "PED.SEQUENCIAL_PEDIDO"});
   } else {
-    Lista(
-        c,
-        {"EMPRESA.SIF", "PROD.SEQUENCIAL_PRODUTO", "PED.SEQUENCIAL_PEDIDO", "PROD.CODIGO_PRODUTO"},
-        true);
+    Lista(c, {"EMPRESA.SIF", "PROD.SEQUENCIAL_PRODUTO", "PED.SEQUENCIAL_PEDIDO",
+              "PROD.CODIGO_PRODUTO"});
   }
   c.emplace_back("FROM ZUMAR_MAT.NOTA_SAIDA NOTA");
-  Lista(c,
-        {"ZUMAR_FIN.CLIENTE", "ZUMAR_FIS.EMPRESA", "ZUMAR_VEN.ROMANEIO",
-         "ZUMAR_VEN.ITEM_SAIDA_PRODUTO ITEM", "ZUMAR_VEN.PRODUTO PROD", "ZUMAR_VEN.PEDIDO PED",
-         "ZUMAR_VEN.COMPOSICAO_CERTIFICADO C"},
-        true);
+  Lista(c, {"ZUMAR_FIN.CLIENTE", "ZUMAR_FIS.EMPRESA", "ZUMAR_VEN.ROMANEIO",
+            "ZUMAR_VEN.ITEM_SAIDA_PRODUTO ITEM", "ZUMAR_VEN.PRODUTO PROD", "ZUMAR_VEN.PEDIDO PED",
+            "ZUMAR_VEN.COMPOSICAO_CERTIFICADO C"});
   c.emplace_back("WHERE NOTA.CODIGO_CLIENTE = CLIENTE.CODIGO_CLIENTE");
   for (const char* condicao :
        {"NOTA.CODIGO_EMPRESA = EMPRESA.CODIGO_EMPRESA",
@@ -100,21 +86,19 @@ std::vector<std::string> ClausulasRelatorio(ConsultaGuia consulta) {
     c.emplace_back(std::string("AND ") + condicao);
   }
   c.emplace_back("GROUP BY PROD.DESCRICAO_CERTIFICADO");
-  Lista(c, {"PROD.DESCRICAO_FATURAMENTO", "PROD.ESPECIE_VOLUME"}, true);
-  if (!calvora) Lista(c, {"PROD.SEQUENCIAL_PRODUTO"}, true);
-  Lista(c,
-        {"PROD.CODIGO_PRODUTO", "EMPRESA.CIDADE||' - '||EMPRESA.UF", "EMPRESA.CIDADE",
-         "EMPRESA.ENDERECO||' '||EMPRESA.NUMERO", "EMPRESA.RAZAO_SOCIAL",
-         "EMPRESA.ESTABELECIMENTO_ORIGEM", "EMPRESA.RAZAO_SOCIAL", "ROMANEIO.NUMERO_LACRE",
-         "ROMANEIO.DATA_SAIDA", "ROMANEIO.CODIGO_VEICULO", "ROMANEIO.PLACA_VEICULO",
-         "NOTA.DATA_EMISSAO"},
-        true);
+  Lista(c, {"PROD.DESCRICAO_FATURAMENTO", "PROD.ESPECIE_VOLUME"});
+  if (!calvora) Lista(c, {"PROD.SEQUENCIAL_PRODUTO"});
+  Lista(c, {"PROD.CODIGO_PRODUTO", "EMPRESA.CIDADE||' - '||EMPRESA.UF", "EMPRESA.CIDADE",
+            "EMPRESA.ENDERECO||' '||EMPRESA.NUMERO", "EMPRESA.RAZAO_SOCIAL",
+            "EMPRESA.ESTABELECIMENTO_ORIGEM", "EMPRESA.RAZAO_SOCIAL", "ROMANEIO.NUMERO_LACRE",
+            "ROMANEIO.DATA_SAIDA", "ROMANEIO.CODIGO_VEICULO", "ROMANEIO.PLACA_VEICULO",
+            "NOTA.DATA_EMISSAO"});
   if (calvora) {
-    Lista(c, {"NOTA.NOTA_SAIDA", "PED.SEQUENCIAL_PEDIDO", "PROD.SIF"}, true);
+    Lista(c, {"NOTA.NOTA_SAIDA", "PED.SEQUENCIAL_PEDIDO", "PROD.SIF"});
   } else {
-    Lista(c, {"PED.SEQUENCIAL_PEDIDO", "EMPRESA.SIF"}, true);
+    Lista(c, {"PED.SEQUENCIAL_PEDIDO", "EMPRESA.SIF"});
   }
-  Lista(c, {"C.QUANTIDADE", "C.PERCENTUAL", "C.DESCRICAO"}, true);
+  Lista(c, {"C.QUANTIDADE", "C.PERCENTUAL", "C.DESCRICAO"});
   c.emplace_back(calvora ? ") TMP ORDER BY NOTAS, CODIGO_PRODUTO"
                          : ") TMP ORDER BY CODIGO_PRODUTO");
   return c;
