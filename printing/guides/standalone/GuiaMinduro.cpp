@@ -33,25 +33,18 @@ struct Partes {
   TDateTime emissao;
 };
 
-std::string TextoPreenchido(const forms::TEdit& edit) {
-  return Trim(Texto(edit)).empty() ? std::string() : Texto(edit);
-}
-
 Partes LePartes(TF_CertificadoInspecao& form) {
   auto& r = *form.Q_Relatorio;
   Partes p;
-  p.consignatario = TextoPreenchido(*form.edit_consignatario);
-  if (p.consignatario.empty()) p.consignatario = Coluna(r, "CONSIGNATARIO");
+  p.consignatario = EditPreenchidoOuColuna(form, *form.edit_consignatario, "CONSIGNATARIO");
   const double data = form.edit_data_emissao->Date();
   p.emissao = data > 0 ? TDateTime(data) : Hoje();
   if (const auto planta = PartesCidadeMinduro(Coluna(r, "REMETENTE"))) {
     p.remetente = planta->remetente;
     p.embarcador = planta->embarcador;
   } else {
-    p.remetente = TextoPreenchido(*form.edit_remetente);
-    if (p.remetente.empty()) p.remetente = Coluna(r, "REMETENTE");
-    p.embarcador = TextoPreenchido(*form.edit_embarcador);
-    if (p.embarcador.empty()) p.embarcador = Coluna(r, "EMBARCADOR");
+    p.remetente = EditPreenchidoOuColuna(form, *form.edit_remetente, "REMETENTE");
+    p.embarcador = EditPreenchidoOuColuna(form, *form.edit_embarcador, "EMBARCADOR");
   }
   return p;
 }
