@@ -59,6 +59,12 @@ bool ImpF(forms::TRDprint& rd, int linha, int coluna, std::string_view texto, fo
   return rd.ImpF(linha, coluna, std::string(texto).c_str(), fonte, forms::clNone);
 }
 
+bool Escreve(forms::TRDprint& rd, int linha, int coluna, std::string_view texto,
+             FonteEscrita fonte) {
+  if (fonte) return ImpF(rd, linha, coluna, texto, *fonte);
+  return rd.Imp(linha, coluna, std::string(texto).c_str(), forms::clNone);
+}
+
 void VerificaDiversos(TF_CertificadoInspecao& form) {
   if (impressao::MetodoC()) {
     Atribui(*form.ConsignatarioReferencia, Texto(*form.ConsignatarioInicial));

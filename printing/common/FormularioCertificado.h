@@ -8,6 +8,7 @@
 // of the configuration read. Report writes never throw (the component reports
 // refusals itself).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,15 @@ std::string LinhaMemo(const forms::TMemo& memo, int indice);
 // routine looks at.
 bool ImpF(forms::TRDprint& rd, int linha, int coluna, std::string_view texto,
           forms::TFonte fonte = forms::kFonteNormal);
+
+// A write's font set, or none for the component's default set (a write
+// through Imp, as several older layouts do).
+using FonteEscrita = std::optional<forms::TFonte>;
+inline constexpr FonteEscrita kFontePadrao = std::nullopt;
+
+// ImpF in the given set, Imp when there is none.
+bool Escreve(forms::TRDprint& rd, int linha, int coluna, std::string_view texto,
+             FonteEscrita fonte);
 
 // Decides once per print whether consignee and destination print as
 // "DIVERSOS"; later calls refresh the current values (and, under the billing

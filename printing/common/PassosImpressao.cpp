@@ -142,7 +142,8 @@ void QuebraPagina(forms::TRDprint& rd, PaginaImpressao& pagina, const std::funct
                   std::optional<PosicaoContinua> continua) {
   if (rodape) rodape();
   if (continua)
-    ImpF(rd, continua->linha.value_or(pagina.linha_atual), continua->coluna, "CONTINUA...");
+    Escreve(rd, continua->linha.value_or(pagina.linha_atual), continua->coluna, "CONTINUA...",
+            continua->fonte);
   pagina.linha_atual = pagina.linha_inicial;
   rd.NovaPagina();
   pagina.quantidade = 0;
@@ -227,13 +228,13 @@ void PreencheCorpo(forms::TRDprint& rd, PaginaImpressao& pagina, int coluna, std
 }
 
 void ImprimeDataExtenso(forms::TRDprint& rd, TDateTime data, const PosicoesData& p, FormatoAno ano,
-                        forms::TFonte fonte) {
+                        FonteEscrita fonte) {
   TDataHoraPartes partes;
   DecompoeDataHora(partes, data);
-  ImpF(rd, p.linha_dia, p.coluna_dia, FormatDateTime("DD", data), fonte);
-  ImpF(rd, p.linha_mes, p.coluna_mes, NomeMes(partes.Mes), fonte);
-  ImpF(rd, p.linha_ano, p.coluna_ano,
-       FormatDateTime(ano == FormatoAno::Completo ? "YYYY" : "YY", data), fonte);
+  Escreve(rd, p.linha_dia, p.coluna_dia, FormatDateTime("DD", data), fonte);
+  Escreve(rd, p.linha_mes, p.coluna_mes, NomeMes(partes.Mes), fonte);
+  Escreve(rd, p.linha_ano, p.coluna_ano,
+          FormatDateTime(ano == FormatoAno::Completo ? "YYYY" : "YY", data), fonte);
 }
 
 std::string RazaoSocialEmpresaFixa() {

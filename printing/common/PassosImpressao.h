@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "platform/base/TDateTime.h"
+#include "printing/common/FormularioCertificado.h"
 #include "zumar/certificate_forms.h"
 
 namespace zumar {
@@ -89,13 +90,15 @@ struct PaginaImpressao {
 };
 
 // Where "CONTINUA..." goes: `coluna`, on `linha` or, without one, on the
-// current line as the lower block left it.
+// current line as the lower block left it; in `fonte` (the body font 64
+// unless a layout writes it in the component's default set).
 struct PosicaoContinua {
   int coluna = 0;
   std::optional<int> linha;
+  FonteEscrita fonte = forms::kFonteNormal;
 };
 
-// A page break: the page's lower block, "CONTINUA..." (font 64) when a
+// A page break: the page's lower block, "CONTINUA..." when a
 // position is given, L back to S, NovaPagina, page totals cleared.
 void QuebraPagina(forms::TRDprint& rd, PaginaImpressao& pagina, const std::function<void()>& rodape,
                   std::optional<PosicaoContinua> continua);
@@ -186,7 +189,7 @@ struct PosicoesData {
 
 // Day "DD", month name (NomeMes) and year, three writes.
 void ImprimeDataExtenso(forms::TRDprint& rd, TDateTime data, const PosicoesData& posicoes,
-                        FormatoAno ano, forms::TFonte fonte = forms::kFonteExpandida);
+                        FormatoAno ano, FonteEscrita fonte = forms::kFonteExpandida);
 
 // ---- Company name and billing date lookups ---------------------------------
 

@@ -8,6 +8,11 @@
 #include "printing/certificates/compact/CertificadoMinduro.h"
 #include "printing/certificates/compact/CertificadosCompactos.h"
 #include "printing/certificates/fullpage/CertificadosPaginaCheia.h"
+#include "printing/certificates/older/CertificadoCalvora.h"
+#include "printing/certificates/older/CertificadoOstravin.h"
+#include "printing/certificates/older/CertificadoPradeval.h"
+#include "printing/certificates/older/CertificadoZembra.h"
+#include "printing/certificates/older/CertificadoZembraPara.h"
 #include "printing/guides/compact/GuiasCompactas.h"
 #include "printing/guides/paged/GuiasTransito.h"
 #include "printing/guides/standalone/GuiasAvulsas.h"
@@ -22,8 +27,10 @@ const std::array<RotinaImpressao, 38> kRotinas{{
      &ImprimeCertificadoSanitarioAvulsoCalvora},  // ImprimeCertificadoSanitarioAvulsoCalvora
     {"ex_impressao_certificado_sanitario_minduro",
      &ImprimeCertificadoSanitarioMinduro},            // ImprimeCertificadoSanitarioMinduro
-    {"ex_impressao_certificado_sanitario_ostravin"},  // ImprimeCertificadoSanitarioOstravin
-    {"ex_impressao_certificado_sanitario_calvora"},   // ImprimeCertificadoSanitarioCalvora
+    {"ex_impressao_certificado_sanitario_ostravin",
+     &impressao::ImprimeCertificadoSanitarioOstravin},  // ImprimeCertificadoSanitarioOstravin
+    {"ex_impressao_certificado_sanitario_calvora",
+     &impressao::ImprimeCertificadoSanitarioCalvora},  // ImprimeCertificadoSanitarioCalvora
     {"ex_impressao_certificado_sanitario_halcorde",
      &ImprimeCertificadoSanitarioHalcorde},  // ImprimeCertificadoSanitarioHalcorde
     {"ex_impressao_certificado_sanitario_pemboral",
@@ -34,9 +41,12 @@ const std::array<RotinaImpressao, 38> kRotinas{{
      &ImprimeCertificadoSanitarioPemboralEstorvil},  // ImprimeCertificadoSanitarioPemboralEstorvil
     {"ex_ImpressaoCertificadoSanitarioPemboralVendil",
      &ImprimeCertificadoSanitarioPemboralVendil},   // ImprimeCertificadoSanitarioPemboralVendil
-    {"ex_impressao_certificado_sanitario_zembra"},  // ImprimeCertificadoSanitarioZembra
-    {"ex_impressao_certificado_sanitario_zembra_para"},  // ImprimeCertificadoSanitarioZembraPara
-    {"ex_impressao_certificado_sanitario_pradeval"},     // ImprimeCertificadoSanitarioPradeval
+    {"ex_impressao_certificado_sanitario_zembra",
+     &impressao::ImprimeCertificadoSanitarioZembra},  // ImprimeCertificadoSanitarioZembra
+    {"ex_impressao_certificado_sanitario_zembra_para",
+     &impressao::ImprimeCertificadoSanitarioZembraPara},  // ImprimeCertificadoSanitarioZembraPara
+    {"ex_impressao_certificado_sanitario_pradeval",
+     &impressao::ImprimeCertificadoSanitarioPradeval},  // ImprimeCertificadoSanitarioPradeval
     {"ex_impressao_certificado_sanitario_orlequim",
      &ImprimeCertificadoSanitarioOrlequim},  // ImprimeCertificadoSanitarioOrlequim
     {"ex_impressao_certificado_sanitario_dresmont",

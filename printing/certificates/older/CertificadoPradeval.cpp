@@ -1,0 +1,102 @@
+#include "printing/certificates/older/CertificadoPradeval.h"
+
+#include "framework/Rotinas/Rotinas.h"
+#include "platform/base/Strings.h"
+#include "printing/certificates/older/DadosPlantas.h"
+#include "printing/common/PassosAntigos.h"
+
+namespace zumar::impressao {
+namespace {
+
+constexpr ColunasCorpoAntigo kCorpo{.descricao = 4,
+                                    .largura_descricao = 50,
+                                    .peso = 55,
+                                    .largura_peso = 10,
+                                    .quantidade = 66,
+                                    .largura_quantidade = 7,
+                                    .natureza = 78,
+                                    .fonte_descricao = forms::kFonteNormal,
+                                    .fonte_valores = kFontePadrao};
+
+struct Partes {
+  std::string remetente, consignatario;
+  TDateTime emissao;
+};
+
+std::string EditOuColuna(const forms::TEdit& edit, const std::string& coluna) {
+  auto texto = Texto(edit);
+  return Trim(texto).empty() ? coluna : texto;
+}
+
+void Escreve(forms::TRDprint& rd, int linha, int coluna, std::string_view texto) {
+  zumar::Escreve(rd, linha, coluna, texto, kFontePadrao);
+}
+
+void Rodape(TF_CertificadoInspecao& form, const Partes& partes) {
+  auto& rd = *form.RDprint1;
+  auto& r = *form.Q_Relatorio;
+  const auto diversos = [&](const std::string& valor) {
+    return form.ImprimeDiversos ? std::string("DIVERSOS") : valor;
+  };
+  Escreve(rd, 24, 12, Coluna(r, "NOTAS"));
+  Escreve(rd, 24, 45, Texto(*form.edSerie));
+  Escreve(rd, 24, 75, TemperaturaImpressa(form));
+  Escreve(rd, 26, 18, partes.remetente);
+  Escreve(rd, 26, 56, diversos(partes.consignatario));
+  Escreve(rd, 27, 17, std::string(kNomePlantaPradeval) + " - SIF " + Coluna(r, "SIF"));
+  Escreve(rd, 28, 23, kNomePlantaPradeval);
+  Escreve(rd, 28, 56, Coluna(*form.Q_Empresa, "NOME_EMPRESA"));
+  Escreve(rd, 29, 18, Coluna(r, "PLACA_VEICULO"));
+  Escreve(rd, 29, 53, diversos(Coluna(r, "DESTINO")));
+  if (auto hora = HoraLacreLongaImpressa(form)) Escreve(rd, 30, 24, *hora);
+  Escreve(rd, 31, 13, Coluna(r, "NUMERO_LACRE"));
+  if (form.edVias->Value() > 0) Escreve(rd, 32, 55, form.edVias->Text());
+  ImpF(rd, 34, 47, Utf8Left(Coluna(r, "PONTO_EMBARQUE"), 21));
+  ImprimeDataExtenso(rd, partes.emissao, {34, 66, 34, 71, 34, 89}, FormatoAno::DoisDigitos,
+                     kFontePadrao);
+}
+
+}  // namespace
+
+void ImprimeCertificadoSanitarioPradeval(TF_CertificadoInspecao*& referencia) {
+  auto& form = *referencia;
+  auto& rd = *form.RDprint1;
+  auto& r = *form.Q_Relatorio;
+
+  ConfiguracaoPaginaTemporaria configuracao(rd);
+  rd.SetTamanhoQteLinhas(44);
+  rd.SetTamanhoQteColunas(94);
+  rd.SetFonteTamanhoPadrao(1);
+
+  PaginaImpressao pagina{12, 10, 12};
+  r.First();
+  Partes partes;
+  partes.emissao = DataEmissaoOuFaturamento(form);
+  const auto observacao = ObservacaoMemoPedido(form);
+  partes.remetente = EditOuColuna(*form.edit_remetente, Coluna(r, "REMETENTE"));
+  partes.consignatario = EditOuColuna(*form.edit_consignatario, Coluna(r, "CONSIGNATARIO"));
+
+  int linha_ultima = pagina.linha_inicial;
+  const auto quebra = [&] {
+    QuebraPagina(
+        rd, pagina, [&] { Rodape(form, partes); },
+        PosicaoContinua{4, linha_ultima + 1, kFontePadrao});
+  };
+
+  while (!r.Eof()) {
+    if (pagina.Cheia()) quebra();
+    ImprimeLinhaCorpoAntigo(rd, pagina.linha_atual, r, kCorpo);
+    r.Next();
+    linha_ultima = pagina.linha_atual;
+    ++pagina.linha_atual;
+    VerificaDiversos(form);
+  }
+
+  LinhaEstrelasAntiga(rd, pagina, !observacao.empty(), 3, RepeteCaractere('*', 90), kFontePadrao,
+                      quebra);
+  ImprimeLinhasObservacao(rd, pagina, FatiasObservacaoAntiga(observacao, 86, 3), 4, kFontePadrao,
+                          quebra);
+  Rodape(form, partes);
+}
+
+}  // namespace zumar::impressao

@@ -1,0 +1,82 @@
+#pragma once
+// Steps of the older certificate routines, which walk their report rows at
+// fixed columns without a column shift: the body line, the observation of the
+// memo and the chosen order cut into a few fixed slices, the single star line
+// under the last row, and the page settings a routine changes for its own
+// layout and puts back when it returns.
+//
+// Errors: the datasets' (a missing column, a closed dataset), unchanged.
+// Report writes never throw.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "printing/common/FormularioCertificado.h"
+#include "printing/common/PassosImpressao.h"
+#include "zumar/certificate_forms.h"
+
+namespace zumar {
+
+// Where the body line of an older layout puts each column of a report row.
+struct ColunasCorpoAntigo {
+  int descricao = 0;
+  int largura_descricao = 0;  // characters of DESCRICAO printed; 0 for all of it
+  int peso = 0;
+  int largura_peso = 15;
+  int quantidade = 0;
+  int largura_quantidade = 10;
+  int natureza = 0;
+  FonteEscrita fonte_descricao = forms::kFonteNormal;
+  FonteEscrita fonte_valores = forms::kFonteNormal;  // weight, quantity and kind
+};
+
+// DESCRICAO, PESO (",0.000"), QUANTIDADE (",0.00") and NATUREZA_VOLUME of the
+// current row on `linha`.
+void ImprimeLinhaCorpoAntigo(forms::TRDprint& rd, int linha, forms::TQuery& relatorio,
+                             const ColunasCorpoAntigo& colunas);
+
+// Trim(Memo1 text + " " + OBSERVACAO_CERTIFICADO of Q_Pedidos's current row).
+std::string ObservacaoMemoPedido(TF_CertificadoInspecao& form);
+
+// The lines of an observation cut into at most `maximo` slices of `largura`
+// characters of the untrimmed text: a slice is printed when the trimmed text
+// reaches into it, and comes out trimmed with its line breaks turned into
+// blanks. What lies beyond the last slice does not fit the form.
+std::vector<std::string> FatiasObservacaoAntiga(std::string_view texto, int largura, int maximo);
+
+// The star line under the last row. When something follows it (`ha_observacao`)
+// or the body still has room: `quebra` first when the body is full, then,
+// unless the page's body is still empty, `estrelas` at `coluna` on the current
+// line, which then moves down one.
+void LinhaEstrelasAntiga(forms::TRDprint& rd, PaginaImpressao& pagina, bool ha_observacao,
+                         int coluna, std::string_view estrelas, FonteEscrita fonte,
+                         const std::function<void()>& quebra);
+
+// Lines of an observation one per body line at `coluna`, each after `quebra`
+// when the body is full.
+void ImprimeLinhasObservacao(forms::TRDprint& rd, PaginaImpressao& pagina,
+                             const std::vector<std::string>& linhas, int coluna, FonteEscrita fonte,
+                             const std::function<void()>& quebra);
+
+// The page settings of a report component for the length of one routine: the
+// routine sets its own, and the component's are put back when this goes out
+// of scope (also when the routine fails), so the next print starts from the
+// host's settings.
+class ConfiguracaoPaginaTemporaria {
+ public:
+  explicit ConfiguracaoPaginaTemporaria(forms::TRDprint& rd);
+  ~ConfiguracaoPaginaTemporaria();
+  ConfiguracaoPaginaTemporaria(const ConfiguracaoPaginaTemporaria&) = delete;
+  ConfiguracaoPaginaTemporaria& operator=(const ConfiguracaoPaginaTemporaria&) = delete;
+
+ private:
+  forms::TRDprint& rd_;
+  std::int32_t linhas_;
+  std::int32_t colunas_;
+  std::uint8_t lpp_;
+  std::uint8_t fonte_;
+};
+
+}  // namespace zumar
