@@ -24,4 +24,8 @@ std::string LeSifGrovetta() {
   return Ambiente("ZUMAR_GROVETTA_SIF");
 }
 
+std::string LeNomePradeval() {
+  return Ambiente("ZUMAR_PRADEVAL_NOME");
+}
+
 }  // namespace zumar

@@ -11,6 +11,8 @@
 //                                printed in its fixed brand text
 //   ZUMAR_GROVETTA_SIF           the Grovetta plant's inspection number,
 //                                printed in its fixed origin text
+//   ZUMAR_PRADEVAL_NOME          the Pradeval plant's name, printed before its
+//                                inspection number
 //
 // Nothing here throws.
 
@@ -27,5 +29,6 @@ DadosMinduro LeDadosMinduro();
 
 std::string LeSifLustrano();
 std::string LeSifGrovetta();
+std::string LeNomePradeval();
 
 }  // namespace zumar

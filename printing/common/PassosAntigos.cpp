@@ -21,10 +21,13 @@ std::string ObservacaoMemoPedido(TF_CertificadoInspecao& form) {
   return Trim(Texto(*form.Memo1) + " " + Coluna(*form.Q_Pedidos, "OBSERVACAO_CERTIFICADO"));
 }
 
-std::vector<std::string> FatiasObservacaoAntiga(std::string_view texto, int largura, int maximo) {
+std::vector<std::string> FatiasObservacaoAntiga(std::string_view texto, int largura, int maximo,
+                                                int limiar_terceira) {
   const auto tamanho = static_cast<int>(Utf8Length(Trim(texto)));
   std::vector<std::string> fatias;
-  for (int i = 0; i < maximo && tamanho > i * largura; ++i) {
+  for (int i = 0; i < maximo; ++i) {
+    const int limiar = i == 0 ? 1 : i == 2 && limiar_terceira > 0 ? limiar_terceira : i * largura;
+    if (tamanho <= limiar) break;
     fatias.push_back(TrocaQuebrasLinha(Trim(Utf8Copy(texto, i * largura + 1, largura))));
   }
   return fatias;
@@ -44,7 +47,7 @@ void ImprimeLinhasObservacao(forms::TRDprint& rd, PaginaImpressao& pagina,
                              const std::vector<std::string>& linhas, int coluna, FonteEscrita fonte,
                              const std::function<void()>& quebra) {
   for (const auto& linha : linhas) {
-    if (pagina.Cheia()) quebra();
+    if (pagina.Cheia() && quebra) quebra();
     Escreve(rd, pagina.linha_atual, coluna, linha, fonte);
     ++pagina.linha_atual;
   }

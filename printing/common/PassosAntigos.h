@@ -41,10 +41,13 @@ void ImprimeLinhaCorpoAntigo(forms::TRDprint& rd, int linha, forms::TQuery& rela
 std::string ObservacaoMemoPedido(TF_CertificadoInspecao& form);
 
 // The lines of an observation cut into at most `maximo` slices of `largura`
-// characters of the untrimmed text: a slice is printed when the trimmed text
-// reaches into it, and comes out trimmed with its line breaks turned into
-// blanks. What lies beyond the last slice does not fit the form.
-std::vector<std::string> FatiasObservacaoAntiga(std::string_view texto, int largura, int maximo);
+// characters of the untrimmed text. Slice i is printed when the trimmed text
+// is longer than its threshold: 1 for the first (a lone character is not an
+// observation), then i * largura, or `limiar_terceira` for the third when
+// given. Each comes out trimmed with its line breaks turned into blanks; what
+// lies beyond the last slice does not fit the form.
+std::vector<std::string> FatiasObservacaoAntiga(std::string_view texto, int largura, int maximo,
+                                                int limiar_terceira = 0);
 
 // The star line under the last row. When something follows it (`ha_observacao`)
 // or the body still has room: `quebra` first when the body is full, then,
@@ -55,7 +58,7 @@ void LinhaEstrelasAntiga(forms::TRDprint& rd, PaginaImpressao& pagina, bool ha_o
                          const std::function<void()>& quebra);
 
 // Lines of an observation one per body line at `coluna`, each after `quebra`
-// when the body is full.
+// (when there is one) when the body is full.
 void ImprimeLinhasObservacao(forms::TRDprint& rd, PaginaImpressao& pagina,
                              const std::vector<std::string>& linhas, int coluna, FonteEscrita fonte,
                              const std::function<void()>& quebra);

@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "printing/common/DadosPlantas.h"
 #include "printing/common/FormularioCertificado.h"
+#include "printing/common/PassosAntigos.h"
 #include "printing/common/RotinasTexto.h"
 #include "printing/common/ServicosGlobais.h"
 
@@ -198,16 +199,8 @@ void ImprimeObservacao(forms::TRDprint& rd, PaginaImpressao& pagina, std::string
 
 void ImprimeObservacaoMemo(forms::TRDprint& rd, PaginaImpressao& pagina, std::string_view texto,
                            int coluna, int limiar_terceira, const std::function<void()>& quebra) {
-  constexpr int kFatia = 126;
-  const auto tamanho = static_cast<int>(Utf8Length(Trim(texto)));
-  const int limiares[] = {1, kFatia, limiar_terceira};
-  for (int i = 0; i < 3; ++i) {
-    if (tamanho <= limiares[i]) continue;
-    if (pagina.Cheia() && quebra) quebra();
-    const auto fatia = Utf8Copy(texto, i * kFatia + 1, kFatia);
-    ImpF(rd, pagina.linha_atual, coluna, TrocaQuebrasLinha(Trim(fatia)));
-    ++pagina.linha_atual;
-  }
+  ImprimeLinhasObservacao(rd, pagina, FatiasObservacaoAntiga(texto, 126, 3, limiar_terceira),
+                          coluna, forms::kFonteNormal, quebra);
 }
 
 void ImprimeFatiaPreenchida(forms::TRDprint& rd, PaginaImpressao& pagina, std::string& texto,

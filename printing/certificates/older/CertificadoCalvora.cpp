@@ -5,7 +5,7 @@
 #include "platform/base/FormatFloat.h"
 #include "platform/base/Strings.h"
 #include "printing/certificates/older/CertificadoPorNota.h"
-#include "printing/certificates/older/DadosPlantas.h"
+#include "printing/common/DadosPlantas.h"
 #include "printing/common/RotinasTexto.h"
 
 namespace zumar::impressao {
@@ -53,9 +53,10 @@ void ImprimeCertificadoSanitarioCalvora(TF_CertificadoInspecao*& referencia) {
   int linhas_nota = 0;
   r.First();
   std::string remetente, embarcador;
-  if (Coluna(r, "REMETENTE") == kCidadePlantaMinduro) {
+  const auto planta = LeDadosMinduro();
+  if (!planta.cidade.empty() && Coluna(r, "REMETENTE") == planta.cidade) {
     remetente = RazaoSocialEmpresaFixa();
-    embarcador = kRazaoSocialMinduro;
+    embarcador = planta.razao_social;
   } else {
     remetente = EditOuColuna(*form.edit_remetente, Coluna(r, "REMETENTE"));
     embarcador = EditOuColuna(*form.edit_embarcador, Coluna(r, "EMBARCADOR"));

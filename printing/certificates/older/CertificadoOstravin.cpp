@@ -78,8 +78,7 @@ void ImprimeCertificadoSanitarioOstravin(TF_CertificadoInspecao*& referencia) {
   LinhaEstrelasAntiga(
       rd, pagina, LinhasMemo(*form.Memo1) > 0, 9, RepeteCaractere('*', 73), forms::kFonteExpandida,
       [&] { quebra_com([&] { ImpF(rd, 28, 30, Coluna(*form.Q_Empresa, "NOME_EMPRESA")); }); });
-  ImprimeLinhasObservacao(rd, pagina, FatiasObservacaoAntiga(Texto(*form.Memo1), 126, 3), 9,
-                          forms::kFonteNormal, quebra);
+  ImprimeObservacaoMemo(rd, pagina, Texto(*form.Memo1), 9, 252, quebra);
   rodape(LeDadosNota(r));
 }
 

@@ -2,7 +2,7 @@
 
 #include "framework/Rotinas/Rotinas.h"
 #include "platform/base/Strings.h"
-#include "printing/certificates/older/DadosPlantas.h"
+#include "printing/common/DadosPlantas.h"
 #include "printing/common/PassosAntigos.h"
 
 namespace zumar::impressao {
@@ -43,8 +43,9 @@ void Rodape(TF_CertificadoInspecao& form, const Partes& partes) {
   Escreve(rd, 24, 75, TemperaturaImpressa(form));
   Escreve(rd, 26, 18, partes.remetente);
   Escreve(rd, 26, 56, diversos(partes.consignatario));
-  Escreve(rd, 27, 17, std::string(kNomePlantaPradeval) + " - SIF " + Coluna(r, "SIF"));
-  Escreve(rd, 28, 23, kNomePlantaPradeval);
+  const auto planta = LeNomePradeval();
+  Escreve(rd, 27, 17, planta + " - SIF " + Coluna(r, "SIF"));
+  Escreve(rd, 28, 23, planta);
   Escreve(rd, 28, 56, Coluna(*form.Q_Empresa, "NOME_EMPRESA"));
   Escreve(rd, 29, 18, Coluna(r, "PLACA_VEICULO"));
   Escreve(rd, 29, 53, diversos(Coluna(r, "DESTINO")));

@@ -31,7 +31,8 @@ TEST(FatiasObservacaoAntiga, SlicesWhileTheTrimmedTextReachesThem) {
   const Caso casos[] = {
       {"empty", "", 5, 3, {}},
       {"only blanks", "     ", 5, 3, {}},
-      {"one character", "A", 5, 3, {"A"}},
+      {"one character is not an observation", "A", 5, 3, {}},
+      {"two characters", "AB", 5, 3, {"AB"}},
       {"exactly one slice", "ABCDE", 5, 3, {"ABCDE"}},
       {"one past the slice", "ABCDEF", 5, 3, {"ABCDE", "F"}},
       {"beyond the last slice is dropped", "ABCDEFGHIJKLMNOPQ", 5, 3, {"ABCDE", "FGHIJ", "KLMNO"}},
@@ -42,6 +43,25 @@ TEST(FatiasObservacaoAntiga, SlicesWhileTheTrimmedTextReachesThem) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FatiasObservacaoAntiga(c.texto, c.largura, c.maximo), c.esperado);
+  }
+}
+
+TEST(FatiasObservacaoAntiga, ThirdSliceMayWaitForALongerText) {
+  struct Caso {
+    const char* name;
+    int tamanho;
+    int limiar_terceira;
+    std::size_t fatias;
+  };
+  const Caso casos[] = {
+      {"default threshold, 11 characters", 11, 0, 3},
+      {"threshold 11, 11 characters", 11, 11, 2},
+      {"threshold 11, 12 characters", 12, 11, 3},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FatiasObservacaoAntiga(std::string(c.tamanho, 'A'), 5, 3, c.limiar_terceira).size(),
+              c.fatias);
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "framework/U_ZUMAR.h"
 #include "platform/base/FormatDateTime.h"
-#include "printing/certificates/older/DadosPlantas.h"
 #include "printing/certificates/older/tests/ApoioAntigos.h"
 #include "printing/common/PassosImpressao.h"
 
@@ -108,6 +108,19 @@ TEST(CertificadoCalvora, NoRowsPrintOneEmptyBlock) {
   EXPECT_EQ(a.Em(1, 24, 97), FormataQuantidade(0, 10));
 }
 
+// The Minduro plant's town and legal name, set for one test.
+class PlantaMinduro {
+ public:
+  PlantaMinduro() {
+    ::setenv("ZUMAR_MINDURO_CIDADE", "MINDUROLA", 1);
+    ::setenv("ZUMAR_MINDURO_RAZAO_SOCIAL", "FRIGORIFICOS MINDURO LTDA.", 1);
+  }
+  ~PlantaMinduro() {
+    ::unsetenv("ZUMAR_MINDURO_CIDADE");
+    ::unsetenv("ZUMAR_MINDURO_RAZAO_SOCIAL");
+  }
+};
+
 TEST(CertificadoCalvora, SenderAndShipperOfTheMinduroPlant) {
   struct Caso {
     const char* name;
@@ -115,10 +128,11 @@ TEST(CertificadoCalvora, SenderAndShipperOfTheMinduroPlant) {
     const char *remetente, *embarcador;
   };
   const Caso casos[] = {
-      {"shipped from the plant's town", kCidadePlantaMinduro, "EMPRESA TRÊS LTDA",
-       kRazaoSocialMinduro},
+      {"shipped from the plant's town", "MINDUROLA", "EMPRESA TRÊS LTDA",
+       "FRIGORIFICOS MINDURO LTDA."},
       {"any other sender", "OUTRA EMPRESA", "OUTRA EMPRESA", "OUTRA EMPRESA"},
   };
+  PlantaMinduro planta;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
     AmbienteImpressao a({602});

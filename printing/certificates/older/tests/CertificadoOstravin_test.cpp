@@ -126,7 +126,7 @@ TEST(CertificadoOstravin, ObservationInUpToThreeLinesOf126) {
     int tamanho;
     int linhas;
   };
-  const Caso casos[] = {{"one character", 1, 1},
+  const Caso casos[] = {{"one character is not printed", 1, 0},
                         {"126 characters", 126, 1},
                         {"127 characters", 127, 2},
                         {"253 characters", 253, 3},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/base/TDateTime.h"
@@ -13,6 +14,7 @@ namespace {
 using teste::AmbienteImpressao;
 
 TEST(CertificadoPradeval, PrintsTheDemoOrderLineByLine) {
+  ::setenv("ZUMAR_PRADEVAL_NOME", "PRADEVALE", 1);
   AmbienteImpressao a({601});
   teste::Roda(a, ImprimeCertificadoSanitarioPradeval);
   EXPECT_EQ(teste::Paginas(a), 1);
@@ -54,6 +56,7 @@ TEST(CertificadoPradeval, PrintsTheDemoOrderLineByLine) {
   }
   EXPECT_EQ(a.Linha(1, 16), "");
   EXPECT_TRUE(a.erros.empty());
+  ::unsetenv("ZUMAR_PRADEVAL_NOME");
 }
 
 TEST(CertificadoPradeval, BreaksAfterTenBodyLines) {
@@ -99,7 +102,8 @@ TEST(CertificadoPradeval, ObservationTakesUpToThreeLinesOf86) {
     std::size_t ultima;  // characters on the last line
   };
   const Caso casos[] = {
-      {"one character", 1, 1, 1},
+      {"one character is not printed", 1, 0, 0},
+      {"two characters", 2, 1, 2},
       {"87 characters", 87, 2, 1},
       {"173 characters", 173, 3, 1},
       {"300 characters, the rest dropped", 300, 3, 86},
@@ -113,7 +117,9 @@ TEST(CertificadoPradeval, ObservationTakesUpToThreeLinesOf86) {
     teste::Roda(a, ImprimeCertificadoSanitarioPradeval);
     for (int i = 0; i < c.linhas; ++i) EXPECT_NE(a.Em(1, 15 + i, 4), "") << i;
     EXPECT_EQ(a.Em(1, 15 + c.linhas, 4), "");
-    EXPECT_EQ(a.Em(1, 14 + c.linhas, 4).size(), c.ultima);
+    if (c.linhas > 0) {
+      EXPECT_EQ(a.Em(1, 14 + c.linhas, 4).size(), c.ultima);
+    }
   }
 }
 

@@ -110,8 +110,10 @@ TEST(CertificadoZembraPara, ObservationTakesThreeLinesAndTheTemperatureTwice) {
     bool temperatura_nua;
   };
   const Caso casos[] = {
-      {"one character", 1, 1, false},    {"126 characters", 126, 1, false},
-      {"127 characters", 127, 2, false}, {"253 characters", 253, 3, true},
+      {"one character is not printed", 1, 0, false},
+      {"126 characters", 126, 1, false},
+      {"127 characters", 127, 2, false},
+      {"253 characters", 253, 3, true},
       {"400 characters", 400, 3, true},
   };
   for (const auto& c : casos) {
