@@ -4,19 +4,6 @@
 
 namespace zumar {
 
-void ImprimeLinhaCorpoAntigo(forms::TRDprint& rd, int linha, forms::TQuery& relatorio,
-                             const ColunasCorpoAntigo& c) {
-  auto descricao = Coluna(relatorio, "DESCRICAO");
-  if (c.largura_descricao > 0) descricao = Utf8Left(descricao, c.largura_descricao);
-  Escreve(rd, linha, c.descricao, descricao, c.fonte_descricao);
-  Escreve(rd, linha, c.peso, FormataPeso(ColunaFloat(relatorio, "PESO"), c.largura_peso),
-          c.fonte_valores);
-  Escreve(rd, linha, c.quantidade,
-          FormataQuantidade(ColunaFloat(relatorio, "QUANTIDADE"), c.largura_quantidade),
-          c.fonte_valores);
-  Escreve(rd, linha, c.natureza, Coluna(relatorio, "NATUREZA_VOLUME"), c.fonte_valores);
-}
-
 std::string ObservacaoMemoPedido(TF_CertificadoInspecao& form) {
   return Trim(Texto(*form.Memo1) + " " + Coluna(*form.Q_Pedidos, "OBSERVACAO_CERTIFICADO"));
 }

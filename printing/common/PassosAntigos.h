@@ -1,7 +1,7 @@
 #pragma once
 // Steps of the older certificate routines, which walk their report rows at
-// fixed columns without a column shift: the body line, the observation of the
-// memo and the chosen order cut into a few fixed slices, the single star line
+// fixed columns without a column shift: the observation of the memo and the
+// chosen order cut into a few fixed slices, the single star line
 // under the last row, and the page settings a routine changes for its own
 // layout and puts back when it returns.
 //
@@ -18,24 +18,6 @@
 #include "zumar/certificate_forms.h"
 
 namespace zumar {
-
-// Where the body line of an older layout puts each column of a report row.
-struct ColunasCorpoAntigo {
-  int descricao = 0;
-  int largura_descricao = 0;  // characters of DESCRICAO printed; 0 for all of it
-  int peso = 0;
-  int largura_peso = 15;
-  int quantidade = 0;
-  int largura_quantidade = 10;
-  int natureza = 0;
-  FonteEscrita fonte_descricao = forms::kFonteNormal;
-  FonteEscrita fonte_valores = forms::kFonteNormal;  // weight, quantity and kind
-};
-
-// DESCRICAO, PESO (",0.000"), QUANTIDADE (",0.00") and NATUREZA_VOLUME of the
-// current row on `linha`.
-void ImprimeLinhaCorpoAntigo(forms::TRDprint& rd, int linha, forms::TQuery& relatorio,
-                             const ColunasCorpoAntigo& colunas);
 
 // Trim(Memo1 text + " " + OBSERVACAO_CERTIFICADO of Q_Pedidos's current row).
 std::string ObservacaoMemoPedido(TF_CertificadoInspecao& form);

@@ -156,10 +156,13 @@ void ImprimeLinhaProduto(forms::TRDprint& rd, forms::TQuery& linhas, PaginaImpre
   const int l = pagina.linha_atual;
   const double quantidade = ColunaFloat(linhas, nomes.quantidade);
   const double peso = ColunaFloat(linhas, nomes.peso);
-  ImpF(rd, l, colunas.descricao, Coluna(linhas, nomes.descricao));
-  ImpF(rd, l, colunas.peso, FormataPeso(peso, 15));
-  ImpF(rd, l, colunas.quantidade, FormataQuantidade(quantidade, colunas.largura_quantidade));
-  ImpF(rd, l, colunas.natureza, Coluna(linhas, nomes.natureza));
+  auto descricao = Coluna(linhas, nomes.descricao);
+  if (colunas.largura_descricao > 0) descricao = Utf8Left(descricao, colunas.largura_descricao);
+  Escreve(rd, l, colunas.descricao, descricao, colunas.fonte_descricao);
+  Escreve(rd, l, colunas.peso, FormataPeso(peso, colunas.largura_peso), colunas.fonte_valores);
+  Escreve(rd, l, colunas.quantidade, FormataQuantidade(quantidade, colunas.largura_quantidade),
+          colunas.fonte_valores);
+  Escreve(rd, l, colunas.natureza, Coluna(linhas, nomes.natureza), colunas.fonte_valores);
   pagina.Soma(quantidade, peso);
 }
 

@@ -105,13 +105,19 @@ void QuebraPagina(forms::TRDprint& rd, PaginaImpressao& pagina, const std::funct
 
 // ---- Product line ------------------------------------------------------------
 
-// Where the four items of a product line go, and the width of its quantity.
+// Where the four items of a product line go, the widths of its quantity and
+// weight, how much of the description fits (0: all of it), and their fonts
+// (some older layouts write the figures in the component's default set).
 struct ColunasProduto {
   int descricao = 0;
   int peso = 0;
   int quantidade = 0;
   int natureza = 0;
   int largura_quantidade = 10;
+  int largura_peso = 15;
+  int largura_descricao = 0;
+  FonteEscrita fonte_descricao = forms::kFonteNormal;
+  FonteEscrita fonte_valores = forms::kFonteNormal;  // weight, quantity and kind
 };
 
 // The dataset columns of a product line: the report's, or the stand-alone
@@ -124,8 +130,8 @@ struct NomesProduto {
 };
 
 // Writes the current row's description and kind of volume as read, its
-// weight (",0.000" in 15) and quantity (",0.00") right-aligned, on the
-// current line (font 64), and adds quantity and weight to the page's totals.
+// weight (",0.000") and quantity (",0.00") right-aligned, on the current
+// line, and adds quantity and weight to the page's totals.
 void ImprimeLinhaProduto(forms::TRDprint& rd, forms::TQuery& linhas, PaginaImpressao& pagina,
                          const ColunasProduto& colunas, const NomesProduto& nomes = {});
 

@@ -91,9 +91,8 @@ void ImprimeCertificadoSanitarioCalvora(TF_CertificadoInspecao*& referencia) {
       nota_atual = nota;
     }
     if (pagina.Cheia()) quebra();
-    ImprimeLinhaCorpoAntigo(rd, pagina.linha_atual, r, kCorpoPorNota);
+    ImprimeLinhaProduto(rd, r, pagina, kCorpoPorNota);
     ++linhas_nota;
-    pagina.Soma(ColunaFloat(r, "QUANTIDADE"), ColunaFloat(r, "PESO"));
     ++pagina.linha_atual;
 
     // The order's observation goes where its lines just fill the body, or

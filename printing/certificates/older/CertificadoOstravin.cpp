@@ -65,8 +65,7 @@ void ImprimeCertificadoSanitarioOstravin(TF_CertificadoInspecao*& referencia) {
       nota_atual = nota;
     }
     if (pagina.Cheia()) quebra();
-    ImprimeLinhaCorpoAntigo(rd, pagina.linha_atual, r, kCorpoPorNota);
-    pagina.Soma(ColunaFloat(r, "QUANTIDADE"), ColunaFloat(r, "PESO"));
+    ImprimeLinhaProduto(rd, r, pagina, kCorpoPorNota);
     nota_impressa = LeDadosNota(r);
     r.Next();
     ultima_linha_produto = pagina.linha_atual;

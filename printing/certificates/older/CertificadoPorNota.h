@@ -25,12 +25,8 @@ enum class ConsultaPorNota {
 void AbreConsultaPorNota(forms::TQuery& relatorio, ConsultaPorNota variante);
 
 // Body lines 11 to 22, the same columns in both layouts.
-inline constexpr ColunasCorpoAntigo kCorpoPorNota{.descricao = 9,
-                                                  .peso = 76,
-                                                  .largura_peso = 15,
-                                                  .quantidade = 97,
-                                                  .largura_quantidade = 10,
-                                                  .natureza = 110};
+inline constexpr ColunasProduto kCorpoPorNota{
+    .descricao = 9, .peso = 76, .quantidade = 97, .natureza = 110};
 inline constexpr int kPrimeiraLinhaPorNota = 11;
 inline constexpr int kLinhasCorpoPorNota = 12;
 

@@ -8,15 +8,15 @@
 namespace zumar::impressao {
 namespace {
 
-constexpr ColunasCorpoAntigo kCorpo{.descricao = 4,
-                                    .largura_descricao = 50,
-                                    .peso = 55,
-                                    .largura_peso = 10,
-                                    .quantidade = 66,
-                                    .largura_quantidade = 7,
-                                    .natureza = 78,
-                                    .fonte_descricao = forms::kFonteNormal,
-                                    .fonte_valores = kFontePadrao};
+constexpr ColunasProduto kCorpo{.descricao = 4,
+                                .peso = 55,
+                                .quantidade = 66,
+                                .natureza = 78,
+                                .largura_quantidade = 7,
+                                .largura_peso = 10,
+                                .largura_descricao = 50,
+                                .fonte_descricao = forms::kFonteNormal,
+                                .fonte_valores = kFontePadrao};
 
 struct Partes {
   std::string remetente, consignatario;
@@ -86,7 +86,7 @@ void ImprimeCertificadoSanitarioPradeval(TF_CertificadoInspecao*& referencia) {
 
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra();
-    ImprimeLinhaCorpoAntigo(rd, pagina.linha_atual, r, kCorpo);
+    ImprimeLinhaProduto(rd, r, pagina, kCorpo);
     r.Next();
     linha_ultima = pagina.linha_atual;
     ++pagina.linha_atual;

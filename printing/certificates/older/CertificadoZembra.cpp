@@ -8,12 +8,7 @@
 namespace zumar::impressao {
 namespace {
 
-constexpr ColunasCorpoAntigo kCorpo{.descricao = 6,
-                                    .peso = 68,
-                                    .largura_peso = 15,
-                                    .quantidade = 92,
-                                    .largura_quantidade = 10,
-                                    .natureza = 110};
+constexpr ColunasProduto kCorpo{.descricao = 6, .peso = 68, .quantidade = 92, .natureza = 110};
 constexpr int kLarguraObservacao = 126;
 constexpr int kColuna = 6;
 
@@ -100,8 +95,7 @@ void ImprimeCertificadoSanitarioZembra(TF_CertificadoInspecao*& referencia) {
 
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra_em(FormaRodape::QuebraLinhas);
-    ImprimeLinhaCorpoAntigo(rd, pagina.linha_atual, r, kCorpo);
-    pagina.Soma(ColunaFloat(r, "QUANTIDADE"), ColunaFloat(r, "PESO"));
+    ImprimeLinhaProduto(rd, r, pagina, kCorpo);
     quantidade_total += ColunaFloat(r, "QUANTIDADE");
     peso_total += ColunaFloat(r, "PESO");
     r.Next();

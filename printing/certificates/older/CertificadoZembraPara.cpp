@@ -7,12 +7,7 @@
 namespace zumar::impressao {
 namespace {
 
-constexpr ColunasCorpoAntigo kCorpo{.descricao = 4,
-                                    .peso = 66,
-                                    .largura_peso = 15,
-                                    .quantidade = 85,
-                                    .largura_quantidade = 10,
-                                    .natureza = 108};
+constexpr ColunasProduto kCorpo{.descricao = 4, .peso = 66, .quantidade = 85, .natureza = 108};
 constexpr int kColuna = 4;
 
 struct Partes {
@@ -79,8 +74,7 @@ void ImprimeCertificadoSanitarioZembraPara(TF_CertificadoInspecao*& referencia) 
 
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra();
-    ImprimeLinhaCorpoAntigo(rd, pagina.linha_atual, r, kCorpo);
-    pagina.Soma(ColunaFloat(r, "QUANTIDADE"), ColunaFloat(r, "PESO"));
+    ImprimeLinhaProduto(rd, r, pagina, kCorpo);
     r.Next();
     linha_ultima = pagina.linha_atual;
     ++pagina.linha_atual;

@@ -65,25 +65,27 @@ TEST(FatiasObservacaoAntiga, ThirdSliceMayWaitForALongerText) {
   }
 }
 
-TEST(ImprimeLinhaCorpoAntigo, ColumnsWidthsAndFonts) {
+TEST(ImprimeLinhaProduto, WidthsAndTheDefaultFontOfAnOlderLayout) {
   AmbienteImpressao a({601});
   auto& r = *a.Form().Q_Relatorio;
   r.First();
-  const ColunasCorpoAntigo colunas{.descricao = 4,
-                                   .largura_descricao = 12,
-                                   .peso = 55,
-                                   .largura_peso = 10,
-                                   .quantidade = 66,
-                                   .largura_quantidade = 9,
-                                   .natureza = 78,
-                                   .fonte_valores = kFontePadrao};
-  ImprimeLinhaCorpoAntigo(*a.Form().RDprint1, 12, r, colunas);
+  PaginaImpressao p{12, 10, 12};
+  const ColunasProduto colunas{.descricao = 4,
+                               .peso = 55,
+                               .quantidade = 66,
+                               .natureza = 78,
+                               .largura_quantidade = 9,
+                               .largura_peso = 10,
+                               .largura_descricao = 12,
+                               .fonte_valores = kFontePadrao};
+  ImprimeLinhaProduto(*a.Form().RDprint1, r, p, colunas);
   EXPECT_EQ(a.Em(1, 12, 4), "CARNE BOVINA");
   EXPECT_EQ(a.Em(1, 12, 55), "24.000,000");
   EXPECT_EQ(a.Em(1, 12, 66), " 1.200,00");
   EXPECT_EQ(a.Em(1, 12, 78), "CAIXAS");
   EXPECT_EQ(FonteEm(a, 12, 4), forms::kFonteNormal);
   EXPECT_EQ(FonteEm(a, 12, 55), 0);  // the component's default set
+  EXPECT_EQ(p.peso, 24000.0);
 }
 
 TEST(LinhaEstrelasAntiga, OneLineUnderTheRowsWhenSomethingFollowsOrThereIsRoom) {
