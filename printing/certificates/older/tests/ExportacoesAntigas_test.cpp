@@ -69,7 +69,7 @@ TEST(ExportacoesAntigas, EachExportPrintsOnTheDemoDatabase) {
     TDatabase biblioteca{"Data_Base"};
     biblioteca.SetHandle(fixture.db());
     ScriptedUser usuario;
-    const auto saida = Saida(c.name);
+    const auto saida = Saida(c.exportacao);
     std::vector<std::string> caixas;
     host::PedidoImpressao pedido{c.exportacao, {}, saida, 31};
     const auto resultado =
@@ -88,7 +88,7 @@ TEST(ExportacoesAntigas, EachExportPrintsOnTheDemoDatabase) {
 TEST(ExportacoesAntigas, ZumarHostPrintRunsEachExport) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.name);
-    const auto saida = Saida(c.name);
+    const auto saida = Saida(c.exportacao);
     const std::string comando = std::string(ZUMAR_BIN_DIR) + "/zumar-host print " + c.exportacao +
                                 " --out " + saida.string() + " 2>&1";
     FILE* p = ::popen(comando.c_str(), "r");
