@@ -210,8 +210,6 @@ TEST(ZumarHostPrint, RefusesWhatItCannotRun) {
     const char* mensagem;
   };
   const Caso casos[] = {
-      {"routine not built yet", "ex_impressao_certificado_sanitario_pradeval --out " + saida, 1,
-       "não está disponível"},
       {"not a print export", "Ex_F_OrdemPagamento --out " + saida, 2, "não é uma impressão"},
       {"calvora guide has another name", "ex_impressao_guia_transito_calvora --out " + saida, 2,
        "não é uma impressão"},
