@@ -61,26 +61,13 @@ TEST(RotinasImpressao, UnknownNameHasNoRow) {
   EXPECT_EQ(BuscaRotina(""), nullptr);
 }
 
-TEST(RotinasImpressao, ExportWithoutRoutineRefusesNamingIt) {
-  const auto* sem_rotina = [] {
-    for (const auto& r : RotinasImpressao()) {
-      if (r.certificado == nullptr && r.avulsa == nullptr) return &r;
-    }
-    return static_cast<const RotinaImpressao*>(nullptr);
-  }();
-  if (sem_rotina == nullptr) GTEST_SKIP() << "every routine is built";
-  TF_CertificadoInspecao* form = nullptr;
-  TF_CertificadoInspecaoAvulsa* avulsa = nullptr;
-  try {
-    if (sem_rotina->exportacao.find("avulso") != std::string_view::npos) {
-      Imprime(sem_rotina->exportacao, avulsa);
-    } else {
-      Imprime(sem_rotina->exportacao, form);
-    }
-    FAIL() << "no refusal";
-  } catch (const Exception& erro) {
-    EXPECT_NE(std::string(erro.what()).find(sem_rotina->exportacao), std::string::npos);
-    EXPECT_NE(std::string(erro.what()).find("não está disponível"), std::string::npos);
+// Every export of the contract prints: none may fall back to the refusal.
+TEST(RotinasImpressao, EveryExportHasItsRoutine) {
+  for (const auto& c : ExportsDoContrato()) {
+    SCOPED_TRACE(c.exportacao);
+    const auto* rotina = BuscaRotina(c.exportacao);
+    ASSERT_NE(rotina, nullptr);
+    EXPECT_TRUE(c.avulsa ? rotina->avulsa != nullptr : rotina->certificado != nullptr);
   }
 }
 

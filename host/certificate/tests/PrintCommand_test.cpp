@@ -202,7 +202,10 @@ Execucao Executa(const std::string& argumentos) {
 }
 
 TEST(ZumarHostPrint, RefusesWhatItCannotRun) {
-  const auto saida = (std::filesystem::temp_directory_path() / "zumar_print_cli").string();
+  // Named per process: a file left by another run must not decide the test.
+  const auto saida =
+      (std::filesystem::temp_directory_path() / ("zumar_print_cli_" + std::to_string(::getpid())))
+          .string();
   struct Caso {
     const char* name;
     std::string argumentos;

@@ -2,12 +2,11 @@
 // print through the host's print path on the demo database.
 
 #include "printing/certificates/fullpage/CertificadosPaginaCheia.h"
+#include "host/certificate/tests/ImpressaoPeloHost.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -652,11 +651,6 @@ TEST(CertificadoPemboralVendil, StampingBlockCarriesItsTagTwice) {
   }
 }
 
-std::string Le(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
 struct Exportacao {
   const char* nome;
   Rotina rotina;
@@ -695,8 +689,8 @@ TEST(CertificadosPaginaCheia, EachExportPrintsThroughTheHost) {
         host::ExecutaImpressao(fixture.db(), {e.nome, {}, saida, 31}, {e.rotina, nullptr},
                                [&](const std::string& m) { caixas.push_back(m); });
     EXPECT_EQ(resultado.paginas, 1);
-    EXPECT_NE(Le(resultado.texto).find(e.produto), std::string::npos);
-    EXPECT_EQ(Le(resultado.pdf).rfind("%PDF", 0), 0u);
+    EXPECT_NE(teste::LeArquivo(resultado.texto).find(e.produto), std::string::npos);
+    EXPECT_EQ(teste::LeArquivo(resultado.pdf).rfind("%PDF", 0), 0u);
     EXPECT_TRUE(caixas.empty());
     EXPECT_NE(
         fixture.Text("SELECT COUNT(*) FROM ZUMAR_PCP__LOTE_ENTRADA WHERE NUMERO_DOCUMENTO = 31"),
@@ -710,25 +704,9 @@ TEST(CertificadosPaginaCheia, EachExportPrintsThroughTheHost) {
 TEST(CertificadosPaginaCheia, EachExportPrintsThroughZumarHost) {
   for (const auto& e : kExportacoes) {
     SCOPED_TRACE(e.nome);
-    const auto saida = (std::filesystem::temp_directory_path() /
-                        ("zumar_fullpage_cli_" + std::to_string(::getpid()) + "_" + e.nome))
-                           .string();
-    const std::string comando =
-        std::string(ZUMAR_BIN_DIR) + "/zumar-host print " + e.nome + " --out " + saida + " 2>&1";
-    FILE* p = ::popen(comando.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string mensagens;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p) != nullptr) mensagens += buffer;
-    const int status = ::pclose(p);
-    // The library finds the host's connection only once its DBSync binds it.
-    if (mensagens.find("Banco de dados 'Data_Base' não encontrado") != std::string::npos) {
-      GTEST_SKIP() << "certpatch does not take the host's connection yet";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << mensagens;
-    EXPECT_NE(Le(saida + ".txt").find(e.produto), std::string::npos) << mensagens;
-    std::filesystem::remove(saida + ".txt");
-    std::filesystem::remove(saida + ".pdf");
+    const auto impressao = teste::ImprimePeloHost(ZUMAR_BIN_DIR, e.nome);
+    EXPECT_EQ(impressao.status, 0) << impressao.mensagens;
+    EXPECT_NE(impressao.paginas.find(e.produto), std::string::npos) << impressao.mensagens;
   }
 }
 

@@ -3,10 +3,8 @@
 // pages written to text and PDF; and once more through `zumar-host print` with
 // the built certpatch.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +13,7 @@
 
 #include "erp/Fixture.h"
 #include "host/certificate/PrintCommand.h"
+#include "host/certificate/tests/ImpressaoPeloHost.h"
 #include "platform/db/TDatabase.h"
 #include "platform/ui/ScriptedUser.h"
 #include "printing/certificates/older/CertificadoCalvora.h"
@@ -47,11 +46,6 @@ const Caso kCasos[] = {
      &ImprimeCertificadoSanitarioPradeval, 1, " - SIF 1234"},
 };
 
-std::string Le(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
 std::filesystem::path Saida(const char* nome) {
   return std::filesystem::temp_directory_path() /
          ("zumar_older_" + std::to_string(::getpid()) + "_" + nome);
@@ -76,10 +70,10 @@ TEST(ExportacoesAntigas, EachExportPrintsOnTheDemoDatabase) {
         host::ExecutaImpressao(fixture.db(), pedido, {c.rotina, nullptr},
                                [&](const std::string& m) { caixas.push_back(m); });
     EXPECT_EQ(resultado.paginas, c.paginas);
-    const auto texto = Le(resultado.texto);
+    const auto texto = teste::LeArquivo(resultado.texto);
     EXPECT_NE(texto.find("CARNE BOVINA"), std::string::npos) << texto;
     EXPECT_NE(texto.find(c.esperado), std::string::npos) << texto;
-    EXPECT_EQ(Le(resultado.pdf).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(teste::LeArquivo(resultado.pdf).rfind("%PDF", 0), 0u);
     EXPECT_TRUE(caixas.empty());
     Remove(saida);
   }
@@ -88,23 +82,9 @@ TEST(ExportacoesAntigas, EachExportPrintsOnTheDemoDatabase) {
 TEST(ExportacoesAntigas, ZumarHostPrintRunsEachExport) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.name);
-    const auto saida = Saida(c.exportacao);
-    const std::string comando = std::string(ZUMAR_BIN_DIR) + "/zumar-host print " + c.exportacao +
-                                " --out " + saida.string() + " 2>&1";
-    FILE* p = ::popen(comando.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string mensagens;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p) != nullptr) mensagens += buffer;
-    const int status = ::pclose(p);
-    // Until certpatch's DBSync binds the library's connection there is no
-    // database to print from.
-    if (mensagens.find("'Data_Base' não encontrado") != std::string::npos) {
-      GTEST_SKIP() << "certpatch does not take the host's database over yet";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << mensagens;
-    EXPECT_NE(Le(saida.string() + ".txt").find(c.esperado), std::string::npos) << mensagens;
-    Remove(saida);
+    const auto impressao = teste::ImprimePeloHost(ZUMAR_BIN_DIR, c.exportacao);
+    EXPECT_EQ(impressao.status, 0) << impressao.mensagens;
+    EXPECT_NE(impressao.paginas.find(c.esperado), std::string::npos) << impressao.mensagens;
   }
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,35 +8,13 @@
 
 #include "erp/Fixture.h"
 #include "host/certificate/PrintCommand.h"
+#include "host/certificate/tests/ImpressaoPeloHost.h"
 #include "platform/db/TDatabase.h"
 #include "platform/ui/ScriptedUser.h"
 #include "printing/guides/compact/GuiasCompactas.h"
 
 namespace zumar {
 namespace {
-
-std::string Le(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
-struct Execucao {
-  int status = -1;
-  std::string saida;
-};
-
-Execucao ZumarHostPrint(const std::string& argumentos) {
-  const std::string comando =
-      std::string(ZUMAR_BIN_DIR) + "/zumar-host print " + argumentos + " 2>&1";
-  Execucao e;
-  FILE* p = ::popen(comando.c_str(), "r");
-  if (p == nullptr) return e;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, p) != nullptr) e.saida += buffer;
-  const int status = ::pclose(p);
-  e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return e;
-}
 
 struct CasoExportacao {
   const char* name;
@@ -111,10 +87,10 @@ TEST_F(GuiaCompactaHost, EachGuidePrintsAndStampsTheSelection) {
         host::ExecutaImpressao(fixture.db(), pedido, {c.rotina, nullptr},
                                [this](const std::string& m) { caixas.push_back(m); });
     EXPECT_EQ(resultado.paginas, 1);
-    const auto texto = Le(resultado.texto);
+    const auto texto = teste::LeArquivo(resultado.texto);
     EXPECT_NE(texto.find(c.trecho), std::string::npos) << texto;
     EXPECT_NE(texto.find("PEMBORAL"), std::string::npos);
-    EXPECT_EQ(Le(resultado.pdf).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(teste::LeArquivo(resultado.pdf).rfind("%PDF", 0), 0u);
     EXPECT_TRUE(caixas.empty());
     // A guide export prints with the document type "G".
     EXPECT_EQ(Lotes(), "G88 G88 G88 - ");
@@ -124,20 +100,9 @@ TEST_F(GuiaCompactaHost, EachGuidePrintsAndStampsTheSelection) {
 TEST(GuiaCompactaZumarHost, EachExportPrintsThroughTheLibrary) {
   for (const auto& c : kExportacoes) {
     SCOPED_TRACE(c.name);
-    const auto arquivo = (std::filesystem::temp_directory_path() /
-                          ("zumar_compacta_cli_" + std::to_string(::getpid())))
-                             .string();
-    const auto e = ZumarHostPrint(std::string(c.exportacao) + " --out " + arquivo);
-    // Until the library's DBSync binds its connection to the host's, every
-    // statement of the library fails the same way before anything prints.
-    if (e.saida.find("'Data_Base' não encontrado") != std::string::npos) {
-      GTEST_SKIP() << "certpatch does not take the host's connection in this build";
-    }
-    EXPECT_EQ(e.status, 0) << e.saida;
-    const auto texto = Le(arquivo + ".txt");
-    EXPECT_NE(texto.find(c.trecho), std::string::npos) << texto;
-    std::filesystem::remove(arquivo + ".txt");
-    std::filesystem::remove(arquivo + ".pdf");
+    const auto impressao = teste::ImprimePeloHost(ZUMAR_BIN_DIR, c.exportacao);
+    EXPECT_EQ(impressao.status, 0) << impressao.mensagens;
+    EXPECT_NE(impressao.paginas.find(c.trecho), std::string::npos) << impressao.mensagens;
   }
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,17 +9,13 @@
 
 #include "erp/Fixture.h"
 #include "host/certificate/PrintCommand.h"
+#include "host/certificate/tests/ImpressaoPeloHost.h"
 #include "platform/db/TDatabase.h"
 #include "platform/ui/ScriptedUser.h"
 #include "shell/certpatch/RotinasImpressao.h"
 
 namespace zumar {
 namespace {
-
-std::string Le(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
 
 // Each export of the two page engines prints through the host's print path
 // on the demo database with the routine of certpatch's table.
@@ -56,7 +50,7 @@ TEST(GuiasPaginadasHost, EveryExportPrintsOnTheDemoDatabase) {
         fixture.db(), {c.name, {}, saida, 77}, {rotina->certificado, nullptr},
         [&](const std::string& m) { caixas.push_back(m); });
     EXPECT_GE(resultado.paginas, 1);
-    const auto texto = Le(resultado.texto);
+    const auto texto = teste::LeArquivo(resultado.texto);
     EXPECT_NE(texto.find(c.esperado), std::string::npos) << texto;
     EXPECT_TRUE(caixas.empty());
     EXPECT_TRUE(usuario.MessageTexts().empty());
@@ -73,25 +67,9 @@ TEST(GuiasPaginadasHost, ZumarHostPrintRunsEveryExport) {
         "ex_impressao_guia_transito_lustrano", "ex_impressao_guia_transito_zembra",
         "ex_impressao_guia_transito_zembra_para", "ex_impressao_guia_transito_grovetta"}) {
     SCOPED_TRACE(exportacao);
-    const auto saida = (std::filesystem::temp_directory_path() /
-                        ("zumar_cli_" + std::to_string(::getpid()) + "_" + exportacao))
-                           .string();
-    const std::string comando = std::string(ZUMAR_BIN_DIR) + "/zumar-host print " + exportacao +
-                                " --out " + saida + " 2>&1";
-    std::string mensagens;
-    FILE* p = ::popen(comando.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p) != nullptr) mensagens += buffer;
-    const int status = ::pclose(p);
-    if (mensagens.find("'Data_Base' não encontrado") != std::string::npos) {
-      GTEST_SKIP() << "certpatch does not bind its database to the host's connection yet";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << mensagens;
-    const auto texto = Le(saida + ".txt");
-    EXPECT_NE(texto.find("LC-889"), std::string::npos) << mensagens;
-    std::filesystem::remove(saida + ".txt");
-    std::filesystem::remove(saida + ".pdf");
+    const auto impressao = teste::ImprimePeloHost(ZUMAR_BIN_DIR, exportacao);
+    EXPECT_EQ(impressao.status, 0) << impressao.mensagens;
+    EXPECT_NE(impressao.paginas.find("LC-889"), std::string::npos) << impressao.mensagens;
   }
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 
 #include "erp/Fixture.h"
 #include "host/certificate/PrintCommand.h"
+#include "host/certificate/tests/ImpressaoPeloHost.h"
 #include "platform/db/TDatabase.h"
 #include "platform/ui/ScriptedUser.h"
 #include "printing/guides/standalone/GuiasAvulsas.h"
@@ -44,11 +43,6 @@ const Caso kCasos[] = {
      "CARIMBO OFICIAL"},
 };
 
-std::string Le(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
 std::filesystem::path Saida(const std::string& nome) {
   return std::filesystem::temp_directory_path() /
          ("zumar_guia_avulsa_" + std::to_string(::getpid()) + "_" + nome);
@@ -72,9 +66,9 @@ TEST(GuiaAvulsaHost, EachExportPrintsOnTheDemoDatabase) {
     const auto resultado = host::ExecutaImpressao(
         fixture.db(), pedido, c.rotina, [&](const std::string& m) { caixas.push_back(m); });
     EXPECT_GE(resultado.paginas, 1);
-    const auto texto = Le(resultado.texto);
+    const auto texto = teste::LeArquivo(resultado.texto);
     EXPECT_NE(texto.find(c.esperado), std::string::npos) << texto;
-    EXPECT_EQ(Le(resultado.pdf).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(teste::LeArquivo(resultado.pdf).rfind("%PDF", 0), 0u);
     EXPECT_TRUE(caixas.empty());
     // No guide of these stamps a lot.
     EXPECT_EQ(fixture
@@ -89,21 +83,9 @@ TEST(GuiaAvulsaHost, EachExportPrintsOnTheDemoDatabase) {
 TEST(GuiaAvulsaHost, ZumarHostPrintRunsEachExport) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.name);
-    const auto saida = Saida(std::string("cli_") + c.name);
-    const std::string comando = std::string(ZUMAR_BIN_DIR) + "/zumar-host print " + c.exportacao +
-                                " --out '" + saida.string() + "' 2>&1";
-    FILE* p = ::popen(comando.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string mensagens;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p) != nullptr) mensagens += buffer;
-    const int status = ::pclose(p);
-    if (mensagens.find("'Data_Base' não encontrado") != std::string::npos) {
-      GTEST_SKIP() << "certpatch does not take the host's database over yet";
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << mensagens;
-    EXPECT_NE(Le(saida.string() + ".txt").find(c.esperado), std::string::npos) << mensagens;
-    Remove(saida);
+    const auto impressao = teste::ImprimePeloHost(ZUMAR_BIN_DIR, c.exportacao);
+    EXPECT_EQ(impressao.status, 0) << impressao.mensagens;
+    EXPECT_NE(impressao.paginas.find(c.esperado), std::string::npos) << impressao.mensagens;
   }
 }
 
