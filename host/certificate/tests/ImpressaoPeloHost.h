@@ -1,8 +1,10 @@
 #pragma once
-// `zumar-host print` run as a user runs it, for the tests of the print
-// routines: the host and certpatch built side by side in one folder (the
-// tests name it through ZUMAR_BIN_DIR), a fresh demo database, the pages
-// written to a text file that is read back and removed.
+// The two ways the tests of the print routines print an export as the host
+// does: inside the test process through the host's own print path, and
+// `zumar-host print` run as a user runs it (the host and certpatch built side
+// by side in one folder, which the tests name through ZUMAR_BIN_DIR). Both
+// print on a fresh demo database and read the text pages back; the output
+// files are removed.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,12 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "erp/Fixture.h"
+#include "host/certificate/PrintCommand.h"
+#include "platform/db/TDatabase.h"
+#include "platform/ui/ScriptedUser.h"
 
 namespace zumar::teste {
 
@@ -36,9 +44,8 @@ inline ImpressaoPeloHost ImprimePeloHost(std::string_view pasta, std::string_vie
       (std::filesystem::temp_directory_path() /
        ("zumar_host_print_" + std::to_string(::getpid()) + "_" + std::string(exportacao)))
           .string();
-  const std::string comando = std::string(pasta) + "/zumar-host print " +
-                              std::string(exportacao) + " " + std::string(argumentos) +
-                              " --out '" + saida + "' 2>&1";
+  const std::string comando = std::string(pasta) + "/zumar-host print " + std::string(exportacao) +
+                              " " + std::string(argumentos) + " --out '" + saida + "' 2>&1";
   ImpressaoPeloHost resultado;
   FILE* processo = ::popen(comando.c_str(), "r");
   if (processo == nullptr) return resultado;
@@ -51,5 +58,38 @@ inline ImpressaoPeloHost ImprimePeloHost(std::string_view pasta, std::string_vie
   std::filesystem::remove(saida + ".pdf");
   return resultado;
 }
+
+// The host's print path in this process: the demo database, the library's
+// connection "Data_Base" on the host's handle, a scripted user, and the
+// messages of the host's error box collected in `caixas`.
+class ImpressaoNoProcesso {
+ public:
+  ImpressaoNoProcesso() { biblioteca.SetHandle(fixture.db()); }
+
+  struct Impressa {
+    int paginas = 0;
+    std::string texto;  // the text pages
+    bool pdf = false;   // whether a PDF document was written
+  };
+
+  Impressa Imprime(const std::string& exportacao, const host::RotinaHost& rotina,
+                   std::int32_t numero_certificado) {
+    const auto saida = std::filesystem::temp_directory_path() /
+                       ("zumar_print_" + std::to_string(::getpid()) + "_" + exportacao);
+    const host::PedidoImpressao pedido{exportacao, {}, saida, numero_certificado};
+    const auto resultado = host::ExecutaImpressao(
+        fixture.db(), pedido, rotina, [this](const std::string& m) { caixas.push_back(m); });
+    Impressa impressa{resultado.paginas, LeArquivo(resultado.texto),
+                      LeArquivo(resultado.pdf).rfind("%PDF", 0) == 0};
+    std::filesystem::remove(resultado.texto);
+    std::filesystem::remove(resultado.pdf);
+    return impressa;
+  }
+
+  erp::Fixture fixture{erp::Fixture::Data::Demo};
+  TDatabase biblioteca{"Data_Base"};
+  ScriptedUser usuario;
+  std::vector<std::string> caixas;
+};
 
 }  // namespace zumar::teste

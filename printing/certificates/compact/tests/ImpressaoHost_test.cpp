@@ -49,40 +49,21 @@ const Caso kCasos[] = {
      "C31"},
 };
 
-std::filesystem::path Saida(const char* nome) {
-  return std::filesystem::temp_directory_path() /
-         ("zumar_compact_" + std::to_string(::getpid()) + "_" + nome);
-}
-
-void Remove(const std::filesystem::path& saida) {
-  std::filesystem::remove(saida.string() + ".txt");
-  std::filesystem::remove(saida.string() + ".pdf");
-}
-
 TEST(ImpressaoHost, EachExportPrintsOnTheDemoDatabase) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.name);
-    erp::Fixture fixture{erp::Fixture::Data::Demo};
-    TDatabase biblioteca{"Data_Base"};
-    biblioteca.SetHandle(fixture.db());
-    ScriptedUser usuario;
-    const auto saida = Saida(c.name);
-    std::vector<std::string> caixas;
-    host::PedidoImpressao pedido{c.exportacao, {}, saida, 31};
-    const auto resultado = host::ExecutaImpressao(
-        fixture.db(), pedido, c.rotina, [&](const std::string& m) { caixas.push_back(m); });
-    EXPECT_EQ(resultado.paginas, 1);
-    const auto texto = teste::LeArquivo(resultado.texto);
-    EXPECT_NE(texto.find("CARNE BOVINA DESOSSADA CONGELADA - ALCATRA"), std::string::npos);
-    EXPECT_NE(texto.find(c.esperado), std::string::npos);
-    EXPECT_EQ(teste::LeArquivo(resultado.pdf).rfind("%PDF", 0), 0u);
-    EXPECT_TRUE(caixas.empty());
-    EXPECT_EQ(fixture
+    teste::ImpressaoNoProcesso host;
+    const auto impressa = host.Imprime(c.exportacao, c.rotina, 31);
+    EXPECT_EQ(impressa.paginas, 1);
+    EXPECT_NE(impressa.texto.find("CARNE BOVINA DESOSSADA CONGELADA - ALCATRA"), std::string::npos);
+    EXPECT_NE(impressa.texto.find(c.esperado), std::string::npos);
+    EXPECT_TRUE(impressa.pdf);
+    EXPECT_TRUE(host.caixas.empty());
+    EXPECT_EQ(host.fixture
                   .Text("SELECT TIPO_DOCUMENTO || NUMERO_DOCUMENTO FROM ZUMAR_PCP__LOTE_ENTRADA "
                         "WHERE ID_LOTE_ENTRADA = 1")
                   .value_or(""),
               c.lote);
-    Remove(saida);
   }
 }
 

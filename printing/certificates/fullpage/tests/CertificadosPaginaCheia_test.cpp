@@ -678,25 +678,15 @@ const Exportacao kExportacoes[] = {
 TEST(CertificadosPaginaCheia, EachExportPrintsThroughTheHost) {
   for (const auto& e : kExportacoes) {
     SCOPED_TRACE(e.nome);
-    erp::Fixture fixture(erp::Fixture::Data::Demo);
-    TDatabase biblioteca("Data_Base");
-    biblioteca.SetHandle(fixture.db());
-    ScriptedUser usuario;
-    const auto saida = std::filesystem::temp_directory_path() /
-                       ("zumar_fullpage_" + std::to_string(::getpid()) + "_" + e.nome);
-    std::vector<std::string> caixas;
-    const auto resultado =
-        host::ExecutaImpressao(fixture.db(), {e.nome, {}, saida, 31}, {e.rotina, nullptr},
-                               [&](const std::string& m) { caixas.push_back(m); });
-    EXPECT_EQ(resultado.paginas, 1);
-    EXPECT_NE(teste::LeArquivo(resultado.texto).find(e.produto), std::string::npos);
-    EXPECT_EQ(teste::LeArquivo(resultado.pdf).rfind("%PDF", 0), 0u);
-    EXPECT_TRUE(caixas.empty());
-    EXPECT_NE(
-        fixture.Text("SELECT COUNT(*) FROM ZUMAR_PCP__LOTE_ENTRADA WHERE NUMERO_DOCUMENTO = 31"),
-        std::optional<std::string>("0"));
-    std::filesystem::remove(saida.string() + ".txt");
-    std::filesystem::remove(saida.string() + ".pdf");
+    teste::ImpressaoNoProcesso host;
+    const auto impressa = host.Imprime(e.nome, {e.rotina, nullptr}, 31);
+    EXPECT_EQ(impressa.paginas, 1);
+    EXPECT_NE(impressa.texto.find(e.produto), std::string::npos);
+    EXPECT_TRUE(impressa.pdf);
+    EXPECT_TRUE(host.caixas.empty());
+    EXPECT_NE(host.fixture.Text(
+                  "SELECT COUNT(*) FROM ZUMAR_PCP__LOTE_ENTRADA WHERE NUMERO_DOCUMENTO = 31"),
+              std::optional<std::string>("0"));
   }
 }
 

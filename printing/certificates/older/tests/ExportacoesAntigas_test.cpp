@@ -46,36 +46,16 @@ const Caso kCasos[] = {
      &ImprimeCertificadoSanitarioPradeval, 1, " - SIF 1234"},
 };
 
-std::filesystem::path Saida(const char* nome) {
-  return std::filesystem::temp_directory_path() /
-         ("zumar_older_" + std::to_string(::getpid()) + "_" + nome);
-}
-
-void Remove(const std::filesystem::path& saida) {
-  std::filesystem::remove(saida.string() + ".txt");
-  std::filesystem::remove(saida.string() + ".pdf");
-}
-
 TEST(ExportacoesAntigas, EachExportPrintsOnTheDemoDatabase) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.name);
-    erp::Fixture fixture{erp::Fixture::Data::Demo};
-    TDatabase biblioteca{"Data_Base"};
-    biblioteca.SetHandle(fixture.db());
-    ScriptedUser usuario;
-    const auto saida = Saida(c.exportacao);
-    std::vector<std::string> caixas;
-    host::PedidoImpressao pedido{c.exportacao, {}, saida, 31};
-    const auto resultado =
-        host::ExecutaImpressao(fixture.db(), pedido, {c.rotina, nullptr},
-                               [&](const std::string& m) { caixas.push_back(m); });
-    EXPECT_EQ(resultado.paginas, c.paginas);
-    const auto texto = teste::LeArquivo(resultado.texto);
-    EXPECT_NE(texto.find("CARNE BOVINA"), std::string::npos) << texto;
-    EXPECT_NE(texto.find(c.esperado), std::string::npos) << texto;
-    EXPECT_EQ(teste::LeArquivo(resultado.pdf).rfind("%PDF", 0), 0u);
-    EXPECT_TRUE(caixas.empty());
-    Remove(saida);
+    teste::ImpressaoNoProcesso host;
+    const auto impressa = host.Imprime(c.exportacao, {c.rotina, nullptr}, 31);
+    EXPECT_EQ(impressa.paginas, c.paginas);
+    EXPECT_NE(impressa.texto.find("CARNE BOVINA"), std::string::npos) << impressa.texto;
+    EXPECT_NE(impressa.texto.find(c.esperado), std::string::npos) << impressa.texto;
+    EXPECT_TRUE(impressa.pdf);
+    EXPECT_TRUE(host.caixas.empty());
   }
 }
 

@@ -36,26 +36,15 @@ TEST(GuiasPaginadasHost, EveryExportPrintsOnTheDemoDatabase) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
-    erp::Fixture fixture{erp::Fixture::Data::Demo};
-    TDatabase biblioteca{"Data_Base"};
-    biblioteca.SetHandle(fixture.db());
-    ScriptedUser usuario;
-    std::vector<std::string> caixas;
-    const auto saida = std::filesystem::temp_directory_path() /
-                       ("zumar_guia_" + std::to_string(::getpid()) + "_" + c.name);
+    teste::ImpressaoNoProcesso host;
     const auto* rotina = certpatch::BuscaRotina(c.name);
     ASSERT_NE(rotina, nullptr);
     ASSERT_NE(rotina->certificado, nullptr);
-    const auto resultado = host::ExecutaImpressao(
-        fixture.db(), {c.name, {}, saida, 77}, {rotina->certificado, nullptr},
-        [&](const std::string& m) { caixas.push_back(m); });
-    EXPECT_GE(resultado.paginas, 1);
-    const auto texto = teste::LeArquivo(resultado.texto);
-    EXPECT_NE(texto.find(c.esperado), std::string::npos) << texto;
-    EXPECT_TRUE(caixas.empty());
-    EXPECT_TRUE(usuario.MessageTexts().empty());
-    std::filesystem::remove(resultado.texto);
-    std::filesystem::remove(resultado.pdf);
+    const auto impressa = host.Imprime(c.name, {rotina->certificado, nullptr}, 77);
+    EXPECT_GE(impressa.paginas, 1);
+    EXPECT_NE(impressa.texto.find(c.esperado), std::string::npos) << impressa.texto;
+    EXPECT_TRUE(host.caixas.empty());
+    EXPECT_TRUE(host.usuario.MessageTexts().empty());
   }
 }
 

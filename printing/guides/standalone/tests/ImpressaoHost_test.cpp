@@ -43,40 +43,21 @@ const Caso kCasos[] = {
      "CARIMBO OFICIAL"},
 };
 
-std::filesystem::path Saida(const std::string& nome) {
-  return std::filesystem::temp_directory_path() /
-         ("zumar_guia_avulsa_" + std::to_string(::getpid()) + "_" + nome);
-}
-
-void Remove(const std::filesystem::path& saida) {
-  std::filesystem::remove(saida.string() + ".txt");
-  std::filesystem::remove(saida.string() + ".pdf");
-}
-
 TEST(GuiaAvulsaHost, EachExportPrintsOnTheDemoDatabase) {
   for (const auto& c : kCasos) {
     SCOPED_TRACE(c.name);
-    erp::Fixture fixture{erp::Fixture::Data::Demo};
-    TDatabase biblioteca{"Data_Base"};
-    biblioteca.SetHandle(fixture.db());
-    ScriptedUser usuario;
-    const auto saida = Saida(c.name);
-    std::vector<std::string> caixas;
-    host::PedidoImpressao pedido{c.exportacao, {}, saida, 31};
-    const auto resultado = host::ExecutaImpressao(
-        fixture.db(), pedido, c.rotina, [&](const std::string& m) { caixas.push_back(m); });
-    EXPECT_GE(resultado.paginas, 1);
-    const auto texto = teste::LeArquivo(resultado.texto);
-    EXPECT_NE(texto.find(c.esperado), std::string::npos) << texto;
-    EXPECT_EQ(teste::LeArquivo(resultado.pdf).rfind("%PDF", 0), 0u);
-    EXPECT_TRUE(caixas.empty());
+    teste::ImpressaoNoProcesso host;
+    const auto impressa = host.Imprime(c.exportacao, c.rotina, 31);
+    EXPECT_GE(impressa.paginas, 1);
+    EXPECT_NE(impressa.texto.find(c.esperado), std::string::npos) << impressa.texto;
+    EXPECT_TRUE(impressa.pdf);
+    EXPECT_TRUE(host.caixas.empty());
     // No guide of these stamps a lot.
-    EXPECT_EQ(fixture
+    EXPECT_EQ(host.fixture
                   .Text("SELECT COUNT(*) FROM ZUMAR_PCP__LOTE_ENTRADA "
                         "WHERE TIPO_DOCUMENTO IS NOT NULL")
                   .value_or(""),
               "0");
-    Remove(saida);
   }
 }
 
