@@ -419,6 +419,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void SpeedButton2Click(TObject* Sender);
   void SpeedButton3Click(TObject* Sender);
   void DBGrid3DblClick(TObject* Sender);
+  void Q_Titulo_ModalidadeAfterOpen(TDataSet& DataSet);
+  void Q_Titulo_ModalidadeAfterInsert(TDataSet& DataSet);
+  void Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet);
 
  private:
   // FormShow, one member per step, in this order.
@@ -443,6 +446,11 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 
   void CriaComponentes();
   void LigaEventos();
+  // The modality rows' statements, grid, buttons and dialog.
+  void CriaModalidades();
+  void ReabreModalidades();
+  // What the stored modality rows already cover (Q_Total_Modalidade reopened).
+  double ValorComprometidoModalidades();
 
   int oldOrigem = 0;
   std::string sql_baixa;

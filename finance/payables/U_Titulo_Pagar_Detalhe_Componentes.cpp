@@ -374,6 +374,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner)
   SetBounds(0, 0, 800, 600);
   CriaComponentes();
   LigaEventos();
+  CriaModalidades();
   FirstTabField = DBEdit15;
 }
 

@@ -342,4 +342,30 @@ void Detalhe::DBEdit7Exit(TObject*) {
   t.FieldByName("COTACAO_HOJE").SetAsFloat(cotacao.FieldByName("COTACAO_HOJE").AsFloat());
 }
 
+double Detalhe::TotalPagoSemModalidade() {
+  // Before the history's statement is loaded there is no payment to count.
+  if (sql_baixa.empty()) return 0;
+  TQuery& q = *Q_Baixa;
+  q.Close();
+  q.SQL.SetText(sql_baixa);
+  // Only the ordinary payments' branch carries the marker: payments made
+  // through a modality row leave, the other branches stay whole.
+  SubstituiNoSQL(q, "/*FILTRO*/", "AND pagamento_titulo.id_titulo_pagar_modalidade is null");
+  q.ParamByName("sequencial")
+      .SetAsFloat(MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+  q.ParamByName("HOJE").SetAsDateTime(DateOf(GetDataServidor()));
+  q.Open();
+  if (q.IsEmpty()) return 0;
+  double total = 0;
+  const TBookmark posicao = q.GetBookmark();
+  q.DisableControls();
+  for (q.First(); !q.Eof(); q.Next()) {
+    const double bruto = q.FieldByName("VALOR_BRUTO").AsFloat();
+    total += q.FieldByName("ESTORNO").AsFloat() == 0 ? bruto : -bruto;
+  }
+  q.GotoBookmark(posicao);
+  q.EnableControls();
+  return total;
+}
+
 }  // namespace zumar

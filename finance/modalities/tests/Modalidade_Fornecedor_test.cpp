@@ -91,7 +91,9 @@ struct CasoPix {
 
 class PixDoFornecedor : public AtualizaFornecedor, public ::testing::WithParamInterface<CasoPix> {};
 
-TEST_P(PixDoFornecedor, APixRowOfBanrisulOrSofisaWritesOnlyTheKey) {
+// A PIX row carries no account (the dialog clears it on showing), so on the
+// banks that pay by key only the key reaches the supplier.
+TEST_P(PixDoFornecedor, APixRowWritesOnlyTheKey) {
   linhas.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(GetParam().banco);
   linhas.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("45");
   usuario.Answer(mrYes);
@@ -101,7 +103,8 @@ TEST_P(PixDoFornecedor, APixRowOfBanrisulOrSofisaWritesOnlyTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PixDoFornecedor,
-                         ::testing::Values(CasoPix{"Banrisul", 41}, CasoPix{"Sofisa", 637}),
+                         ::testing::Values(CasoPix{"Banrisul", 41}, CasoPix{"Sofisa", 637},
+                                           CasoPix{"Itau", 341}, CasoPix{"Bradesco", 237}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtualizaFornecedor, WithoutTheUpdateRightNothingIsWritten) {

@@ -1,0 +1,259 @@
+// The payable detail's modality rows on demo payable 6 (the discount payable
+// of exchange contract 2: 4,275.50 less a discount of 150.00, net 4,125.50,
+// supplier 101, no modality row yet) opened from the list; the modality
+// dialog is driven by the scripted user.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "finance/payables/tests/Titulos.h"
+#include "platform/db/TDataSource.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/User.h"
+
+namespace zumar::testing {
+namespace {
+
+using Textos = std::vector<std::string>;
+
+constexpr const char* kMaiorQueTitulo = "O valor a pagar não pode ser maior que o valor do título!";
+// Asked when the user leaves the dialog with the refused row.
+constexpr const char* kDadosAlterados = "Dados alterados. Deseja gravar o registro?";
+
+class Modalidades : public Titulos {
+ protected:
+  // Payable `chave` as the detail shows it, its modality rows opened.
+  TF_Titulo_Pagar_Detalhe& Detalhe(double chave = 6) {
+    TF_Titulo_Pagar& l = Abre(chave);
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    d.MainTable = l.Q_TituloPagar;
+    Reabre(d);
+    return d;
+  }
+  static void Reabre(TF_Titulo_Pagar_Detalhe& d) {
+    for (TQuery* q : {d.Q_Titulo_Modalidade, d.Q_Total_Modalidade}) {
+      q->Close();
+      q->ParamByName("SEQUENCIAL_TITULO_PAGAR")
+          .SetAsFloat(d.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+      q->Open();
+    }
+  }
+  // A stored modality row of the payable.
+  void Linha(int id, int titulo, double valor, const std::string& codigo = "01", int banco = 341) {
+    fixture.Exec(
+        "INSERT INTO ZUMAR_FIN__TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
+        "SEQUENCIAL_TITULO_PAGAR, VALOR, MODALIDADE_PAGAMENTO, CODIGO_BANCO_MODALIDADE, "
+        "CODIGO_BANCO_FORNECEDOR) VALUES (" +
+        std::to_string(id) + ", " + std::to_string(titulo) + ", " + std::to_string(valor) + ", '" +
+        codigo + "', " + std::to_string(banco) + ", " + std::to_string(banco) + ")");
+  }
+  // The dialog shown by the detail: `acao` runs on it; when it is still open
+  // after that, the user leaves it without saving.
+  void NoDialogo(const std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)>& acao) {
+    usuario.OnModal("TF_Titulo_Pagar_Detalhe_Modalidade", [this, acao](TCustomForm& f) {
+      auto& dialogo = dynamic_cast<TF_Titulo_Pagar_Detalhe_Modalidade&>(f);
+      acao(dialogo);
+      if (dialogo.ModalResult() == mrNone) {
+        usuario.Answer(mrNo);
+        user::Click(dialogo.B_Sair);
+      }
+    });
+  }
+  TField& Campo(TF_Titulo_Pagar_Detalhe& d, const char* nome) {
+    return d.Q_Titulo_Modalidade->FieldByName(nome);
+  }
+  std::string Carteira() {
+    return Banco(
+        "SELECT VALOR_CARTEIRA FROM ZUMAR_FIN__TITULO_PAGAR WHERE "
+        "SEQUENCIAL_TITULO_PAGAR = 6");
+  }
+};
+
+TEST_F(Modalidades, WithoutRowsTheWholeNetValueIsInTheWalletAndAddIsEnabled) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_CARTEIRA").AsFloat(), 4125.5);
+  EXPECT_EQ(Carteira(), "4125.5");
+  EXPECT_TRUE(d.SpeedButton1->Enabled());
+  EXPECT_TRUE(d.edtFavorecido->Enabled());
+  EXPECT_EQ(d.MainTable->State(), dsEdit);
+}
+
+TEST_F(Modalidades, RowsCoveringTheNetValueEmptyTheWalletAndDisableAdd) {
+  Linha(90, 6, 4000);
+  Linha(91, 6, 125.5);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  EXPECT_FALSE(d.SpeedButton1->Enabled());
+  EXPECT_FALSE(d.edtFavorecido->Enabled());
+  EXPECT_FALSE(d.btnFavorecido->Enabled());
+  // A balance above 0 still rewrites the wallet: nothing is left uncovered.
+  EXPECT_EQ(Carteira(), "0");
+}
+
+TEST_F(Modalidades, ARejectedRowCountsOnceWhateverItsRejectedItems) {
+  Linha(90, 6, 4000);
+  Linha(91, 6, 125.5);
+  fixture.Exec(
+      "INSERT INTO ZUMAR_FIN__ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, "
+      "ID_TITULO_PAGAR_MODALIDADE, RETORNO, SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES "
+      "(90, 91, 'R', 6, 125.5), (91, 91, 'R', 6, 125.5)");
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  EXPECT_TRUE(d.SpeedButton1->Enabled());
+  EXPECT_EQ(Carteira(), "125.5");
+}
+
+TEST_F(Modalidades, ANewRowTakesItsDefaults) {
+  struct Caso {
+    const char* name;
+    const char* tipoConta;  // of supplier 101
+    const char* esperado;
+  };
+  const Caso casos[] = {{"current account", "1", "1"},
+                        {"savings account", "2", "2"},
+                        {"none", "NULL", "1"},
+                        {"something else", "'X'", "1"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    fixture.Exec(std::string("UPDATE ZUMAR_MAT__FORNECEDOR SET TIPO_CONTA = ") + c.tipoConta +
+                 " WHERE CODIGO_FORNECEDOR = 101");
+    TF_Titulo_Pagar_Detalhe& d = Detalhe();
+    d.DBEdit2->SetText("101");
+    d.Q_Titulo_Modalidade->Append();
+    EXPECT_EQ(Campo(d, "MODALIDADE_PAGAMENTO").AsString(), "01");
+    EXPECT_EQ(Campo(d, "DESCRICAO_MODALIDADE").AsString(), "Crédito Conta Corrente");
+    EXPECT_EQ(Campo(d, "CODIGO_INDICE").AsInteger(), 1);
+    EXPECT_EQ(Campo(d, "PAGAMENTO_FGTS").AsInteger(), 0);
+    EXPECT_EQ(Campo(d, "SEQUENCIAL_TITULO_PAGAR").AsInteger(), 6);
+    EXPECT_GT(Campo(d, "ID_TITULO_PAGAR_MODALIDADE").AsInteger(), 4);
+    EXPECT_TRUE(Campo(d, "CODIGO_BANCO_MODALIDADE").IsNull());
+    EXPECT_EQ(Campo(d, "TIPO_CONTA").AsString(), c.esperado);
+    d.Q_Titulo_Modalidade->Cancel();
+  }
+}
+
+TEST_F(Modalidades, ANewRowsValueIsTheUpdatedValueLessWhatTheRowsCoverInCents) {
+  Linha(90, 6, 1000);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.MainTable->FieldByName("VALOR_ATUALIZADO").SetAsFloat(4275.505);
+  d.Q_Titulo_Modalidade->Append();
+  EXPECT_DOUBLE_EQ(Campo(d, "VALOR").AsFloat(), 3275.5);
+}
+
+TEST_F(Modalidades, TheTotalOfTheRowsMayReachTheNetValueButNotPassIt) {
+  struct Caso {
+    const char* name;
+    double valor;
+    bool gravada;
+  };
+  const Caso casos[] = {{"at the net value", 4125.5, true}, {"one cent over", 4125.51, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    fixture.Exec(
+        "DELETE FROM ZUMAR_FIN__TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 6");
+    Linha(90, 6, 1000);
+    TF_Titulo_Pagar_Detalhe& d = Detalhe();
+    usuario.ClearMessages();
+    bool emEdicao = false;
+    NoDialogo([&](TF_Titulo_Pagar_Detalhe_Modalidade& dialogo) {
+      TDataSet& m = *dialogo.MainTable;
+      m.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(341);
+      m.FieldByName("VALOR").SetAsFloat(c.valor - 1000);
+      user::Click(dialogo.B_Grava);
+      emEdicao = m.State() == dsInsert;
+    });
+    d.SpeedButton1Click(d.SpeedButton1);
+    EXPECT_EQ(Banco("SELECT COUNT(*) FROM ZUMAR_FIN__TITULO_PAGAR_MODALIDADE WHERE "
+                    "SEQUENCIAL_TITULO_PAGAR = 6"),
+              c.gravada ? "2" : "1");
+    EXPECT_EQ(emEdicao, !c.gravada);
+    EXPECT_EQ(usuario.MessageTexts(),
+              (c.gravada ? Textos{} : Textos{kMaiorQueTitulo, kDadosAlterados}));
+  }
+}
+
+TEST_F(Modalidades, AChangedRowCountsWithItsNewValueOnly) {
+  Linha(90, 6, 300);
+  Linha(91, 6, 3825.5);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  NoDialogo([](TF_Titulo_Pagar_Detalhe_Modalidade& dialogo) {
+    dialogo.MainTable->FieldByName("VALOR").SetAsFloat(250);
+    user::Click(dialogo.B_Grava);
+  });
+  d.SpeedButton2Click(d.SpeedButton2);
+  EXPECT_TRUE(usuario.MessageTexts().empty());
+  EXPECT_EQ(Banco("SELECT VALOR FROM ZUMAR_FIN__TITULO_PAGAR_MODALIDADE WHERE "
+                  "ID_TITULO_PAGAR_MODALIDADE = 90"),
+            "250");
+  EXPECT_EQ(Carteira(), "50");
+  EXPECT_TRUE(d.SpeedButton1->Enabled());
+}
+
+TEST_F(Modalidades, ARefusedSaveWritesNothingAndKeepsTheRowInEdit) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  std::string valor;
+  TDataSetState estado = dsBrowse;
+  NoDialogo([&](TF_Titulo_Pagar_Detalhe_Modalidade& dialogo) {
+    TDataSet& m = *dialogo.MainTable;
+    m.FieldByName("VALOR").SetAsFloat(100);
+    // No paying bank.
+    user::Click(dialogo.B_Grava);
+    estado = m.State();
+    valor = m.FieldByName("VALOR").AsString();
+  });
+  d.SpeedButton1Click(d.SpeedButton1);
+  EXPECT_EQ(usuario.MessageTexts(), (Textos{"É necessário informar o Banco! ", kDadosAlterados}));
+  EXPECT_EQ(estado, dsInsert);
+  EXPECT_EQ(valor, "100");
+  EXPECT_EQ(Banco("SELECT COUNT(*) FROM ZUMAR_FIN__TITULO_PAGAR_MODALIDADE WHERE "
+                  "SEQUENCIAL_TITULO_PAGAR = 6"),
+            "0");
+  EXPECT_TRUE(d.Q_Titulo_Modalidade->IsEmpty());
+}
+
+TEST_F(Modalidades, ModifyAndDeleteWithoutARowDoNothing) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  bool mostrou = false;
+  usuario.OnModal("TF_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm&) { mostrou = true; });
+  d.SpeedButton2Click(d.SpeedButton2);
+  d.DBGrid3DblClick(d.DBGrid3);
+  d.SpeedButton3Click(d.SpeedButton3);
+  EXPECT_FALSE(mostrou);
+  EXPECT_TRUE(usuario.MessageTexts().empty());
+}
+
+TEST_F(Modalidades, DeleteAsksAndRemovesTheRow) {
+  Linha(90, 6, 1000);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  usuario.Answer(mrYes);
+  d.SpeedButton3Click(d.SpeedButton3);
+  EXPECT_EQ(usuario.MessageTexts(), Textos{"Deseja excluir registro?"});
+  EXPECT_EQ(Banco("SELECT COUNT(*) FROM ZUMAR_FIN__TITULO_PAGAR_MODALIDADE WHERE "
+                  "SEQUENCIAL_TITULO_PAGAR = 6"),
+            "0");
+  EXPECT_TRUE(d.Q_Titulo_Modalidade->IsEmpty());
+  EXPECT_TRUE(d.edtFavorecido->Enabled());
+}
+
+TEST_F(Modalidades, TheDialogReadsThePayableAndWritesThePayableListsTrail) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  TF_Titulo_Pagar_Detalhe_Modalidade& dialogo = *F_Titulo_Pagar_Detalhe_Modalidade;
+  const TDataSet* titulo = nullptr;
+  NoDialogo([&](TF_Titulo_Pagar_Detalhe_Modalidade& f) { titulo = f.Titulo; });
+  d.SpeedButton1Click(d.SpeedButton1);
+  EXPECT_EQ(titulo, d.MainTable);
+  EXPECT_EQ(dialogo.Owner(), &d);
+  fixture.Exec("UPDATE ZUMAR__CONFIG_ZUMAR SET ATIVA_LOG_AUDITORIA = 1");
+  std::string log = "Fornecedor: 101";
+  dialogo.Registra_Log_Zumar(log, "ATUALIZA CONTA FORNECEDOR", dialogo.Name());
+  EXPECT_EQ(Banco("SELECT FORM || ' ' || ACTION FROM ZUMAR__LOG_ZUMAR"),
+            "F_Titulo_Pagar_Detalhe_Modalidade ATUALIZA CONTA FORNECEDOR");
+}
+
+}  // namespace
+}  // namespace zumar::testing
