@@ -9,9 +9,22 @@
 
 namespace zumar {
 
-// The cost lines are edited on this form's cost tab; until it holds any,
-// there is nothing to write.
-void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {}
+void TF_Titulo_Pagar_Detalhe::Gravar(TDataSet& Titulo) {
+  TQuery& titulo = *MainTable;
+  try {
+    if (Titulo.State() == dsEdit || Titulo.State() == dsInsert) Titulo.Post();
+    titulo.ApplyUpdates();
+    titulo.CommitUpdates();
+    Titulo.Edit();
+  } catch (...) {
+    // The user's input stays on the screen to be mended.
+    try {
+      if (Titulo.State() == dsBrowse) Titulo.Edit();
+    } catch (...) {
+    }
+    throw;
+  }
+}
 
 void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {}
 

@@ -395,9 +395,14 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void Exclui2Click(TObject* Sender);
 
   // ---- Cost lines.
-  // The cost lines of the title, written after its post.
+  // The title's lines made from its entry invoice's cost, when the title has
+  // none yet or its value changed; inside an open transaction they join it.
   void GeraCustoTituloPagar();
+  // Aborts with its message when the species asks for a distribution and the
+  // stored lines do not add up to the title's value.
   void Verifica_Rateio();
+  // Reopens the cost lines of the title on the screen.
+  void ReabreCustoTitulo();
   void b_adicionaClick(TObject* Sender);
   void b_modificaClick(TObject* Sender);
   void b_excluiClick(TObject* Sender);
@@ -451,6 +456,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void ReabreModalidades();
   // What the stored modality rows already cover (Q_Total_Modalidade reopened).
   double ValorComprometidoModalidades();
+  void LigaCustos();
 
   int oldOrigem = 0;
   std::string sql_baixa;

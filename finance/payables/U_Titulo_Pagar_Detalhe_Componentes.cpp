@@ -214,9 +214,9 @@ constexpr Controle<TSpeedButton> kBotoes[] = {
     {&F::b_Banco, "b_Banco", "TabSheet1", 362, 200, 21, 21, ""},
     {&F::SpeedButton4, "SpeedButton4", "Panel12", 130, 4, 21, 21, ""},
     {&F::SpeedButton5, "SpeedButton5", "Panel12", 500, 4, 80, 21, ""},
-    {&F::b_adiciona, "b_adiciona", "TabSheet2", 700, 40, 80, 25, "&Adiciona"},
-    {&F::b_modifica, "b_modifica", "TabSheet2", 700, 70, 80, 25, "&Modifica"},
-    {&F::b_exclui, "b_exclui", "TabSheet2", 700, 100, 80, 25, "&Exclui"},
+    {&F::b_adiciona, "b_adiciona", "TabSheet2", 700, 40, 80, 25, "A&diciona"},
+    {&F::b_modifica, "b_modifica", "TabSheet2", 700, 70, 80, 25, "M&odifica"},
+    {&F::b_exclui, "b_exclui", "TabSheet2", 700, 100, 80, 25, "E&xclui"},
     {&F::btnFavorecido, "btnFavorecido", "tbFavorecido", 162, 8, 21, 21, ""},
     {&F::SpeedButton1, "SpeedButton1", "TabSheet4", 700, 40, 80, 25, "Ad&iciona"},
     {&F::SpeedButton2, "SpeedButton2", "TabSheet4", 700, 70, 80, 25, "&Modifica"},
@@ -375,6 +375,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner)
   CriaComponentes();
   LigaEventos();
   CriaModalidades();
+  LigaCustos();
   FirstTabField = DBEdit15;
 }
 
