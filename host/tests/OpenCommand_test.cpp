@@ -336,7 +336,8 @@ TEST(ScriptedOpen, TheDiscountPayablesOfContract20260002AreLinkedUnlinkedAndCrea
   EXPECT_EQ(r.erros, "");
   EXPECT_FALSE(Contem(r.saida, "Dados alterados")) << r.saida;
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
-  EXPECT_TRUE(Contem(r.saida, "Confirma exclusão do titulo selecionado do Contrato de Câmbio?"))
+  // Inverting the selection marks the linked payable and the demo's other two.
+  EXPECT_TRUE(Contem(r.saida, "Confirma exclusão dos titulos selecionados do Contrato de Câmbio?"))
       << r.saida;
   EXPECT_TRUE(Contem(r.saida, "20260002\tD\t2\n20260002-1\tT\t2\n")) << r.saida;
 }

@@ -20,6 +20,13 @@ using testing::Contratos;
 
 class TitulosPagar : public Contratos {
  protected:
+  // The tab's cases start from the automatic payable alone: the demo's other
+  // discount payables of contract 2 are left out.
+  TitulosPagar() {
+    fixture.Exec(
+        "UPDATE ZUMAR_FIN__TITULO_PAGAR SET ID_CONTRATO_CAMBIO = NULL WHERE "
+        "SEQUENCIAL_TITULO_PAGAR IN (10, 11)");
+  }
   // Contract 2 (ACC, automatic payable 6) open on the tab, one step played in it.
   void NaAba(const std::function<void(TF_ContratoCambioDetalhe&)>& passo, int contrato = 2) {
     auto* lista = Lista(1);

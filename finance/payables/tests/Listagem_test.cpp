@@ -77,8 +77,8 @@ TEST_F(Listagem, PrintsTitleStatusCompanyOneLinePerTitleAndTotals) {
     EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
   }
   EXPECT_EQ(texto.find("8812/2"), std::string::npos);  // settled, not listed
-  // 92.500 + 18.000 + 12.000 + 5.000 + 4.275,50 + 7.350 + 12.300 + 12.300
-  EXPECT_NE(texto.find("163.725,50"), std::string::npos) << texto;
+  // 92.500 + 18.000 + 12.000 + 5.000 + 4.275,50 + 7.350 + 12.300 + 12.300 + 1.200 + 2.500
+  EXPECT_NE(texto.find("167.425,50"), std::string::npos) << texto;
 }
 
 TEST_F(Listagem, TheCheckMarksFollowTheStatusBoxes) {

@@ -257,3 +257,44 @@ TEST_F(Modalidades, TheDialogReadsThePayableAndWritesThePayableListsTrail) {
 
 }  // namespace
 }  // namespace zumar::testing
+
+namespace zumar::testing {
+namespace {
+
+TEST_F(Modalidades, ARowWithoutAccountShowsTheSuppliersAndAStoredAccountStays) {
+  // Payable 11 of supplier 102 (bank 237, agency 3345-7, account 55001-2):
+  // a Bradesco bar code without account and a Banrisul PIX to bank data.
+  TF_Titulo_Pagar_Detalhe& d = Detalhe(11);
+  TQuery& q = *d.Q_Titulo_Modalidade;
+  std::vector<std::string> linhas;
+  for (q.First(); !q.Eof(); q.Next()) {
+    std::string linha;
+    for (int i = 0; i < d.DBGrid3->ColumnCount(); ++i)
+      linha += (i ? "|" : "") + d.DBGrid3->DrawCell(i, false).Text;
+    linhas.push_back(linha);
+  }
+  EXPECT_EQ(linhas, (std::vector<std::string>{
+                        "237|31|LIQUIDAÇÃO DE TÍTULOS DE OUTROS BANCOS|1.500,00|237|3345|7|55001|2",
+                        "41|45|PIX TRANSFERÊNCIA|1.000,00|237|3345|7|55001|2"}));
+  EXPECT_FALSE(d.SpeedButton1->Enabled());
+  EXPECT_FALSE(d.edtFavorecido->Enabled());
+}
+
+TEST_F(Modalidades, APayableWithAFavouredPartyGivesItToANewRow) {
+  // Payable 10 pays João Carlos Pereira (supplier 104) for supplier 101.
+  TF_Titulo_Pagar_Detalhe& d = Detalhe(10);
+  std::string favorecido, cpf;
+  bool atualiza = true;
+  NoDialogo([&](TF_Titulo_Pagar_Detalhe_Modalidade& dialogo) {
+    favorecido = dialogo.MainTable->FieldByName("RAZAO_SOCIAL_FAVORECIDO").AsString();
+    cpf = dialogo.MainTable->FieldByName("CNPJ_CPF_FAVORECIDO").AsString();
+    atualiza = dialogo.B_AtualizaCadForn->Enabled();
+  });
+  d.SpeedButton1Click(d.SpeedButton1);
+  EXPECT_EQ(favorecido, "JOÃO CARLOS PEREIRA");
+  EXPECT_EQ(cpf, "12345678909");
+  EXPECT_FALSE(atualiza);
+}
+
+}  // namespace
+}  // namespace zumar::testing

@@ -22,16 +22,17 @@ TEST_F(Registro, StatusBoxesChooseTheTitlesListed) {
     const char *aberto, *liquidado, *vencido;
     std::vector<int> chaves;
   };
-  // On 17/12/2026: open and due later 1, 4, 6, 7, 9; open and overdue 3, 5, 8; settled 2.
+  // On 17/12/2026: open and due later 1, 4, 6, 7, 9, 10, 11; open and overdue 3, 5, 8;
+  // settled 2.
   const Caso casos[] = {
-      {"open, not yet due", "S", "N", "N", {1, 4, 6, 7, 9}},
-      {"all open", "S", "N", "S", {1, 3, 4, 5, 6, 7, 8, 9}},
+      {"open, not yet due", "S", "N", "N", {1, 4, 6, 7, 9, 10, 11}},
+      {"all open", "S", "N", "S", {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
       {"open and overdue", "N", "N", "S", {3, 5, 8}},
       {"settled", "N", "S", "N", {2}},
-      {"not yet due or settled", "S", "S", "N", {1, 2, 4, 6, 7, 9}},
+      {"not yet due or settled", "S", "S", "N", {1, 2, 4, 6, 7, 9, 10, 11}},
       {"due before today", "N", "S", "S", {2, 3, 5, 8}},
-      {"all", "S", "S", "S", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {"none checked", "N", "N", "N", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"all", "S", "S", "S", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {"none checked", "N", "N", "N", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
@@ -62,14 +63,14 @@ TEST_F(Registro, AUserWithoutTheRightToSeeAllListsOnlyTheTitlesHeCreated) {
       "UPDATE ZUMAR_RH__FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 0 WHERE USERNAME = 'ZUMAR';"
       "UPDATE ZUMAR_FIN__TITULO_PAGAR SET USUARIO_CRIACAO = 'OUTRO' WHERE "
       "SEQUENCIAL_TITULO_PAGAR IN (1, 2)");
-  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(Registro, TitlesOfSpeciesOrCompaniesNotGrantedAreNotListed) {
   fixture.Exec(
       "DELETE FROM ZUMAR_FIN__ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO = 2;"
       "DELETE FROM ZUMAR__USUARIO_EMPRESA WHERE CODIGO_EMPRESA = 2");
-  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{1, 2, 3, 5, 6}));
+  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{1, 2, 3, 5, 6, 10, 11}));
 }
 
 TEST_F(Registro, EverySearchOperatorFindsItsValues) {
@@ -78,8 +79,12 @@ TEST_F(Registro, EverySearchOperatorFindsItsValues) {
     std::vector<int> chaves;
   };
   const Caso casos[] = {
-      {"=", {5}},          {"<", {1, 2, 3, 4}},     {"<=", {1, 2, 3, 4, 5}},
-      {">", {6, 7, 8, 9}}, {">=", {5, 6, 7, 8, 9}}, {"<>", {1, 2, 3, 4, 6, 7, 8, 9}},
+      {"=", {5}},
+      {"<", {1, 2, 3, 4}},
+      {"<=", {1, 2, 3, 4, 5}},
+      {">", {6, 7, 8, 9, 10, 11}},
+      {">=", {5, 6, 7, 8, 9, 10, 11}},
+      {"<>", {1, 2, 3, 4, 6, 7, 8, 9, 10, 11}},
   };
   TF_Titulo_Pagar& l = Cria();
   l.ComboBox1->SetItemIndex(1);  // key
