@@ -24,7 +24,10 @@ Verificacao SetarCodBarraBoleto(std::string_view texto, std::vector<CampoLayout>
   // before anything is written.
   for (const auto& campo : layout)
     if (!CampoCodigoBarrasPermitido(campo.nome_campo))
-      return Mensagem{"Nome de Campo Inválido! (" + campo.nome_campo + ")", Icone::Erro, "", ""};
+      return Mensagem{"Atenção! O campo " + campo.nome_campo +
+                          " não pode ser preenchido pelo código de barras. Verifique a "
+                          "configuração do banco!",
+                      Icone::Erro, "", ""};
   std::stable_sort(layout.begin(), layout.end(),
                    [](const CampoLayout& a, const CampoLayout& b) { return a.ordem < b.ordem; });
 

@@ -6,7 +6,6 @@
 
 namespace zumar {
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridBoleto() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaModoCodigoBarra(const std::string&) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasPagFor() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB() {}
@@ -19,7 +18,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSofisa() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSicoob() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSicoob() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool) {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFebraban() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaPix() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaLeitor() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas() {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*) {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TObject*) {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(TObject*, const std::string&) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(TObject*) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TObject*) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(TObject*) {}

@@ -86,6 +86,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   OnShow = [this](TObject* s) { FormShow(s); };
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
   B_AtualizaCadForn->OnClick = [this](TObject* s) { B_AtualizaCadFornClick(s); };
+  LigaGradeBoleto();
+  LigaCodigoBarras();
+  LigaFebraban();
+  LigaPix();
+  LigaLeitor();
+  LigaConsultas();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
@@ -95,7 +101,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaModalidades(TDataSource& modalidades) {
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);
-    if (auto* e = dynamic_cast<TDBEdit*>(c)) e->SetDataSource(&modalidades);
+    // The bar-code field grid's value edits stay on the grid.
+    if (auto* e = dynamic_cast<TDBEdit*>(c); e != nullptr && e->DataSource() != DS_Grid)
+      e->SetDataSource(&modalidades);
     if (auto* t = dynamic_cast<TDBText*>(c)) t->SetDataSource(&modalidades);
   }
 }

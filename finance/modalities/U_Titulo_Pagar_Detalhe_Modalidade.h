@@ -145,6 +145,15 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TDBEdit* dbeReferenciaTributoSantander = nullptr;
   TDBEdit* dbeReferenciaTributoUnb = nullptr;
   TDBEdit* dbeTipoDocUnb = nullptr;
+  TDBEdit* dbtCodBancoFornBB = nullptr;
+  TDBEdit* dbtCodBancoFornBradesco = nullptr;
+  TDBEdit* dbtCodBancoFornCtb = nullptr;
+  TDBEdit* dbtCodBancoFornItau = nullptr;
+  TDBEdit* dbtCodBancoFornReal = nullptr;
+  TDBEdit* dbtCodBancoFornSantander = nullptr;
+  TDBEdit* dbtCodBancoFornUnb = nullptr;
+  TDBEdit* dbtCodigoPagamentoBradesco = nullptr;
+  TDBEdit* dbtCodigoPagamentoItau = nullptr;
   TDBEdit* dbtTipoCodBar = nullptr;
   TDBEdit* dbtTipoCodBarBB = nullptr;
   TDBEdit* dbtTipoCodBarBradesco = nullptr;
@@ -159,10 +168,12 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TDBEdit* edtBanrisulAgenciaFornecedor = nullptr;
   TDBEdit* edtBanrisulBancoFornecedor = nullptr;
   TDBEdit* edtBanrisulBancoFornecedorTT = nullptr;
+  TDBEdit* edtBanrisulCampoCodBarraTT = nullptr;
   TDBEdit* edtBanrisulContaCorrenteFornecedor = nullptr;
   TDBEdit* edtBanrisulDigitoAgenciaFornecedor = nullptr;
   TDBEdit* edtBanrisulDigitoContaCorrenteFornecedor = nullptr;
   TDBEdit* edtBanrisulFavorecido = nullptr;
+  TDBEdit* edtBanrisulTipoCodBarraTT = nullptr;
   TDBEdit* edtBanrisulTributoCodPagamento = nullptr;
   TDBEdit* edtBanrisulTributoNumeroReferencia = nullptr;
   TDBEdit* edtDataVencimentoBanrisulCtaTriComCodigoBarra = nullptr;
@@ -174,10 +185,14 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TDBEdit* edtExercicioSofisa = nullptr;
   TDBEdit* edtSafraBancoFornecedor = nullptr;
   TDBEdit* edtSafraBancoFornecedorTT = nullptr;
+  TDBEdit* edtSafraCampoCodBarraTT = nullptr;
   TDBEdit* edtSafraFavorecido = nullptr;
+  TDBEdit* edtSafraTipoCodBarraTT = nullptr;
   TDBEdit* edtSofisaBancoFornecedor = nullptr;
   TDBEdit* edtSofisaBancoFornecedorTT = nullptr;
+  TDBEdit* edtSofisaCampoCodBarraTT = nullptr;
   TDBEdit* edtSofisaFavorecido = nullptr;
+  TDBEdit* edtSofisaTipoCodBarraTT = nullptr;
   TDBEdit* edtSofisaTributoCodPagamento = nullptr;
   TDBEdit* edtSofisaTributoNumeroReferencia = nullptr;
   TDBEdit* edtValorBanrisulCtaTriComCodigoBarra = nullptr;
@@ -222,15 +237,6 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TDBRadioGroup* rgTipoServicoReal = nullptr;
   TDBRadioGroup* rgTipoServicoUnb = nullptr;
   // TDBText
-  TDBText* dbtCodBancoFornBB = nullptr;
-  TDBText* dbtCodBancoFornBradesco = nullptr;
-  TDBText* dbtCodBancoFornCtb = nullptr;
-  TDBText* dbtCodBancoFornItau = nullptr;
-  TDBText* dbtCodBancoFornReal = nullptr;
-  TDBText* dbtCodBancoFornSantander = nullptr;
-  TDBText* dbtCodBancoFornUnb = nullptr;
-  TDBText* dbtCodigoPagamentoBradesco = nullptr;
-  TDBText* dbtCodigoPagamentoItau = nullptr;
   TDBText* DBText2 = nullptr;
   TDBText* DBText25 = nullptr;
   TDBText* DBText4 = nullptr;
@@ -239,9 +245,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   // TEdit
   TEdit* ed_Codigo_Barra = nullptr;
   TEdit* Edit1 = nullptr;
-  TEdit* edtBanrisulCampoCodBarraTT = nullptr;
   TEdit* edtBanrisulCodBarraTT = nullptr;
-  TEdit* edtBanrisulTipoCodBarraTT = nullptr;
   TEdit* edtCodBarBB = nullptr;
   TEdit* edtCodBarBradesco = nullptr;
   TEdit* edtCodBarCtb = nullptr;
@@ -262,17 +266,22 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TEdit* EdtLinDig1SicoobCtaTriComCodigoBarra = nullptr;
   TEdit* EdtLinDig1SofisaCtaTriComCodigoBarra = nullptr;
   TEdit* edtLinDig2BanrisulCtaTriComCodigoBarra = nullptr;
+  TEdit* edtLinDig2BradescoCtaTriComCodigoBarra = nullptr;
+  TEdit* edtLinDig2SantanderCtaTriComCodigoBarra = nullptr;
+  TEdit* EdtLinDig2SicoobCtaTriComCodigoBarra = nullptr;
+  TEdit* EdtLinDig2SofisaCtaTriComCodigoBarra = nullptr;
+  TEdit* edtLinDig3BanrisulCtaTriComCodigoBarra = nullptr;
+  TEdit* edtLinDig3BradescoCtaTriComCodigoBarra = nullptr;
+  TEdit* edtLinDig3SantanderCtaTriComCodigoBarra = nullptr;
+  TEdit* EdtLinDig3SicoobCtaTriComCodigoBarra = nullptr;
+  TEdit* EdtLinDig3SofisaCtaTriComCodigoBarra = nullptr;
   TEdit* edtLinDig4BanrisulCtaTriComCodigoBarra = nullptr;
   TEdit* edtLinDig4BradescoCtaTriComCodigoBarra = nullptr;
   TEdit* edtLinDig4SantanderCtaTriComCodigoBarra = nullptr;
   TEdit* EdtLinDig4SicoobCtaTriComCodigoBarra = nullptr;
   TEdit* EdtLinDig4SofisaCtaTriComCodigoBarra = nullptr;
-  TEdit* edtSafraCampoCodBarraTT = nullptr;
   TEdit* edtSafraCodBarraTT = nullptr;
-  TEdit* edtSafraTipoCodBarraTT = nullptr;
-  TEdit* edtSofisaCampoCodBarraTT = nullptr;
   TEdit* edtSofisaCodBarraTT = nullptr;
-  TEdit* edtSofisaTipoCodBarraTT = nullptr;
   // TLabel
   TLabel* Label17 = nullptr;
   TLabel* Label2 = nullptr;
@@ -555,6 +564,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TSpeedButton* SpBCodigoBarraSicoob = nullptr;
   TSpeedButton* SpBCodigoPagamentoSicoob = nullptr;
   TSpeedButton* SpBTipoCodigoBarraSicoob = nullptr;
+  TSpeedButton* SpeedButton1 = nullptr;
   TSpeedButton* SpeedButton10 = nullptr;
   TSpeedButton* SpeedButton11 = nullptr;
   TSpeedButton* SpeedButton12 = nullptr;
@@ -748,8 +758,27 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   // The payable's favoured party (null read as 0).
   int CodigoFavorecido() const;
 
+  // Bar codes: the decoding of the bank's bar-code edit by its layout, the
+  // bank's default bar-code type, the older Bradesco layout-kind click.
+  void SetarCodBarraBoleto();
+  double BuscaTipoCodBarPadrao(double CodigoBanco);
+  void rg_Linha_BarraClick(TObject* Sender);
+  // The lookups: the older Bradesco title's bank and the paying bank.
+  void edBancoExit(TObject* Sender);
+  void DBEdit2Exit(TObject* Sender);
+  // The bar-code reader: its settings dialog and each code it reads.
+  void B_LeitorClick(TObject* Sender);
+  void ComDataPacketLeitorPacket(TObject* Sender, const std::string& Str);
+
  private:
   void CriaComponentes();
+  // The handlers of the bar-code, bills, PIX, reader and lookup controls.
+  void LigaGradeBoleto();
+  void LigaCodigoBarras();
+  void LigaFebraban();
+  void LigaPix();
+  void LigaLeitor();
+  void LigaConsultas();
   void AtualizaEstadoCampos();
   // The older Bradesco or HSBC pages for the stored code, at each showing.
   void MostraPaginasNaExibicao();

@@ -63,9 +63,16 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
   if (control != nullptr && !control->CanFocus())
     throw EInvalidOperation("Não é possível dar o foco a uma janela desabilitada ou invisível (" +
                             control->Name() + ")");
-  if (TWinControl* old = active_control_) {
+  // An exit handler may place the focus itself; the control being left is
+  // then not left a second time.
+  static TWinControl* saindo = nullptr;
+  if (TWinControl* old = active_control_; old != nullptr && old != saindo) {
+    struct Saida {
+      TWinControl* anterior;
+      ~Saida() { saindo = anterior; }
+    } saida{saindo};
+    saindo = old;
     old->DoExit();
-    // The exit handler may have placed the focus itself.
     if (active_control_ != old) return;
   }
   active_control_ = control;

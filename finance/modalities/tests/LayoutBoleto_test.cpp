@@ -102,7 +102,9 @@ TEST(LayoutBoleto, AColumnOutsideTheBarCodeDataIsRefusedAndNothingChanges) {
     layout.push_back({7, coluna, "x", 1, 2});
     const auto m = SetarCodBarraBoleto(kCodigo, layout, r);
     ASSERT_TRUE(m.has_value());
-    EXPECT_EQ(m->texto, std::string("Nome de Campo Inválido! (") + coluna + ")");
+    EXPECT_EQ(m->texto, std::string("Atenção! O campo ") + coluna +
+                            " não pode ser preenchido pelo código de barras. Verifique a "
+                            "configuração do banco!");
     EXPECT_EQ(r.Valor("CODIGO_BANCO"), Variant(9.0));
   }
 }
