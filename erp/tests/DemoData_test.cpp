@@ -41,6 +41,7 @@ TEST(DemoData, PayablesInTheirStates) {
       {"paid in full", 2, 0, 92500},
       {"paid in part with a reversal", 3, 8000, 10000},
       {"in dollars", 4, 12000, 0},
+      {"settled in two payments", 12, 0, 6000},
   };
   Fixture f(Fixture::Data::Demo);
   for (const auto& c : cases) {
@@ -77,7 +78,7 @@ TEST(DemoData, SequencesDrawPastTheDemoKeys) {
   EXPECT_GT(*f.Real("SELECT MIN(ID_CUSTO_TITULO_PAGAR) FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR "
                     "WHERE SEQUENCIAL_TITULO_PAGAR = 100"),
             13.0);
-  EXPECT_EQ(largest, 11.0);
+  EXPECT_EQ(largest, 12.0);
 }
 
 TEST(DemoData, TempFileFixtureIsRemoved) {

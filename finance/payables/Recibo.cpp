@@ -8,10 +8,10 @@
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "framework/Preview/U_Preview.h"
 #include "framework/U_ZUMAR.h"
-#include "platform/base/Exceptions.h"
 #include "platform/db/TQuery.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/Grids.h"
 
 namespace zumar {
@@ -77,14 +77,34 @@ void TF_Titulo_Pagar::B_ReciboClick(TObject*) {
   const auto* layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
                                     [&](const Layout& l) { return nome == l.nome; });
   const Layout& escolhido = layout == std::end(kLayouts) ? kLayoutA : *layout;
-  auto* relatorio = dynamic_cast<TppReport*>(recibos.FindComponent(escolhido.relatorio));
-  if (relatorio == nullptr) throw Exception("O recibo no layout " + nome + " não está disponível.");
+  auto& relatorio = dynamic_cast<TppReport&>(*recibos.FindComponent(escolhido.relatorio));
   if (!escolhido.conferePagamento) {
     recibos.Q_Recibo_layoutA->Close();
     recibos.Q_Recibo_layoutA->Open();
+  } else {
+    if (escolhido.pedeData) {
+      // The day asked for starts at the title's latest payment.
+      const Variant ultimo =
+          recibos.UltimoPagamento(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+      if (ultimo.IsNull()) {
+        MessageDlg("Não existe Pagamento nesta data!", mtWarning, mbOK);
+        return;
+      }
+      recibos.data_pagamento->SetDate(ultimo.AsDateTime());
+      if (recibos.ShowModal() != mrOk) return;
+    }
+    recibos.Q_Recibo->Close();
+    recibos.Q_Recibo->Open();
+    recibos.AbrePagamento(recibos.Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
+    if (!(recibos.Q_Pagamento->FieldByName("valor_pago").AsFloat() > 0)) {
+      MessageDlg(
+          "Não existe pagamento para o título " + q.FieldByName("numero_titulo").AsString() + "!",
+          mtWarning, mbOK);
+      return;
+    }
   }
   Owned<TF_Preview> preview(Create<TF_Preview>(this));
-  preview->Execute(*relatorio);
+  preview->Execute(relatorio);
 }
 
 }  // namespace zumar

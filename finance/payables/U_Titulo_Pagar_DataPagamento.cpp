@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/Relatorios/PageFrame.h"
+#include "finance/payables/ReciboBlocos.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/TDateTime.h"
@@ -23,23 +23,12 @@ namespace {
 // Every receipt query reads the titles the user selected in the list.
 constexpr const char* kSelecao = "IN (select numero from zumar.clausula_in where chave=0)";
 
-constexpr const char* kMes =
-    "DECODE(TO_CHAR({d},'MM'),'01','Janeiro','02','Fevereiro','03','Março','04','Abril',"
-    "'05','Maio','06','Junho','07','Julho','08','Agosto','09','Setembro','10','Outubro',"
-    "'11','Novembro','12','Dezembro')";
-
-std::string Mes(const std::string& data) {
-  std::string texto = kMes;
-  for (std::size_t p; (p = texto.find("{d}")) != std::string::npos;) texto.replace(p, 3, data);
-  return texto;
-}
-
 std::string SqlEmpresa(bool formatada) {
   std::string sql =
       "SELECT /*PRG #4043*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF,\n"
       "       E.ENDERECO || ', ' || E.NUMERO \"Filial\",\n"
       "       E.CIDADE || '-' || E.CEP \"Endereço\",\n"
-      "       E.CIDADE, E.CIDADE || '-' || E.UF CIDADE_UF, NULL FAX, E.CGC,\n"
+      "       E.CIDADE, E.CIDADE || '-' || E.UF CIDADE_UF, E.FONE FAX, E.CGC,\n"
       "       E.INSCRICAO_ESTADUAL";
   if (formatada)
     sql +=
@@ -53,7 +42,7 @@ std::string SqlReciboLayoutA() {
   return std::string(
              "SELECT /*PRG #4043*/ V.SEQUENCIAL_TITULO_PAGAR, V.NUMERO_TITULO, V.VALOR,\n"
              "       UPPER(P.CIDADE) || ', ' || TO_CHAR(V.DATA_VENCIMENTO, 'DD') || ' de ' || ") +
-         Mes("V.DATA_VENCIMENTO") +
+         recibos::Mes("V.DATA_VENCIMENTO") +
          " || ' de ' ||\n"
          "         TO_CHAR(V.DATA_VENCIMENTO, 'YYYY') DATA_VENCIMENTO_DESC,\n"
          "       'Recebemos de ' || UPPER(P.RAZAO_SOCIAL) RECEBEMOS_DE,\n"
@@ -92,17 +81,9 @@ std::string SqlReciboLayoutA() {
          kSelecao + "\n ORDER BY V.NUMERO_TITULO";
 }
 
-// What a receipt prints, placed on its band: fixed texts, fields of the
-// band's query and the labels the handlers fill.
-enum class Tipo { Texto, Campo, Rotulo };
-struct Bloco {
-  Tipo tipo;
-  const char* nome;
-  const char* conteudo;  // the text, or the field
-  double esquerda, topo, largura;
-  const char* formato = "";
-};
-constexpr const char* kValor = "#,0.00;-#,0.00";
+using recibos::Bloco;
+using recibos::kValor;
+using recibos::Tipo;
 
 // Layout A: one receipt per title.
 constexpr Bloco kLayoutA[] = {
@@ -141,38 +122,16 @@ constexpr Bloco kLayoutA[] = {
     {Tipo::Campo, "ppDBDataVencimento", "DATA_VENCIMENTO_DESC", 300, 320, 400},
 };
 
-template <std::size_t N>
-void Monta(report::Band& banda, TQuery& q, const Bloco (&blocos)[N]) {
-  for (const Bloco& b : blocos) {
-    report::TextItem* item = nullptr;
-    switch (b.tipo) {
-      case Tipo::Texto:
-      case Tipo::Rotulo: {
-        TppLabel& l = banda.Add<TppLabel>(b.nome);
-        l.Caption = b.conteudo;
-        item = &l;
-        break;
-      }
-      case Tipo::Campo: {
-        TppDBText& t = banda.Add<TppDBText>(b.nome);
-        t.DataSet = &q;
-        t.DataField = b.conteudo;
-        t.DisplayFormat = b.formato;
-        item = &t;
-        break;
-      }
-    }
-    item->Left = b.esquerda;
-    item->Top = b.topo;
-    item->Width = b.largura;
-  }
-}
-
 }  // namespace
 
 struct TF_Titulo_Pagar_DataPagamento::Dados {
   TQuery empresa{kDataBase};
   TQuery firma{kDataBase};
+  TQuery recibo{kDataBase};
+  TQuery pagamento{kDataBase};
+  TQuery historico{kDataBase};
+  TQuery forma{kDataBase};
+  TQuery ultimo{kDataBase};
   TQuery reciboA{kDataBase};
 };
 
@@ -198,10 +157,26 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent* AOwner)
   Q_Firma = &dados_->firma;
   Q_Firma->Name = "Q_Firma";
   Q_Firma->SQL.SetText(SqlEmpresa(false));
+  Q_Recibo = &dados_->recibo;
+  Q_Recibo->Name = "Q_Recibo";
+  Q_Recibo->SQL.SetText(recibos::SqlRecibo());
+  Q_Recibo->BeforeOpen = [this](TDataSet& d) { Q_ReciboBeforeOpen(d); };
+  Q_Pagamento = &dados_->pagamento;
+  Q_Pagamento->Name = "Q_Pagamento";
+  Q_Pagamento->SQL.SetText(recibos::SqlPagamento());
+  Q_HistoricoPagamento = &dados_->historico;
+  Q_HistoricoPagamento->Name = "Q_HistoricoPagamento";
+  Q_HistoricoPagamento->SQL.SetText(recibos::SqlHistoricoPagamento());
+  Q_FormaPagamento = &dados_->forma;
+  Q_FormaPagamento->Name = "Q_FormaPagamento";
+  Q_FormaPagamento->SQL.SetText(recibos::SqlFormaPagamento());
+  Q_FormaPagamento->BeforeOpen = [this](TDataSet& d) { Q_FormaPagamentoBeforeOpen(d); };
+  dados_->ultimo.SQL.SetText(recibos::SqlUltimoPagamento());
   Q_Recibo_layoutA = &dados_->reciboA;
   Q_Recibo_layoutA->Name = "Q_Recibo_layoutA";
   Q_Recibo_layoutA->SQL.SetText(SqlReciboLayoutA());
   CriaLayoutA();
+  CriaLayouts();
 
   B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
 }
@@ -218,7 +193,9 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayoutA() {
   r.PrintFileName = (std::filesystem::path(GetDiretorioTemp()) / "Recibo_Layout_A.pdf").string();
   TppBand& grupo = r.AddBand(report::BandType::GroupHeader, "ppGroupHeaderBand1", 360);
   grupo.GroupField = "NUMERO_TITULO";
-  Monta(grupo, *Q_Recibo_layoutA, kLayoutA);
+  recibos::Fontes fontes{};
+  fontes[static_cast<std::size_t>(recibos::Fonte::Recibo)] = Q_Recibo_layoutA;
+  recibos::Monta(grupo, kLayoutA, fontes);
   grupo.BeforePrint = [this](TppBand& banda, bool&) {
     banda.Get<TppLabel>("ppExtenso").Caption =
         "(" + Extenso1.Extenso(Q_Recibo_layoutA->FieldByName("VALOR").AsFloat()) + ")";
@@ -242,6 +219,42 @@ Variant TF_Titulo_Pagar_DataPagamento::DataRecibo() const {
   const TDateTime limite(DateOf(GetDataServidor()).value + 3650);
   if (dia.value < EncodeDate(1970, 1, 1).value || dia.value > limite.value) return Variant::Null();
   return Variant(dia);
+}
+
+}  // namespace zumar
+
+namespace zumar {
+
+void TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen(TDataSet&) {
+  TParam& data = Q_Recibo->ParamByName("data");
+  data.SetAsDate(TDateTime());
+  const Variant dia = DataRecibo();
+  if (dia.IsNull()) {
+    data.Clear();
+  } else {
+    data.SetAsDate(dia.AsDateTime());
+  }
+}
+
+void TF_Titulo_Pagar_DataPagamento::Q_FormaPagamentoBeforeOpen(TDataSet&) {
+  Q_FormaPagamento->ParamByName("codigo_fornecedor")
+      .SetValue(Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
+}
+
+void TF_Titulo_Pagar_DataPagamento::AbrePagamento(const Variant& CodigoFornecedor) {
+  Q_Pagamento->Close();
+  Q_Pagamento->ParamByName("codigo_fornecedor").SetValue(CodigoFornecedor);
+  Q_Pagamento->Open();
+}
+
+Variant TF_Titulo_Pagar_DataPagamento::UltimoPagamento(double SequencialTituloPagar) {
+  TQuery& q = dados_->ultimo;
+  q.Close();
+  q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(SequencialTituloPagar);
+  q.Open();
+  const Variant dia = q.FieldByName("DATA").Value();
+  q.Close();
+  return dia;
 }
 
 }  // namespace zumar

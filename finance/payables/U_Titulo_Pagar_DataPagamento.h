@@ -27,6 +27,7 @@ class Report;
 class TLabel;
 class TDateEdit;
 class TQuery;
+class TDataSet;
 
 class TF_Titulo_Pagar_DataPagamento : public TFilter {
  public:
@@ -41,20 +42,41 @@ class TF_Titulo_Pagar_DataPagamento : public TFilter {
 
   TQuery* Q_Empresa_Report;
   TQuery* Q_Firma;
+  TQuery* Q_Recibo;
+  TQuery* Q_Pagamento;
+  TQuery* Q_HistoricoPagamento;
+  TQuery* Q_FormaPagamento;
   TQuery* Q_Recibo_layoutA;
 
-  // Layout A: one receipt per selected title.
+  // The receipts by layout: B (ppReport1), C (ppReport2), D (ppReport3),
+  // A (ppReport4, one receipt per selected title), E (ppReport5) and F
+  // (ppRLayout_F); the others print one receipt per supplier.
+  report::Report* ppReport1 = nullptr;
+  report::Report* ppReport2 = nullptr;
+  report::Report* ppReport3 = nullptr;
   report::Report* ppReport4 = nullptr;
+  report::Report* ppReport5 = nullptr;
+  report::Report* ppRLayout_F = nullptr;
 
   void B_OKClick(TObject* Sender);
   // The receipt's day as the queries take it: the date chosen here when it
   // lies between 1 January 1970 and ten years after today, else none.
   Variant DataRecibo() const;
+  void Q_ReciboBeforeOpen(TDataSet& DataSet);
+  void Q_FormaPagamentoBeforeOpen(TDataSet& DataSet);
+  // Everything paid to one supplier on the selected titles.
+  void AbrePagamento(const Variant& CodigoFornecedor);
+  // The latest day the title was paid in a way a receipt lists; null when
+  // it never was.
+  Variant UltimoPagamento(double SequencialTituloPagar);
 
  private:
   struct Dados;
   std::unique_ptr<Dados> dados_;
   void CriaLayoutA();
+  void CriaLayouts();
+  struct Historico;
+  Historico LeHistorico();
 };
 
 extern TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;

@@ -23,16 +23,16 @@ TEST_F(Registro, StatusBoxesChooseTheTitlesListed) {
     std::vector<int> chaves;
   };
   // On 17/12/2026: open and due later 1, 4, 6, 7, 9, 10, 11; open and overdue 3, 5, 8;
-  // settled 2.
+  // settled 2, 12.
   const Caso casos[] = {
       {"open, not yet due", "S", "N", "N", {1, 4, 6, 7, 9, 10, 11}},
       {"all open", "S", "N", "S", {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
       {"open and overdue", "N", "N", "S", {3, 5, 8}},
-      {"settled", "N", "S", "N", {2}},
-      {"not yet due or settled", "S", "S", "N", {1, 2, 4, 6, 7, 9, 10, 11}},
-      {"due before today", "N", "S", "S", {2, 3, 5, 8}},
-      {"all", "S", "S", "S", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {"none checked", "N", "N", "N", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {"settled", "N", "S", "N", {2, 12}},
+      {"not yet due or settled", "S", "S", "N", {1, 2, 4, 6, 7, 9, 10, 11, 12}},
+      {"due before today", "N", "S", "S", {2, 3, 5, 8, 12}},
+      {"all", "S", "S", "S", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"none checked", "N", "N", "N", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
@@ -63,14 +63,14 @@ TEST_F(Registro, AUserWithoutTheRightToSeeAllListsOnlyTheTitlesHeCreated) {
       "UPDATE ZUMAR_RH__FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 0 WHERE USERNAME = 'ZUMAR';"
       "UPDATE ZUMAR_FIN__TITULO_PAGAR SET USUARIO_CRIACAO = 'OUTRO' WHERE "
       "SEQUENCIAL_TITULO_PAGAR IN (1, 2)");
-  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 TEST_F(Registro, TitlesOfSpeciesOrCompaniesNotGrantedAreNotListed) {
   fixture.Exec(
       "DELETE FROM ZUMAR_FIN__ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO = 2;"
       "DELETE FROM ZUMAR__USUARIO_EMPRESA WHERE CODIGO_EMPRESA = 2");
-  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{1, 2, 3, 5, 6, 10, 11}));
+  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{1, 2, 3, 5, 6, 10, 11, 12}));
 }
 
 TEST_F(Registro, EverySearchOperatorFindsItsValues) {
@@ -82,9 +82,9 @@ TEST_F(Registro, EverySearchOperatorFindsItsValues) {
       {"=", {5}},
       {"<", {1, 2, 3, 4}},
       {"<=", {1, 2, 3, 4, 5}},
-      {">", {6, 7, 8, 9, 10, 11}},
-      {">=", {5, 6, 7, 8, 9, 10, 11}},
-      {"<>", {1, 2, 3, 4, 6, 7, 8, 9, 10, 11}},
+      {">", {6, 7, 8, 9, 10, 11, 12}},
+      {">=", {5, 6, 7, 8, 9, 10, 11, 12}},
+      {"<>", {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}},
   };
   TF_Titulo_Pagar& l = Cria();
   l.ComboBox1->SetItemIndex(1);  // key

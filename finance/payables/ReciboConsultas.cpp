@@ -1,0 +1,257 @@
+// The queries of the payment receipts. Every one reads the titles the user
+// selected in the list through key 0 of ZUMAR.CLAUSULA_IN; a client stands
+// in for the supplier of a title that has one.
+
+#include <string>
+
+#include "finance/payables/ReciboBlocos.h"
+
+namespace zumar::recibos {
+
+namespace {
+
+constexpr const char* kSelecao = "IN (select numero from zumar.clausula_in where chave=0)";
+
+// The payee of a title: its supplier, or its client when it has one.
+constexpr const char* kFavorecido = "NVL(T.CODIGO_FORNECEDOR, T.CODIGO_CLIENTE)";
+
+// The payments a receipt lists: title and invoice payments of the types of
+// the payables kept in a bank, cheque or cash.
+constexpr const char* kPagamentos =
+    "(SELECT P.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO, P.VALOR_LIQUIDO,\n"
+    "        P.CODIGO_TIPO_PAGAMENTO, P.SEQUENCIAL_MOVIMENTO_BANCARIO, P.OBSERVACAO,\n"
+    "        P.SEQUENCIAL_PAGAMENTO_TITULO ORDEM\n"
+    "   FROM ZUMAR_FIN.PAGAMENTO_TITULO P, ZUMAR_FIN.TIPO_PAGAMENTO TP\n"
+    "  WHERE TP.CODIGO_TIPO_PAGAMENTO = P.CODIGO_TIPO_PAGAMENTO\n"
+    "    AND TP.PAGAR = 1 AND TP.TIPO IN ('B', 'C', 'D')\n"
+    " UNION ALL\n"
+    " SELECT F.SEQUENCIAL_TITULO_PAGAR, F.DATA, F.VALOR_LIQUIDO, F.CODIGO_TIPO_PAGAMENTO,\n"
+    "        NULL, F.OBSERVACAO, F.ID_PAGAMENTO_FATURA\n"
+    "   FROM ZUMAR_FIN.PAGAMENTO_FATURA F, ZUMAR_FIN.TIPO_PAGAMENTO TP\n"
+    "  WHERE TP.CODIGO_TIPO_PAGAMENTO = F.CODIGO_TIPO_PAGAMENTO\n"
+    "    AND TP.PAGAR = 1 AND TP.TIPO IN ('B', 'C', 'D'))";
+
+std::string Substitui(std::string texto, const std::string& marca, const std::string& valor) {
+  for (std::size_t p = 0; (p = texto.find(marca, p)) != std::string::npos; p += valor.size())
+    texto.replace(p, marca.size(), valor);
+  return texto;
+}
+
+std::string Extenso(const std::string& data) {
+  return "TO_CHAR(" + data + ", 'DD') || ' de ' || " + Mes(data) + " || ' de ' || TO_CHAR(" + data +
+         ", 'YYYY')";
+}
+
+}  // namespace
+
+std::string Mes(const std::string& data) {
+  return Substitui(
+      "DECODE(TO_CHAR({d},'MM'),'01','Janeiro','02','Fevereiro','03','Março','04','Abril',"
+      "'05','Maio','06','Junho','07','Julho','08','Agosto','09','Setembro','10','Outubro',"
+      "'11','Novembro','12','Dezembro')",
+      "{d}", data);
+}
+
+std::string SqlRecibo() {
+  std::string sql =
+      "SELECT /*PRG #4043*/ {emissao} ATUAL_EMISSAO,\n"
+      "       T.CODIGO_EMPRESA, {fav} CODIGO_FORNECEDOR,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.RAZAO_SOCIAL, L.RAZAO_SOCIAL) "
+      "RAZAO_SOCIAL_FORNECEDOR,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.ENDERECO || ', ' || F.NUMERO,\n"
+      "              L.ENDERECO || ', ' || L.NUMERO) ENDERECO_FORNECEDOR,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.UF, L.UF) UF,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.CIDADE, L.CIDADE) CIDADE_FORNECEDOR,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC) CNPJ,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.FONE, L.FONE) FONE,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, L.TIPO_PESSOA) TIPO_PESSOA,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.CODIGO_BANCO) CODIGO_BANCO,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL, F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA)\n"
+      "         CODIGO_AGENCIA,\n"
+      "       DECODE(T.CODIGO_CLIENTE, NULL,\n"
+      "              F.CONTA_CORRENTE_FORNECEDOR || '-' || F.DIGITO_CONTA_CORRENTE)\n"
+      "         CONTA_CORRENTE_FORNECEDOR,\n"
+      "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.CIDADE CIDADE_EMPRESA,\n"
+      "       DECODE(DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, L.TIPO_PESSOA), 'J',\n"
+      "              ZUMAR.FORMATA_CNPJ(DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC)),\n"
+      "              ZUMAR.FORMATA_CPF(DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC))) CGC,\n"
+      "       SUM(ZUMAR_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)) VALOR_LIQUIDO,\n"
+      "       ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_numero_titulo({fav}, :data) NUMERO_TITULO,\n"
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_emissao({fav}, :data)) EMISSAO,\n"
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_vencimento({fav}, :data)) "
+      "VENCIMENTO,\n"
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO({fav}, :data)) "
+      "OBSERVACAO,\n"
+      "       SUM(T.VALOR) VALOR_TITULO,\n"
+      "       DECODE(T.DATA_BAIXA, NULL, 0, 1) BAIXA_LIQUIDADA\n"
+      "  FROM ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIS.EMPRESA E, ZUMAR_MAT.FORNECEDOR F,\n"
+      "       ZUMAR_FIN.CLIENTE L\n"
+      " WHERE T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
+      "   AND T.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM ZUMAR.EMPRESAS_PERMITIDAS EP)\n"
+      "   AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+      "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
+      "   AND L.CODIGO_CLIENTE(+) = T.CODIGO_CLIENTE\n"
+      // The receipts of one day's payments take only the titles paid that day.
+      "   AND (NOT EXISTS (SELECT 1 FROM ZUMAR.CONFIG_ZUMAR C\n"
+      "                     WHERE C.IMPRIME_RECIBO_PAGAR IN ('LAYOUT_C', 'LAYOUT_D'))\n"
+      "        OR EXISTS (SELECT 1 FROM ZUMAR_FIN.PAGAMENTO_TITULO P\n"
+      "                    WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "                      AND TRUNC(P.DATA_PAGAMENTO) = :data))\n"
+      " GROUP BY T.CODIGO_EMPRESA, {fav}, T.CODIGO_CLIENTE, F.RAZAO_SOCIAL, L.RAZAO_SOCIAL,\n"
+      "          F.ENDERECO, F.NUMERO, L.ENDERECO, L.NUMERO, F.UF, L.UF, F.CIDADE, L.CIDADE,\n"
+      "          F.CGC, L.CGC, F.FONE, L.FONE, F.TIPO_PESSOA, L.TIPO_PESSOA, F.CODIGO_BANCO,\n"
+      "          F.CODIGO_AGENCIA, F.DIGITO_AGENCIA, F.CONTA_CORRENTE_FORNECEDOR,\n"
+      "          F.DIGITO_CONTA_CORRENTE, E.RAZAO_SOCIAL, E.CIDADE,\n"
+      "          DECODE(T.DATA_BAIXA, NULL, 0, 1)\n"
+      " ORDER BY T.CODIGO_EMPRESA, {fav}, DECODE(T.DATA_BAIXA, NULL, 0, 1)";
+  sql = Substitui(sql, "{emissao}", Extenso("NVL(:data, TRUNC(SYSDATE))"));
+  sql = Substitui(sql, "{fav}", kFavorecido);
+  return Substitui(sql, "{sel}", kSelecao);
+}
+
+std::string SqlPagamento() {
+  // A reversal takes back the amount of the payment it reverses once,
+  // matched by both its bank movements.
+  const std::string sql =
+      "select  sum(tabela.Valor_Liquido) valor_pago\n"
+      "  from (select p.valor_liquido\n"
+      "          from zumar_fin.pagamento_titulo p, zumar_fin.titulo_pagar t\n"
+      "         where p.sequencial_titulo_pagar = t.sequencial_titulo_pagar\n"
+      "           and t.sequencial_titulo_pagar {sel}\n"
+      "           and {fav} = :codigo_fornecedor\n"
+      "        union all\n"
+      "        select f.valor_liquido\n"
+      "          from zumar_fin.pagamento_fatura f, zumar_fin.titulo_pagar t\n"
+      "         where f.sequencial_titulo_pagar = t.sequencial_titulo_pagar\n"
+      "           and t.sequencial_titulo_pagar {sel}\n"
+      "           and {fav} = :codigo_fornecedor\n"
+      "        union all\n"
+      "        select - e.valor_liquido\n"
+      "          from zumar_fin.estorno_pagamento_titulo e, zumar_fin.estorno_pagamento ep,\n"
+      "               zumar_fin.movimento_bancario estornado, zumar_fin.movimento_bancario "
+      "gerado,\n"
+      "               zumar_fin.titulo_pagar t\n"
+      "         where ep.id_estorno_pagamento = e.id_estorno_pagamento\n"
+      "           and estornado.sequencial_movimento_bancario = ep.id_movimento_estornado\n"
+      "           and gerado.sequencial_movimento_bancario = ep.id_movimento_gerado\n"
+      "           and e.sequencial_titulo_pagar = t.sequencial_titulo_pagar\n"
+      "           and t.sequencial_titulo_pagar {sel}\n"
+      "           and {fav} = :codigo_fornecedor\n"
+      "        union all\n"
+      "        select to_number(h.complemento)\n"
+      "          from zumar_fin.historico_ocorrencia h, zumar_fin.ocorrencia_pagar o,\n"
+      "               zumar_fin.titulo_pagar t\n"
+      "         where o.id_ocorrencia_pagar = h.id_ocorrencia_pagar\n"
+      "           and o.complemento = 1 and o.tipo_complemento = 'N'\n"
+      "           and o.atualiza_titulo = 1 and o.campo_modificacao = 'A'\n"
+      "           and h.sequencial_titulo_pagar = t.sequencial_titulo_pagar\n"
+      "           and t.sequencial_titulo_pagar {sel}\n"
+      "           and {fav} = :codigo_fornecedor) tabela";
+  return Substitui(Substitui(sql, "{sel}", kSelecao), "{fav}", kFavorecido);
+}
+
+std::string SqlHistoricoPagamento() {
+  std::string sql =
+      "SELECT /*PRG #4044*/ X.DATA_PAGAMENTO Data_Pagamento, T.DATA_BAIXA Data_Baixa,\n"
+      "       SUM(X.VALOR_LIQUIDO) OVER () total_valor_liquido,\n"
+      "       (SELECT COUNT(*) FROM {pag} Q\n"
+      "         WHERE Q.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) qtd_baixas,\n"
+      "       DECODE(X.CODIGO_TIPO_PAGAMENTO, 29,\n"
+      "              TP.DESCRICAO || ' do Banco ' || B.CODIGO_BANCO || ' - ' || B.NOME,\n"
+      "              TP.DESCRICAO || ' Nº ' || M.DOCUMENTO || ' do Banco ' || B.CODIGO_BANCO ||\n"
+      "              ' - ' || B.NOME) ||\n"
+      "       DECODE(SIGN((SELECT COUNT(*) FROM {pag} Q\n"
+      "                     WHERE Q.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) - 1),\n"
+      "              1, ' no valor de ' || I.CIFRA || TO_CHAR(X.VALOR_LIQUIDO, "
+      "'FM99G999G990D00'))\n"
+      "         DESCRICAO,\n"
+      "       T.SEQUENCIAL_TITULO_PAGAR,\n"
+      "       'Título No. ' || T.NUMERO_TITULO || ': ' NUMERO_TITULO, X.OBSERVACAO\n"
+      "  FROM {pag} X, ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIN.TIPO_PAGAMENTO TP,\n"
+      "       ZUMAR_FIN.MOVIMENTO_BANCARIO M, ZUMAR_FIN.CONTA_CORRENTE C, ZUMAR_FIN.AGENCIA A,\n"
+      "       ZUMAR_FIN.BANCO B, ZUMAR_FIN.INDICE I\n"
+      " WHERE T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR\n"
+      "   AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
+      "   AND {fav} = :CODIGO_FORNECEDOR\n"
+      "   AND TRUNC(X.DATA_PAGAMENTO) = :Data\n"
+      "   AND TP.CODIGO_TIPO_PAGAMENTO = X.CODIGO_TIPO_PAGAMENTO\n"
+      "   AND M.SEQUENCIAL_MOVIMENTO_BANCARIO(+) = X.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+      "   AND C.SEQUENCIAL_CONTA_CORRENTE(+) = M.SEQUENCIAL_CONTA_CORRENTE\n"
+      "   AND A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
+      "   AND B.CODIGO_BANCO(+) = A.CODIGO_BANCO\n"
+      "   AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
+      " ORDER BY T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR, X.ORDEM";
+  sql = Substitui(sql, "{pag}", kPagamentos);
+  sql = Substitui(sql, "{fav}", kFavorecido);
+  return Substitui(sql, "{sel}", kSelecao);
+}
+
+std::string SqlFormaPagamento() {
+  // One line per payment of the supplier's selected titles; a reversal
+  // prints with its amount taken back.
+  std::string sql =
+      "SELECT 'Tipo: ' || RPAD(NVL(X.TIPO, ' '), 30) TIPO,\n"
+      "       'Documento: ' || RPAD(NVL(X.DOCUMENTO, ' '), 35) DOCUMENTO,\n"
+      "       'Data: ' || TO_CHAR(X.DATA, 'dd/mm/rrrr') DATA,\n"
+      "       'Valor : ' || TO_CHAR(X.VALOR, 'FM99G999G990D00') VALOR\n"
+      "  FROM (SELECT TP.DESCRICAO TIPO,\n"
+      "               '(' || EM.DESCRICAO || ') ' || M.DOCUMENTO DOCUMENTO,\n"
+      "               P.DATA_PAGAMENTO DATA, P.VALOR_LIQUIDO VALOR\n"
+      "          FROM ZUMAR_FIN.PAGAMENTO_TITULO P, ZUMAR_FIN.TITULO_PAGAR T,\n"
+      "               ZUMAR_FIN.TIPO_PAGAMENTO TP, ZUMAR_FIN.MOVIMENTO_BANCARIO M,\n"
+      "               ZUMAR_FIN.ESPECIE_MOVIMENTO EM\n"
+      "         WHERE T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
+      "           AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
+      "           AND {fav} = :codigo_fornecedor\n"
+      "           AND TP.CODIGO_TIPO_PAGAMENTO(+) = P.CODIGO_TIPO_PAGAMENTO\n"
+      "           AND M.SEQUENCIAL_MOVIMENTO_BANCARIO(+) = P.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+      "           AND EM.CODIGO_ESPECIE_MOVIMENTO(+) = M.CODIGO_ESPECIE_MOVIMENTO\n"
+      "        UNION ALL\n"
+      "        SELECT TP.DESCRICAO, '(' || ET.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO,\n"
+      "               F.DATA, F.VALOR_LIQUIDO\n"
+      "          FROM ZUMAR_FIN.PAGAMENTO_FATURA F, ZUMAR_FIN.TITULO_PAGAR T,\n"
+      "               ZUMAR_FIN.TIPO_PAGAMENTO TP, ZUMAR_FIN.ESPECIE_TITULO ET\n"
+      "         WHERE T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR\n"
+      "           AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
+      "           AND {fav} = :codigo_fornecedor\n"
+      "           AND TP.CODIGO_TIPO_PAGAMENTO(+) = F.CODIGO_TIPO_PAGAMENTO\n"
+      "           AND ET.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
+      "        UNION ALL\n"
+      "        SELECT TP.DESCRICAO, '(' || EM.DESCRICAO || ') ' || M.DOCUMENTO,\n"
+      "               EP.DATA, - E.VALOR_LIQUIDO\n"
+      "          FROM ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO E, ZUMAR_FIN.ESTORNO_PAGAMENTO EP,\n"
+      "               ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIN.PAGAMENTO_TITULO P,\n"
+      "               ZUMAR_FIN.TIPO_PAGAMENTO TP, ZUMAR_FIN.MOVIMENTO_BANCARIO M,\n"
+      "               ZUMAR_FIN.ESPECIE_MOVIMENTO EM\n"
+      "         WHERE EP.ID_ESTORNO_PAGAMENTO = E.ID_ESTORNO_PAGAMENTO\n"
+      "           AND T.SEQUENCIAL_TITULO_PAGAR = E.SEQUENCIAL_TITULO_PAGAR\n"
+      "           AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
+      "           AND {fav} = :codigo_fornecedor\n"
+      "           AND P.SEQUENCIAL_PAGAMENTO_TITULO(+) = E.SEQUENCIAL_PAGAMENTO_TITULO\n"
+      "           AND TP.CODIGO_TIPO_PAGAMENTO(+) = P.CODIGO_TIPO_PAGAMENTO\n"
+      "           AND M.SEQUENCIAL_MOVIMENTO_BANCARIO(+) = EP.ID_MOVIMENTO_GERADO\n"
+      "           AND EM.CODIGO_ESPECIE_MOVIMENTO(+) = M.CODIGO_ESPECIE_MOVIMENTO\n"
+      "        UNION ALL\n"
+      "        SELECT O.DESCRICAO, '(OCOR.)', H.DATA, TO_NUMBER(H.COMPLEMENTO)\n"
+      "          FROM ZUMAR_FIN.HISTORICO_OCORRENCIA H, ZUMAR_FIN.OCORRENCIA_PAGAR O,\n"
+      "               ZUMAR_FIN.TITULO_PAGAR T\n"
+      "         WHERE O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
+      "           AND O.COMPLEMENTO = 1 AND O.TIPO_COMPLEMENTO = 'N'\n"
+      "           AND O.ATUALIZA_TITULO = 1 AND O.CAMPO_MODIFICACAO = 'A'\n"
+      "           AND T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR\n"
+      "           AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
+      "           AND {fav} = :codigo_fornecedor) X\n"
+      " ORDER BY X.DATA";
+  sql = Substitui(sql, "{fav}", kFavorecido);
+  return Substitui(sql, "{sel}", kSelecao);
+}
+
+std::string SqlUltimoPagamento() {
+  return Substitui(
+      "SELECT MAX(TRUNC(X.DATA_PAGAMENTO)) DATA\n"
+      "  FROM {pag} X\n"
+      " WHERE X.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+      "{pag}", kPagamentos);
+}
+
+}  // namespace zumar::recibos
