@@ -70,6 +70,7 @@ TEST_F(Listagem, PrintsTitleStatusCompanyOneLinePerTitleAndTotals) {
                                "CT-4471",
                                "1544/1",
                                "1544/2",
+                               "NF123-1/4",
                                "Total",
                                "ZUMAR - Sistemas Corporativos",
                                "Usuário: ZUMAR"}) {
@@ -78,7 +79,8 @@ TEST_F(Listagem, PrintsTitleStatusCompanyOneLinePerTitleAndTotals) {
   }
   EXPECT_EQ(texto.find("8812/2"), std::string::npos);  // settled, not listed
   // 92.500 + 18.000 + 12.000 + 5.000 + 4.275,50 + 7.350 + 12.300 + 12.300 + 1.200 + 2.500
-  EXPECT_NE(texto.find("167.425,50"), std::string::npos) << texto;
+  // + 250
+  EXPECT_NE(texto.find("167.675,50"), std::string::npos) << texto;
 }
 
 TEST_F(Listagem, TheCheckMarksFollowTheStatusBoxes) {

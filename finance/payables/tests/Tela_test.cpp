@@ -46,7 +46,7 @@ TEST_F(Tela, ShowingSearchesOpenTitlesOfAllCompaniesByTheFirstFieldAndOperator) 
   EXPECT_EQ(l.Combo_Empresa->Text(), "<Todas>");
   EXPECT_EQ(l.ComboBox1->Text(), "Numero_Titulo");
   EXPECT_EQ(l.ComboBox2->Text(), "Contendo");
-  EXPECT_EQ(Chaves(l), (std::vector<int>{1, 4, 6, 7, 9, 10, 11}));
+  EXPECT_EQ(Chaves(l), (std::vector<int>{1, 4, 6, 7, 9, 10, 11, 13}));
   EXPECT_EQ(l.v_origem, "T");
 }
 
@@ -109,9 +109,9 @@ TEST_F(Tela, SearchesFromThePanelListTheirTitles) {
     std::vector<int> chaves;
   };
   const Caso casos[] = {
-      {"value >= 100", 9, ">=", "100", {1, 4, 6, 7, 9, 10, 11}},
+      {"value >= 100", 9, ">=", "100", {1, 4, 6, 7, 9, 10, 11, 13}},
       {"value >= 12300", 9, ">=", "12300", {1, 9}},
-      {"supplier starting with abc, upper case", 4, "Iniciado", "abc", {4, 9}},
+      {"supplier starting with abc, upper case", 4, "Iniciado", "abc", {4, 9, 13}},
   };
   TF_Titulo_Pagar& l = Mostra();
   for (const Caso& c : casos) {
