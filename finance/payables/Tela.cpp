@@ -270,6 +270,13 @@ void TF_Titulo_Pagar::B_AlteraClick(TObject* Sender) {
     detalhe.AtivaOuDesativa = false;
     detalhe.ConsultaRegistro(q);
   }
+  // The detail's advance totals follow the row (the query is read only once
+  // the detail has given it its text).
+  TQuery& total = *detalhe.Q_Total;
+  if (!q.Active() || q.IsEmpty() || total.SQL.Text().empty()) return;
+  total.Close();
+  total.ParamByName("CHAVE").SetAsFloat(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+  total.Open();
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick(TObject* Sender) {

@@ -342,6 +342,37 @@ TEST(ScriptedOpen, TheDiscountPayablesOfContract20260002AreLinkedUnlinkedAndCrea
   EXPECT_TRUE(Contem(r.saida, "20260002\tD\t2\n20260002-1\tT\t2\n")) << r.saida;
 }
 
+// The contract screens create the payable list to reach the payable detail,
+// but the list itself is never shown: its window does not appear while a
+// payable is created or opened from the contract's tab.
+TEST(ScriptedOpen, TheContractsPayablesTabNeverShowsThePayableList) {
+  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
+                      "retype edtDataInicial 01/10/2026\n"
+                      "retype edtDataFinal 31/12/2026\n"
+                      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+                      "click B_Localiza\n"
+                      "select grdContratoCambio 2\n"
+                      "click B_Altera\n"
+                      "page PageControl1 TabTitulosPagarDesagio\n"
+                      "show\n"
+                      "click btnTitulosPagarDesagioAlterar\n"
+                      "show\n"
+                      "expect janela TF_Titulo_Pagar_Detalhe\n"
+                      "close\n"
+                      "click btnTitulosPagarDesagioAdicionar\n"
+                      "show\n"
+                      "expect janela TF_Titulo_Pagar_Detalhe\n"
+                      "close\n"
+                      "answer No\n"
+                      "show\n"
+                      "close\n"
+                      "click B_Sair\n");
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  EXPECT_FALSE(Contem(r.saida, "\"Título a Pagar\"")) << r.saida;
+  EXPECT_FALSE(Contem(r.saida, "janela TF_Titulo_Pagar ")) << r.saida;
+}
+
 // The company-1 contracts of the last quarter, contract `linha` opened for a change.
 std::string AbreContrato(int linha) {
   return "retype edtDataInicial 01/10/2026\n"

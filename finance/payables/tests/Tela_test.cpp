@@ -235,6 +235,26 @@ TEST_F(Tela, AlterEditsOrOnlyShowsTheTitle) {
   }
 }
 
+TEST_F(Tela, AlterReopensTheDetailsAdvanceTotalsForTheRow) {
+  struct Caso {
+    const char* name;
+    int chave;
+  };
+  const Caso casos[] = {{"edited", 6}, {"only looked at (visaed)", 4}};
+  fixture.Exec("UPDATE ZUMAR_FIN__PARAMETROS SET ALTERA_TITULO_PAGAR = 0");
+  TF_Titulo_Pagar& l = Mostra();
+  TQuery& total = *F_Titulo_Pagar_Detalhe->Q_Total;
+  total.SQL.SetText("SELECT :CHAVE CHAVE FROM DUAL");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    total.Close();
+    ASSERT_TRUE(l.Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(c.chave)));
+    user::Click(l.B_Altera);
+    ASSERT_TRUE(total.Active());
+    EXPECT_EQ(total.FieldByName("CHAVE").AsInteger(), c.chave);
+  }
+}
+
 TEST_F(Tela, AlterRecordsTheTitleInTheAuditLogOnlyAfterItsSave) {
   TF_Titulo_Pagar& l = Mostra();
   ASSERT_TRUE(l.Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));
