@@ -789,6 +789,7 @@ void DesenhaGrupos(F& f) {
   Itens(f.cxDBRG_itau_pix, kListaA);
   Itens(f.rgTipoServicoBradesco, kListaB);
   Itens(f.cxDBRG_tipo_do_pagamento, kListaB);
+  Itens(f.ckb_sofisa_tipo_do_pagamento, kListaB);
   Itens(f.rgTipoServicoDupItau, kTipoServicoDup);
   Itens(f.rgTipoServicoDupBradesco, kTipoServicoDup);
   Itens(f.rgTipoServicoBB, kTipoServicoBB);

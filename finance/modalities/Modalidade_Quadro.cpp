@@ -105,6 +105,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaModalidades(TDataSource& modalidade
     if (auto* e = dynamic_cast<TDBEdit*>(c); e != nullptr && e->DataSource() != DS_Grid)
       e->SetDataSource(&modalidades);
     if (auto* t = dynamic_cast<TDBText*>(c)) t->SetDataSource(&modalidades);
+    // The PIX panels' groups and memos, bound by the column they edit.
+    if (auto* m = dynamic_cast<TDBMemo*>(c); m != nullptr && !m->DataField().empty())
+      m->SetDataSource(&modalidades);
+    if (auto* m = dynamic_cast<TcxDBMemo*>(c); m != nullptr && !m->DataBinding.DataField().empty())
+      m->DataBinding.SetDataSource(&modalidades);
+    if (auto* g = dynamic_cast<TcxDBRadioGroup*>(c);
+        g != nullptr && !g->DataBinding.DataField().empty())
+      g->DataBinding.SetDataSource(&modalidades);
   }
 }
 

@@ -752,6 +752,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void ConfiguraLeitorCodBar();
   void SetaValorCampoBoleto(bool todosCampos);
   void DBM_chave_pixExit(TObject* Sender);
+  // The Banrisul account is usable for the key type "Dados Bancários".
+  void ckb_Banrisul_tipo_chave_pixClick(TObject* Sender);
   void dbeFilialCitiBankExit(TObject* Sender);
   void DBEdit19Exit(TObject* Sender);
 
