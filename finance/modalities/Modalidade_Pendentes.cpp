@@ -6,7 +6,6 @@
 
 namespace zumar {
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaModoCodigoBarra(const std::string&) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasPagFor() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {}
@@ -18,7 +17,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSofisa() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSicoob() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSicoob() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFebraban() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaLeitor() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*) {}
