@@ -10,6 +10,7 @@
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/tests/Titulos.h"
 #include "framework/Preview/U_Preview.h"
+#include "platform/report/Aliases.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Editors.h"
@@ -352,6 +353,31 @@ TEST_F(Recibo, CancellingThePaymentDatePrintsNothing) {
   user::Click(l.B_Recibo);
   EXPECT_EQ(usuario.ModalForms().size(), 1u);
   EXPECT_TRUE(usuario.Messages().empty());
+}
+
+TEST_F(Recibo, TheDaysReceiptTakesOnlyTheTitlesPaidThatDayOnePagePerSupplier) {
+  Layout("LAYOUT_C");
+  TF_Titulo_Pagar& l = Mostra();
+  Marca(l, 2);  // paid on 05/11 only
+  Marca(l, 3);
+  Marca(l, 12);
+  const std::string texto = ImprimeNaData(l);
+  EXPECT_EQ(data, "20/11/2026");
+  EXPECT_EQ(Conta(texto, "\f"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "referente ao pagamento final do(s):"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "referente ao pagamento parcial do(s):"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "92.500,00"), 0) << texto;
+  EXPECT_EQ(Conta(texto, "CHEQUE Nº CT-4410 do Banco 237"), 2) << texto;
+}
+
+TEST_F(Recibo, TheLogoOfEachCopyIsLoadedOnce) {
+  Layout("LAYOUT_B");
+  TF_Titulo_Pagar& l = Mostra();
+  Marca(l, 2);
+  Imprime(l);
+  const TppReport& r = *F_Titulo_Pagar_DataPagamento->ppReport1;
+  EXPECT_EQ(r.Get<TppImage>("ppLogo_1").Tag, 1);
+  EXPECT_EQ(r.Get<TppImage>("ppLogo_2").Tag, 1);
 }
 
 }  // namespace
