@@ -10,6 +10,7 @@
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/tests/Titulos.h"
 #include "framework/Preview/U_Preview.h"
+#include "framework/U_ZUMAR.h"
 #include "platform/report/Aliases.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
@@ -378,6 +379,17 @@ TEST_F(Recibo, TheLogoOfEachCopyIsLoadedOnce) {
   const TppReport& r = *F_Titulo_Pagar_DataPagamento->ppReport1;
   EXPECT_EQ(r.Get<TppImage>("ppLogo_1").Tag, 1);
   EXPECT_EQ(r.Get<TppImage>("ppLogo_2").Tag, 1);
+}
+
+TEST_F(Recibo, EveryReceiptIsPrintedToThePrivateTemporaryFolder) {
+  Cria();
+  const TF_Titulo_Pagar_DataPagamento& d = *F_Titulo_Pagar_DataPagamento;
+  for (const TppReport* r :
+       {d.ppReport1, d.ppReport2, d.ppReport3, d.ppReport4, d.ppReport5, d.ppRLayout_F}) {
+    SCOPED_TRACE(r->Name());
+    EXPECT_EQ(std::filesystem::path(r->PrintFileName).parent_path(),
+              std::filesystem::path(GetDiretorioTemp()).parent_path());
+  }
 }
 
 }  // namespace
