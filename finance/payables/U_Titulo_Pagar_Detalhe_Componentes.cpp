@@ -523,9 +523,38 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
       {dbEdtTaxaBoleto, &F::dbEdtTaxaBoletoExit},
       {DBDateEdit2, &F::DBDateEdit2Exit},
       {DBDateEdit3, &F::DBDateEdit3Exit},
+      {DBEdit20, &F::DBEdit20Exit},
+      {DBEdit13, &F::DBEdit13Exit},
+      {DBEdit2, &F::DBEdit2Exit},
+      {DBEdit10, &F::DBEdit10Exit},
+      {edtFavorecido, &F::edtFavorecidoExit},
   };
   for (const auto& [controle, saida] : saidas)
     controle->OnExit = [this, saida](TObject* s) { (this->*saida)(s); };
+
+  // The search buttons, and F3 on their edits.
+  using Clique = void (F::*)(TObject*);
+  const std::pair<TControl*, Clique> cliques[] = {
+      {b_Empresa, &F::b_EmpresaClick},
+      {B_Local, &F::B_LocalClick},
+      {B_Especie, &F::B_EspecieClick},
+      {b_Fornecedor, &F::b_FornecedorClick},
+      {b_Banco, &F::b_BancoClick},
+      {b_indice, &F::b_indiceClick},
+      {btnFavorecido, &F::btnFavorecidoClick},
+  };
+  for (const auto& [botao, clique] : cliques)
+    botao->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+  for (TDBEdit* edit : {DBEdit20, DBEdit13, DBEdit15, DBEdit2, DBEdit4, DBEdit10, edtFavorecido})
+    edit->OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) { EditKeyDown(s, k, sh); };
+
+  // The screen's own life in place of the base's.
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnDestroy = [this](TObject* s) { FormDestroy(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
+  B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
 }
 
 void TF_Titulo_Pagar_Detalhe::LigaLista(TDataSource& Titulo) {

@@ -270,7 +270,7 @@ void TDBRadioGroup::DataChange() {
 }
 
 void TDBRadioGroup::ClickItem(int index) {
-  if (!link_.CanModify() || !link_.Edit()) return;
+  if (read_only_ || !link_.CanModify() || !link_.Edit()) return;
   TCustomRadioGroup::ClickItem(index);
   link_.Modified();
   // The choice is in the field at once, so the group's handlers read it there.

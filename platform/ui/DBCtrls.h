@@ -132,12 +132,16 @@ class TDBRadioGroup : public TCustomRadioGroup {
   explicit TDBRadioGroup(TComponent* AOwner);
   // Values stored per item; without them the item's caption is stored.
   TStrings& Values() { return values_; }
+  // A read-only group shows its field and refuses the user's choice.
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool v) { read_only_ = v; }
   void ClickItem(int index) override;
   void DoExit() override;
 
  private:
   void DataChange();
   TStrings values_;
+  bool read_only_ = false;
 };
 
 class TDBComboBox : public TCustomComboBox {

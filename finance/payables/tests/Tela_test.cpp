@@ -273,11 +273,14 @@ TEST_F(Tela, AlterRecordsTheTitleInTheAuditLogOnlyAfterItsSave) {
   EXPECT_TRUE(l.Log_Zumar.empty());
 }
 
-TEST_F(Tela, AlterLeftWithoutSavingRecordsNothing) {
+// Opening the modality rows at the showing stores an open title's portfolio
+// amount, and a stored title is recorded even when the user changed nothing.
+TEST_F(Tela, AlterRecordsTheTitleTheShowingStored) {
   TF_Titulo_Pagar& l = Mostra();
   ASSERT_TRUE(l.Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));
   user::Click(l.B_Altera);
-  EXPECT_EQ(Banco("SELECT COUNT(*) FROM ZUMAR__LOG_ZUMAR"), "0");
+  EXPECT_EQ(Banco("SELECT ACTION FROM ZUMAR__LOG_ZUMAR"), "ALTERACAO");
+  EXPECT_TRUE(usuario.Messages().empty());
 }
 
 TEST_F(Tela, NewEnablesTheInstallmentButton) {
