@@ -9,6 +9,8 @@
 #include "finance/payables/tests/Titulos.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace zumar::testing {
 namespace {
@@ -80,6 +82,113 @@ TEST_F(Pesquisas, AGrantedSpeciesGetsItsDescription) {
   Campo("DESCRICAO_ESPECIE_TITULO").Clear();
   d.DBEdit15Exit(nullptr);
   EXPECT_FALSE(Campo("DESCRICAO_ESPECIE_TITULO").AsString().empty());
+}
+
+TEST_F(Pesquisas, TheSupplierExitFillsAnActiveSupplierAndDropsAnyOther) {
+  struct Caso {
+    const char* name;
+    int codigo;
+    const char* nome;  // empty: cleared
+    const char* cgc;
+  };
+  const Caso casos[] = {
+      {"active company", 103, "EMBALAGENS PLASTIFORT S.A.", "33444555000163"},
+      {"inactive supplier cleared silently", 105, "", "33444555000163"},
+      {"unknown supplier cleared silently", 999, "", "33444555000163"},
+  };
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.MainTable->Edit();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    Campo("CODIGO_FORNECEDOR").SetAsInteger(c.codigo);
+    EXPECT_NO_THROW(d.DBEdit2Exit(d.DBEdit2));
+    EXPECT_EQ(Campo("RAZAO_SOCIAL_FORNECEDOR").AsString(), c.nome);
+    EXPECT_EQ(Campo("CGC_FORNECEDOR").AsString(), c.cgc);
+  }
+  EXPECT_TRUE(usuario.Messages().empty());
+}
+
+TEST_F(Pesquisas, ASupplierOfAnInactiveEntityIsRefused) {
+  fixture.Exec("UPDATE ZUMAR_VEN__ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 3");
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.MainTable->Edit();
+  Campo("CODIGO_FORNECEDOR").SetAsInteger(103);
+  EXPECT_THROW(d.DBEdit2Exit(d.DBEdit2), EAbort);
+  EXPECT_EQ(usuario.MessageTexts(),
+            std::vector<std::string>{"Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                                     "Verificar o Cadastro de Entidades! "});
+  EXPECT_EQ(Campo("CODIGO_FORNECEDOR").AsInteger(), 103);
+}
+
+TEST_F(Pesquisas, ACompanyNotPermittedToTheUserIsRefused) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.MainTable->Edit();
+  Campo("CODIGO_EMPRESA").SetAsInteger(9);
+  try {
+    d.DBEdit20Exit(d.DBEdit20);
+    ADD_FAILURE() << "accepted";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Empresa não permitida!");
+  }
+  EXPECT_EQ(Campo("CODIGO_EMPRESA").AsInteger(), 9);
+}
+
+TEST_F(Pesquisas, APermittedCompanyAndABankGetTheirNames) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.MainTable->Edit();
+  Campo("CODIGO_EMPRESA").SetAsInteger(2);
+  Campo("RAZAO_SOCIAL_EMPRESA").Clear();
+  d.DBEdit20Exit(d.DBEdit20);
+  EXPECT_FALSE(Campo("RAZAO_SOCIAL_EMPRESA").AsString().empty());
+  Campo("CODIGO_BANCO").SetAsInteger(237);
+  d.DBEdit10Exit(d.DBEdit10);
+  EXPECT_EQ(Campo("NOME_BANCO").AsString(), "BANCO BRADESCO S.A.");
+}
+
+TEST_F(Pesquisas, TheFavouredPartyTakesItsAccountAmongTheSuppliersAccounts) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.MainTable->Edit();
+  Campo("CODIGO_FORNECEDOR").SetAsInteger(101);
+  Campo("CODIGO_FAVORECIDO").SetAsInteger(104);
+  d.edtFavorecidoExit(d.edtFavorecido);
+  EXPECT_EQ(Campo("RAZAO_FAVORECIDO").AsString(), "JOÃO CARLOS PEREIRA");
+  EXPECT_EQ(Campo("BANCO_FAV").AsString(), "33-BANCO SANTANDER (BRASIL) S.A.");
+  EXPECT_EQ(Campo("CODIGO_AGENCIA_FAV").AsString(), "2271-0");
+  EXPECT_EQ(Campo("CONTA_CORRENTE_FAV").AsString(), "4455-7");
+  EXPECT_EQ(Campo("TIPO_PESSOA_FAVORECIDO_CCE").AsString(), "F");
+  EXPECT_EQ(d.lblCNPJ->Caption(), "CPF");
+  EXPECT_EQ(Campo("CGC_FAVORECIDO").EditMask, "999.999.999-99");
+}
+
+TEST_F(Pesquisas, AFavouredPartyWithoutAnAccountOfTheSupplierIsRefusedAndCleared) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.MainTable->Edit();
+  Campo("CODIGO_FORNECEDOR").SetAsInteger(101);
+  Campo("RAZAO_FAVORECIDO").SetAsString("ANTERIOR");
+  Campo("CODIGO_FAVORECIDO").SetAsInteger(102);
+  EXPECT_THROW(d.edtFavorecidoExit(d.edtFavorecido), EAbort);
+  EXPECT_EQ(usuario.MessageTexts(),
+            std::vector<std::string>{"Favorecido inválido, ou não ativo no Sistema!"});
+  EXPECT_TRUE(Campo("RAZAO_FAVORECIDO").IsNull());
+  EXPECT_EQ(Campo("CODIGO_FAVORECIDO").AsInteger(), 102);
+}
+
+TEST_F(Pesquisas, F3OnTheFavouredEditDoesNothingWhileItsButtonIsDisabled) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.btnFavorecido->SetEnabled(false);
+  TKey f3 = VK_F3;
+  d.EditKeyDown(d.edtFavorecido, f3, TShiftState::None);
+  EXPECT_TRUE(usuario.ModalForms().empty());
+  EXPECT_TRUE(usuario.Messages().empty());
+}
+
+TEST_F(Pesquisas, TheFavouredSearchNeedsTheSupplier) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  d.MainTable->Edit();
+  Campo("CODIGO_FORNECEDOR").Clear();
+  EXPECT_THROW(d.btnFavorecidoClick(d.btnFavorecido), EAbort);
+  EXPECT_EQ(usuario.MessageTexts(), std::vector<std::string>{"Informe o Fornecedor!"});
+  EXPECT_TRUE(usuario.ModalForms().empty());
 }
 
 }  // namespace
