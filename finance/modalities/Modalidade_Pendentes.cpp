@@ -16,12 +16,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSofisa() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSofisa() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSicoob() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposSicoob() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar() {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::LigaLeitor() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas() {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TObject*) {}
-void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(TObject*, const std::string&) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TObject*) {}
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit(TObject*) {}
 
