@@ -462,5 +462,49 @@ TEST(ScriptedOpen, Contract20260002IsNotOfferedPaymentOrder1001AssignedToItAlrea
   EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
 }
 
+TEST(ScriptedOpen, ALinkedPayableTakesAFinePercentageAndKeepsIt) {
+  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
+                      "retype edtDataInicial 01/10/2026\n"
+                      "retype edtDataFinal 31/12/2026\n"
+                      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+                      "click B_Localiza\n"
+                      "select grdContratoCambio 2\n"
+                      "click B_Altera\n"
+                      "page PageControl1 TabTitulosPagarDesagio\n"
+                      "type edtTitulosPagarDesagio 3\n"
+                      "key edtTitulosPagarDesagio Enter\n"
+                      "click btnTitulosPagarDesagioAdicionarTitulo\n"
+                      "show\n"
+                      "expect CT-4410\n"
+                      "select grdTitulosPagarDesagio 2\n"
+                      "click btnTitulosPagarDesagioAlterar\n"
+                      "show\n"
+                      "expect janela TF_Titulo_Pagar_Detalhe\n"
+                      "retype dbMultaPerc 2\n"
+                      "key dbMultaPerc Tab\n"
+                      "show\n"
+                      "expect 360,00\n"
+                      "show\n"
+                      "expect 18.363,50\n"
+                      "click B_Grava\n"
+                      "sql SELECT JUROS_MULTA, MULTA FROM ZUMAR_FIN.TITULO_PAGAR WHERE "
+                      "SEQUENCIAL_TITULO_PAGAR = 3\n"
+                      "select grdTitulosPagarDesagio 2\n"
+                      "click btnTitulosPagarDesagioAlterar\n"
+                      "show\n"
+                      "expect 360,00\n"
+                      "close\n"
+                      "close\n"
+                      "show\n"
+                      "expect janela TF_ContratoCambio \"Contratos de Câmbio\"\n"
+                      "click B_Sair\n");
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  EXPECT_TRUE(Contem(r.saida, "2\t360\n")) << r.saida;
+  // Looking at the stored title again and closing asks nothing.
+  EXPECT_FALSE(Contem(r.saida, "Dados alterados")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
 }  // namespace
 }  // namespace zumar::host
