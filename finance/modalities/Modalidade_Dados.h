@@ -26,6 +26,9 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::Dados {
   TQuery finalidadeDoc{kDataBase};
   TQuery compTipoServico{kDataBase};
   TQuery finalidadeTed{kDataBase};
+  TDataSource dsModalidadePagFor{&modalidadePagFor};
+  // The Banrisul chamber the user had before a refused choice.
+  int camaraBanrisul = -1;
   // Made read-only, recoloured or disabled by the favoured-party lock.
   std::vector<TCustomEdit*> travados;
   std::vector<std::pair<TCustomEdit*, TColor>> coloridos;

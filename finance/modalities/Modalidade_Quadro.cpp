@@ -81,6 +81,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                               {"Chave Aleatória", "04"},
                               {"Dados Bancários", "05"}})
     ckb_Banrisul_tipo_chave_pix->Properties.Items.push_back({texto, Variant(std::string(valor))});
+  CriaFormasLancamento();
+  CriaOpcoes();
   FirstTabField = DBEdit2;
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
@@ -110,6 +112,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaModalidades(TDataSource& modalidade
       m->SetDataSource(&modalidades);
     if (auto* m = dynamic_cast<TcxDBMemo*>(c); m != nullptr && !m->DataBinding.DataField().empty())
       m->DataBinding.SetDataSource(&modalidades);
+    // The lists, groups and boxes the rules bind to a column.
+    if (auto* l = dynamic_cast<TDBComboBox*>(c); l != nullptr && !l->DataField().empty())
+      l->SetDataSource(&modalidades);
+    if (auto* l = dynamic_cast<TDBLookupComboBox*>(c); l != nullptr && !l->DataField().empty())
+      l->SetDataSource(&modalidades);
+    if (auto* g = dynamic_cast<TDBRadioGroup*>(c); g != nullptr && !g->DataField().empty())
+      g->SetDataSource(&modalidades);
+    if (auto* b = dynamic_cast<TcxDBCheckBox*>(c);
+        b != nullptr && !b->DataBinding.DataField().empty())
+      b->DataBinding.SetDataSource(&modalidades);
     if (auto* g = dynamic_cast<TcxDBRadioGroup*>(c);
         g != nullptr && !g->DataBinding.DataField().empty())
       g->DataBinding.SetDataSource(&modalidades);

@@ -772,6 +772,43 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void B_LeitorClick(TObject* Sender);
   void ComDataPacketLeitorPacket(TObject* Sender, const std::string& Str);
 
+  // Launch forms: the fixed lists' change handlers run their table
+  // (FormasLancamento); the electronic-payment tables' lists store the chosen
+  // row's code and text.
+  void DBComboBox1Change(TObject* Sender);
+  void DBComboBox2Change(TObject* Sender);
+  void dbFormaLancamentoChange(TObject* Sender);
+  void dbFormaLancamentoRealChange(TObject* Sender);
+  void dbFormaLancamentoUnbChange(TObject* Sender);
+  void dbFormaLancamentoCtbChange(TObject* Sender);
+  void dbFormaLancamentoItauChange(TObject* Sender);
+  void dbFormaLancamentoSantanderChange(TObject* Sender);
+  void DBCBFormaLancamentoBradescoChange(TObject* Sender);
+  void cmbBanrisulModalidadeChange(TObject* Sender);
+  void cmbSafraModalidadeChange(TObject* Sender);
+  void cmbSofisaModalidadeChange(TObject* Sender);
+  void DBLkC_ModalidadeSicoobChange(TObject* Sender);
+  void DBComboBox1KeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
+  void DBComboBox1KeyPress(TObject* Sender, TChar& Key);
+  void DBComboBox2KeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
+  void DBComboBox2KeyPress(TObject* Sender, TChar& Key);
+  void PageControl1Change(TObject* Sender);
+  // The supplier's PIX key, then its key type, into the row's empty fields.
+  void PixDoFornecedor();
+
+  // Options: layout groups, compensation chambers, FGTS boxes and the older
+  // Bradesco DOC sheet.
+  void TipoLayoutClick(TObject* Sender);
+  void rgTipoLayoutBradescoClick(TObject* Sender);
+  void rgpBanrisulCamaraCompensacaoClick(TObject* Sender);
+  void rgCamaraCompensacaoSantanderPropertiesChange(TObject* Sender);
+  void cxDBCheckBox1PropertiesChange(TObject* Sender);
+  void ckPagFGTSRealPropertiesChange(TObject* Sender);
+  void CkBPgtoFGTSSicoobPropertiesChange(TObject* Sender);
+  void AdrockRadioGroup2Click(TObject* Sender);
+  void AdrockRadioGroup2Exit(TObject* Sender);
+  void AdrockRadioGroup3Exit(TObject* Sender);
+
  private:
   void CriaComponentes();
   // The handlers of the bar-code, bills, PIX, reader and lookup controls.
@@ -794,6 +831,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   // of an earlier showing are undone first.
   void DesfazTravas();
   void TravaFavorecido();
+  void CriaFormasLancamento();
+  void CriaOpcoes();
+  void LancamentoPorTabela(TDBLookupComboBox& lista);
 
   struct Dados;
   std::unique_ptr<Dados> dados_;

@@ -130,7 +130,9 @@ TEST_P(GravaBanrisul, RefusesAPixWithoutItsDataAndKeepsTheRowInEdit) {
   linhas.FieldByName("CODIGO_BANCO_MODALIDADE").SetAsInteger(41);
   linhas.FieldByName("MODALIDADE_PAGAMENTO").SetAsString(c.codigo);
   dialogo->MainTable = &linhas;
-  dialogo->rgpBanrisulCamaraCompensacao->SetItemIndex(c.camara);
+  // The chamber as the row holds it (a click on the group refuses PIX at once).
+  linhas.FieldByName("CODIGO_COMPENSACAO")
+      .SetAsString(dialogo->rgpBanrisulCamaraCompensacao->Values()[c.camara]);
   dialogo->ckb_Banrisul_tipo_chave_pix->SetItemIndex(c.tipo_chave);
   dialogo->edt_Banrisul_chave_pix->SetText(c.chave);
   EXPECT_THROW(dialogo->Grava(), EAbort);
