@@ -227,8 +227,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigoBarras() {
   for (const AbaCobranca& aba : modalidades::AbasCobranca()) {
     auto* grupo = Find<TRadioGroup>(aba.tipoLayout);
     grupo->SetCaption(" Tipo Lay-Out ");
-    grupo->Items().Add("Código de Barra");
-    grupo->Items().Add("Linha Digitável");
+    if (grupo->Items().Count() == 0) {
+      grupo->Items().Add("Código de Barra");
+      grupo->Items().Add("Linha Digitável");
+    }
     grupo->SetItemIndex(0);
     auto* codigo = Find<TCustomEdit>(aba.codigo);
     codigo->SetMaxLength(47);

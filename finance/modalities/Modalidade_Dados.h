@@ -29,6 +29,8 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::Dados {
   TDataSource dsModalidadePagFor{&modalidadePagFor};
   // The Banrisul chamber the user had before a refused choice.
   int camaraBanrisul = -1;
+  // The Banrisul key type chosen before the sheet step cleared it on insert.
+  int tipoChaveBanrisul = -1;
   // Made read-only, recoloured or disabled by the favoured-party lock.
   std::vector<TCustomEdit*> travados;
   std::vector<std::pair<TCustomEdit*, TColor>> coloridos;

@@ -127,8 +127,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFebraban() {
     const TabFebraban& tab = *TabCodigoFebraban(aba.banco);
     auto* grupo = Find<TRadioGroup>(aba.tipoLayout);
     grupo->SetCaption(" Tipo Lay-Out ");
-    grupo->Items().Add("Código de Barra");
-    grupo->Items().Add("Linha Digitável");
+    if (grupo->Items().Count() == 0) {
+      grupo->Items().Add("Código de Barra");
+      grupo->Items().Add("Linha Digitável");
+    }
     grupo->SetItemIndex(0);
     TDBEdit* codigo = Edit(*this, tab.edit_codigo);
     codigo->SetDataField("CODIGO_BARRA_BOLETO");

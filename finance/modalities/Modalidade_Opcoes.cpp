@@ -121,9 +121,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaOpcoes() {
     auto* g = Find<TRadioGroup>(l.grupo);
     g->SetCaption(" Tipo Lay-Out ");
     g->SetColumns(2);
-    g->Items().Add("Código de Barra");
-    g->Items().Add("Linha Digitável");
-    g->SetItemIndex(0);
+    if (g->Items().Count() == 0) {
+      g->Items().Add("Código de Barra");
+      g->Items().Add("Linha Digitável");
+      g->SetItemIndex(0);
+    }
     g->OnClick = [this](TObject* s) { TipoLayoutClick(s); };
     if (l.tipo == Layout::Rotulo) Find<TLabel>(l.rotulo)->SetCaption("Código de Barra");
   }

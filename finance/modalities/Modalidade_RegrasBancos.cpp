@@ -265,8 +265,10 @@ void DefineSe(TField& campo, const char* valor, bool sempre) {
   if (sempre || campo.AsString().empty()) campo.SetAsString(valor);
 }
 
-// The reset step of Banrisul, Sofisa and Sicoob.
-void LimpaCampos(F& f, const Banco& b) {
+// The reset step of Banrisul, Sofisa and Sicoob. `tipoChave` is the Banrisul
+// key type the user chose: the sheet step has just cleared it from the row,
+// and only the type "Dados Bancários" (4) pays to the account itself.
+void LimpaCampos(F& f, const Banco& b, int tipoChave = -1) {
   if (!InicioLimpeza(f)) return;
   TDataSet& m = *f.MainTable;
   const std::string codigo = Codigo(f);
@@ -295,7 +297,7 @@ void LimpaCampos(F& f, const Banco& b) {
     if (b.banco == 41 && codigo == "45") {
       m.FieldByName("CODIGO_COMPENSACAO").SetAsString("009");
       // Only a key of the type "Dados Bancários" pays to the account itself.
-      if (f.ckb_Banrisul_tipo_chave_pix->ItemIndex() < 4) {
+      if (tipoChave < 4) {
         Limpa(m, kDadosBanco);
         Limpa(m, "TIPO_CHAVE CHAVE_PIX");
       }
@@ -342,6 +344,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {
   const Banco& b = kBanrisul;
   TDataSet& m = *MainTable;
   InicioFolha(*this, b.paginas, b.folhas, b.favorecido);
+  dados_->tipoChaveBanrisul = ckb_Banrisul_tipo_chave_pix->ItemIndex();
   if (m.State() == dsInsert) Limpa(m, "CODIGO_COMPENSACAO TIPO_CHAVE");
   const std::string codigo = Codigo(*this);
   if (NaLista("01, 03, 05, 10, 41, 43, 45", codigo)) {
@@ -383,7 +386,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposBanrisul() {
-  LimpaCampos(*this, kBanrisul);
+  LimpaCampos(*this, kBanrisul, dados_->tipoChaveBanrisul);
   dados_->camaraBanrisul = rgpBanrisulCamaraCompensacao->ItemIndex();
 }
 
