@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "finance/modalities/AbasBanco.h"
+#include "finance/modalities/ListasConsulta.h"
 #include "finance/modalities/Modalidade_Dados.h"
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "framework/U_ZUMAR.h"
@@ -28,9 +29,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 namespace {
 
 // The texts of the lookups and of the bar-code field grid's rows.
-constexpr const char* kSqlTipoDocUnb =
-    "SELECT /*PRG #6018 */ P.ID_PARAMETRO_PAGAMENTO_INSS, P.CODIGO, P.DESCRICAO "
-    "  FROM ZUMAR_RH.PARAMETRO_PAGAMENTO_INSS P ";
 constexpr const char* kSqlBoleto =
     "SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, "
     "'/*VALOR_CAMPO*/' VALOR_CAMPO, '/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL";
@@ -136,8 +134,8 @@ int TF_Titulo_Pagar_Detalhe_Modalidade::CodigoFavorecido() const {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
-  SQL_TipoDocUnb = kSqlTipoDocUnb;
-  SQL_FilialCitiBank.clear();
+  SQL_TipoDocUnb = modalidades::SqlTipoDocUnb();
+  SQL_FilialCitiBank = modalidades::SqlFilialCitiBank();
   SQL_Boleto = kSqlBoleto;
 }
 

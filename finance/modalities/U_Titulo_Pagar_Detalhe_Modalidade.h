@@ -550,6 +550,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TSpeedButton* psqCodigoPagamentoBradesco = nullptr;
   TSpeedButton* psqCodigoPagamentoItau = nullptr;
   TSpeedButton* psqCodPagGPSUnb = nullptr;
+  TSpeedButton* psqFilialCitiBank = nullptr;
   TSpeedButton* psqTipoCodBar = nullptr;
   TSpeedButton* psqTipoCodBarBB = nullptr;
   TSpeedButton* psqTipoCodBarbradesco = nullptr;
@@ -586,6 +587,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TSpeedButton* SpeedButton27 = nullptr;
   TSpeedButton* SpeedButton28 = nullptr;
   TSpeedButton* SpeedButton29 = nullptr;
+  TSpeedButton* SpeedButton3 = nullptr;
   TSpeedButton* SpeedButton30 = nullptr;
   TSpeedButton* SpeedButton31 = nullptr;
   TSpeedButton* SpeedButton32 = nullptr;

@@ -40,6 +40,9 @@ class CodigoBarras : public Modalidades {
     linhas.FieldByName("ID_TIPO_CODBAR").SetValue(tipo);
     // Showing the dialog takes the layout from the row.
     linhas.FieldByName("LEIAUTE_PAGFOR").SetAsString(leiaute);
+    // The paying bank is the row's, not typed: leaving its edit (where the
+    // focus starts) checks nothing here.
+    dialogo->DBEdit2->OnExit = nullptr;
     dialogo->Show();
   }
   template <class T>

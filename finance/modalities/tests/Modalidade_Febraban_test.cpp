@@ -43,6 +43,9 @@ class Febraban : public Modalidades {
     for (const char* coluna : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "VALOR",
                                "VALOR_DOCUMENTO", "DATA_VENCIMENTO_BOLETO"})
       linhas.FieldByName(coluna).Clear();
+    // The paying bank is the row's, not typed: leaving its edit (where the
+    // focus starts) checks nothing here.
+    dialogo->DBEdit2->OnExit = nullptr;
     dialogo->Show();
   }
   std::vector<std::string> Blocos() const {

@@ -23,6 +23,9 @@ class Pix : public Modalidades {
     linhas.FieldByName("LEIAUTE_PAGFOR").SetAsString(leiaute);
     linhas.FieldByName("TIPO_CHAVE").Clear();
     linhas.FieldByName("CHAVE_PIX").Clear();
+    // The paying bank is the row's, not typed: leaving its edit (where the
+    // focus starts) checks nothing here.
+    dialogo->DBEdit2->OnExit = nullptr;
     dialogo->Show();
   }
   std::string Foco() const {
