@@ -293,9 +293,9 @@ INSERT INTO ZUMAR_MAT__ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCI
 -- reversed payment; 4: in dollars, open; 5: late, with fine and daily interest;
 -- 6: discount payable of exchange contract 2; 7: branch title pending approval;
 -- 8: from entry note 502, in two instalments (8 and 9); 10 and 11: discount
--- payables of exchange contract 2 beside 6, 10 paid to a favoured party's
--- account, 11 through two modalities (a Bradesco bar code and a Banrisul PIX
--- to bank data).
+-- payables of exchange contract 2 beside 6, 10 without modalities yet, 11 paid
+-- to a favoured party through two modalities (a Bradesco bar code and a
+-- Banrisul PIX to bank data) that leave 500.00 uncovered.
 INSERT INTO ZUMAR_FIN__TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,
   CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, ORIGEM, DATA_EMISSAO,
   DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, CODIGO_INDICE, MULTA, MORA_DIARIA, JUROS_MULTA,
@@ -340,12 +340,12 @@ INSERT INTO ZUMAR_FIN__TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CO
    '2026-11-10 15:20:00', 3103, 20, 502, NULL, NULL, 1, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (10, 1, 1, 101, 6, 'TAR-20260002', 'D', '2026-11-20 00:00:00', '2027-02-18 00:00:00',
    '2027-02-18 00:00:00', 1200, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, 0, 41, 'N', 'ZUMAR',
-   '2026-11-20 16:50:00', 3105, NULL, NULL, 2, 'TARIFA DO CONTRATO ACC 2026/0002', 1, 0, 0, 104, 3,
-   'JOÃO CARLOS PEREIRA', 'F', '12345678909', NULL, NULL),
+   '2026-11-20 16:50:00', 3105, NULL, NULL, 2, 'TARIFA DO CONTRATO ACC 2026/0002', 1, 0, 0, NULL,
+   NULL, NULL, NULL, NULL, NULL, NULL),
   (11, 1, 1, 102, 6, 'FRT-20260002', 'D', '2026-11-20 00:00:00', '2027-02-18 00:00:00',
-   '2027-02-18 00:00:00', 2500, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, 0, 237, 'N', 'ZUMAR',
-   '2026-11-20 16:55:00', 3105, NULL, NULL, 2, 'FRETE DO CONTRATO ACC 2026/0002', 1, 0, 0, NULL,
-   NULL, NULL, NULL, NULL, NULL, NULL);
+   '2027-02-18 00:00:00', 3000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, 0, 237, 'N', 'ZUMAR',
+   '2026-11-20 16:55:00', 3105, NULL, NULL, 2, 'FRETE DO CONTRATO ACC 2026/0002', 1, 0, 0, 104, 3,
+   'JOÃO CARLOS PEREIRA', 'F', '12345678909', NULL, NULL);
 -- 12: settled in two payments, the last one on the day title 3 was first paid.
 INSERT INTO ZUMAR_FIN__TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,
   CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, ORIGEM, DATA_EMISSAO,
@@ -370,7 +370,7 @@ INSERT INTO ZUMAR_FIN__CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TIT
   (7, 7, 3102, 30, 7350, 'M', NULL, 1), (8, 8, 3103, 20, 7300, 'A', NULL, 1),
   (9, 8, 3103, 30, 5000, 'A', NULL, 1), (10, 9, 3103, 20, 7300, 'A', NULL, 1),
   (11, 9, 3103, 30, 5000, 'A', NULL, 1), (12, 10, 3105, NULL, 1200, 'M', NULL, 3),
-  (13, 11, 3105, NULL, 2500, 'M', NULL, 3);
+  (13, 11, 3105, NULL, 3000, 'M', NULL, 3);
 -- 13: the first title of entry invoice 503 (1,000.01), the rest still to be split.
 INSERT INTO ZUMAR_FIN__TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,
   CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, ORIGEM, DATA_EMISSAO,

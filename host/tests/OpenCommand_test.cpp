@@ -506,5 +506,41 @@ TEST(ScriptedOpen, ALinkedPayableTakesAFinePercentageAndKeepsIt) {
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
+TEST(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
+  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
+                      AbreContrato(2) +
+                          "page PageControl1 TabTitulosPagarDesagio\n"
+                          "select grdTitulosPagarDesagio 2\n"
+                          "click btnTitulosPagarDesagioAlterar\n"
+                          "expect janela TF_Titulo_Pagar_Detalhe\n"
+                          "tab PageControl1 TabSheet4\n"
+                          "show\n"
+                          "expect DBText17: 1.200,00\n"
+                          "click SpeedButton1\n"
+                          "expect janela TF_Titulo_Pagar_Detalhe_Modalidade\n"
+                          "type DBEdit2 341\n"
+                          "key DBEdit2 Tab\n"
+                          "click B_Grava\n"
+                          "show\n"
+                          "expect DBText17: 0,00\n"
+                          "show\n"
+                          "expect SpeedButton1 (desabilitado): Ad&iciona\n"
+                          "sql SELECT CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, "
+                          "CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR FROM "
+                          "ZUMAR_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 10\n"
+                          "close\n"
+                          "close\n"
+                          "click B_Sair\n");
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  // The new row pays the whole value to supplier 101's account.
+  EXPECT_TRUE(Contem(r.saida,
+                     "> 341 | 01 | Crédito Conta Corrente | 1.200,00 | 1 | 1234 | 5 | "
+                     "11223 | 4\n"))
+      << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "341\t01\t1200\t1\t11223\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
 }  // namespace
 }  // namespace zumar::host

@@ -262,8 +262,9 @@ namespace zumar::testing {
 namespace {
 
 TEST_F(Modalidades, ARowWithoutAccountShowsTheSuppliersAndAStoredAccountStays) {
-  // Payable 11 of supplier 102 (bank 237, agency 3345-7, account 55001-2):
-  // a Bradesco bar code without account and a Banrisul PIX to bank data.
+  // Payable 11 (3,000.00) of supplier 102 (bank 237, agency 3345-7, account
+  // 55001-2): a Bradesco bar code without account and a Banrisul PIX to bank
+  // data, 500.00 left uncovered.
   TF_Titulo_Pagar_Detalhe& d = Detalhe(11);
   TQuery& q = *d.Q_Titulo_Modalidade;
   std::vector<std::string> linhas;
@@ -276,13 +277,14 @@ TEST_F(Modalidades, ARowWithoutAccountShowsTheSuppliersAndAStoredAccountStays) {
   EXPECT_EQ(linhas, (std::vector<std::string>{
                         "237|31|LIQUIDAÇÃO DE TÍTULOS DE OUTROS BANCOS|1.500,00|237|3345|7|55001|2",
                         "41|45|PIX TRANSFERÊNCIA|1.000,00|237|3345|7|55001|2"}));
-  EXPECT_FALSE(d.SpeedButton1->Enabled());
+  EXPECT_TRUE(d.SpeedButton1->Enabled());
+  EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_CARTEIRA").AsFloat(), 500);
   EXPECT_FALSE(d.edtFavorecido->Enabled());
 }
 
 TEST_F(Modalidades, APayableWithAFavouredPartyGivesItToANewRow) {
-  // Payable 10 pays João Carlos Pereira (supplier 104) for supplier 101.
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(10);
+  // Payable 11 pays João Carlos Pereira (supplier 104) for supplier 102.
+  TF_Titulo_Pagar_Detalhe& d = Detalhe(11);
   std::string favorecido, cpf;
   bool atualiza = true;
   NoDialogo([&](TF_Titulo_Pagar_Detalhe_Modalidade& dialogo) {
@@ -294,6 +296,41 @@ TEST_F(Modalidades, APayableWithAFavouredPartyGivesItToANewRow) {
   EXPECT_EQ(favorecido, "JOÃO CARLOS PEREIRA");
   EXPECT_EQ(cpf, "12345678909");
   EXPECT_FALSE(atualiza);
+}
+
+}  // namespace
+}  // namespace zumar::testing
+
+namespace zumar::testing {
+namespace {
+
+TEST_F(Modalidades, WhatWasPaidOutsideTheRowsLeavesTheWallet) {
+  // 200.00 of payable 6 paid without a modality, 300.00 through one of its
+  // rows: the first counts as paid outside, the second as one of the rows.
+  fixture.Exec(
+      "INSERT INTO ZUMAR_FIN__PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, "
+      "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, DATA_PAGAMENTO, VALOR, "
+      "VALOR_LIQUIDO, MOEDA_PAGAMENTO) VALUES (90, 6, NULL, '2026-12-10 00:00:00', 200, 200, 1), "
+      "(91, 6, 90, '2026-12-10 00:00:00', 300, 300, 1)");
+  Linha(90, 6, 300);
+  Linha(91, 6, 1000);
+  TF_Titulo_Pagar& l = Cria();
+  l.Show();
+  ASSERT_TRUE(l.Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));
+  double carteira = 0;
+  std::string historico;
+  bool adiciona = false;
+  usuario.OnModal("TF_Titulo_Pagar_Detalhe", [&](TCustomForm&) {
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    carteira = d.MainTable->FieldByName("VALOR_CARTEIRA").AsFloat();
+    adiciona = d.SpeedButton1->Enabled();
+    historico = d.Q_Baixa->SQL.Text();
+  });
+  user::Click(l.B_Altera);
+  // 4,125.50 net less 200.00 paid outside, less the 1,300.00 of the rows.
+  EXPECT_DOUBLE_EQ(carteira, 2625.5);
+  EXPECT_TRUE(adiciona);
+  EXPECT_EQ(historico.find("id_titulo_pagar_modalidade is null"), std::string::npos);
 }
 
 }  // namespace
