@@ -10,9 +10,12 @@
 namespace zumar::db {
 
 namespace {
-// Blocks are whole huge pages where the system offers them: touching fresh
-// memory page by page is what a large result costs most.
+// A result starts in a small block, as most results are a few rows; each new
+// block doubles until blocks are whole huge pages, where the system offers
+// them: touching fresh memory page by page is what a large result costs most,
+// and a huge page costs its whole size to clear however little of it is used.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kFirstBlock = std::size_t{16} << 10;
 constexpr std::size_t kBlockSize = 2 * kHugePage;
 enum Tag : char { kNull, kInteger, kReal, kText, kBytes };
 
@@ -29,11 +32,14 @@ const char* RowArena::Store(std::string_view packed) {
     used_ = 0;
   }
   if (current_ == blocks_.size()) {
-    const std::size_t size =
-        (std::max(kBlockSize, packed.size()) + kHugePage - 1) / kHugePage * kHugePage;
-    char* data = static_cast<char*>(std::aligned_alloc(kHugePage, size));
+    const std::size_t wanted =
+        std::max(blocks_.empty() ? kFirstBlock : std::min(2 * blocks_.back().size, kBlockSize),
+                 packed.size());
+    const bool huge = wanted >= kHugePage;
+    const std::size_t size = huge ? (wanted + kHugePage - 1) / kHugePage * kHugePage : wanted;
+    char* data = static_cast<char*>(huge ? std::aligned_alloc(kHugePage, size) : std::malloc(size));
     if (!data) throw std::bad_alloc();
-    madvise(data, size, MADV_HUGEPAGE);
+    if (huge) madvise(data, size, MADV_HUGEPAGE);
     blocks_.push_back(Block{std::unique_ptr<char[], Free>(data), size});
     used_ = 0;
   }

@@ -1,7 +1,8 @@
 #pragma once
-// What the dialect keeps per connection: the session, the translation cache
-// and the sequence numbers drawn. It lives as long as the connection: SQLite
-// destroys it when the connection closes. Used on the connection's thread.
+// What the dialect keeps per connection: the session, the translation cache,
+// the statements blocks keep prepared, and the sequence numbers drawn. It
+// lives as long as the connection: SQLite destroys it when the connection
+// closes. Used on the connection's thread.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/db/oracle/Oracle.h"
+#include "platform/db/oracle/StatementCache.h"
 
 namespace zumar::oracle {
 
@@ -18,6 +20,7 @@ struct ConnectionState {
   std::int64_t serial = 0;
   SessionSettings session;
   std::unordered_map<std::string, std::shared_ptr<const Translation>> cache;
+  StatementCache statements;
   // Last number drawn per sequence on this connection: a rollback of the
   // caller's transaction does not give a number back.
   std::unordered_map<std::string, std::int64_t> drawn;

@@ -42,6 +42,13 @@ void DestroyState(void* p) {
   delete state;
 }
 
+// The first thing a closing connection does: the kept statements go, so
+// neither sqlite3_close finds them open nor sqlite3_close_v2 waits for them.
+int OnClose(unsigned, void* p, void*, void*) {
+  static_cast<ConnectionState*>(p)->statements.Clear();
+  return 0;
+}
+
 // Answers the owner's serial, by which a guest tells the connection it was
 // made for from a later one at the same address.
 void Marker(sqlite3_context* cx, int, sqlite3_value**) {
@@ -139,6 +146,10 @@ void Install(sqlite3* db) {
     registry[db] = Entry{state, nullptr, 0};
   }
   RegisterBuiltins(db, state);
+  // Only the owner sees the connection close, so only the owner keeps
+  // statements between runs. The connection's one trace slot is taken for it.
+  state->statements.keep = true;
+  sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, OnClose, state);
   // Oracle's LIKE tells upper from lower case.
   sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
   // The emitter quotes every identifier; SQLite would otherwise read a quoted

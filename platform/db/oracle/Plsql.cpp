@@ -457,15 +457,14 @@ class BlockParser {
 struct ExitLoop {};
 struct ReturnFromBlock {};
 
-// A statement prepared once for the whole run of a block: each use resets it
-// and clears its bindings, so a loop pays the engine's preparation once.
+// A statement held for the whole run of a block: each use resets it and
+// clears its bindings, so a loop pays the engine's preparation once, and the
+// connection keeps it for the block's next run.
 class Prepared {
  public:
-  Prepared(sqlite3* db, const std::string& sql) : db_(db) {
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
-    if (rc != SQLITE_OK) ThrowEngineError(db, rc, sql);
-  }
-  ~Prepared() { sqlite3_finalize(stmt_); }
+  Prepared(sqlite3* db, StatementCache& cache, const std::string& sql)
+      : db_(db), cache_(cache), sql_(sql), stmt_(cache.Take(db, sql)) {}
+  ~Prepared() { cache_.Give(sql_, stmt_); }
   Prepared(const Prepared&) = delete;
   Prepared& operator=(const Prepared&) = delete;
   sqlite3* db() const { return db_; }
@@ -473,7 +472,9 @@ class Prepared {
 
  private:
   sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
+  StatementCache& cache_;
+  std::string sql_;
+  sqlite3_stmt* stmt_;
 };
 
 // One use of a prepared statement; the statement is reset when the use ends,
@@ -530,7 +531,7 @@ bool SameName(std::string_view a, std::string_view b) {
 class Interpreter {
  public:
   Interpreter(sqlite3* db, const std::vector<std::string>& names, std::span<const SqlValue> binds)
-      : db_(db), names_(names), binds_(binds) {}
+      : db_(db), statements_(StateOf(db).statements), names_(names), binds_(binds) {}
 
   std::int64_t changes = 0;
   std::string savepoint;
@@ -719,7 +720,7 @@ class Interpreter {
   const Prepared& Prepare(const std::string& sql) {
     auto it = prepared_.find(sql);
     if (it == prepared_.end())
-      it = prepared_.emplace(sql, std::make_unique<Prepared>(db_, sql)).first;
+      it = prepared_.emplace(sql, std::make_unique<Prepared>(db_, statements_, sql)).first;
     return *it->second;
   }
 
@@ -753,12 +754,20 @@ class Interpreter {
   }
 
   sqlite3* db_;
+  StatementCache& statements_;
   const std::vector<std::string>& names_;
   std::span<const SqlValue> binds_;
   std::unordered_map<std::string, SqlValue> env_;
   std::vector<DatabaseError> errors_;
   std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared_;
 };
+
+// Runs a statement without values through the connection's kept statements.
+void RunKept(sqlite3* db, StatementCache& statements, const std::string& sql) {
+  Prepared prepared(db, statements, sql);
+  Statement use(prepared);
+  use.Step();
+}
 
 // Blocks run from inside a routine of another block get savepoints of their own.
 thread_local int block_depth = 0;
@@ -810,7 +819,8 @@ std::int64_t RunBlock(sqlite3* db, const Block& block, const std::vector<std::st
   // The block is one statement for the caller: when it fails, none of its own
   // work stays, and what the caller did before it does.
   interpreter.savepoint = "ORA_BLOCK_" + std::to_string(block_depth);
-  auto exec = [db](const std::string& sql) { ExecuteSql(db, sql, {}, false); };
+  StatementCache& statements = StateOf(db).statements;
+  auto exec = [db, &statements](const std::string& sql) { RunKept(db, statements, sql); };
   exec("SAVEPOINT " + interpreter.savepoint);
   ++block_depth;
   try {

@@ -1,0 +1,48 @@
+#include "platform/db/oracle/StatementCache.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/oracle/Connection.h"
+
+namespace zumar::oracle {
+namespace {
+// Enough for the statements of the blocks a screen or a print runs over and
+// over; past it the cache starts again, so a run of one-off texts cannot
+// hold memory for ever.
+constexpr std::size_t kKeptLimit = 256;
+}  // namespace
+
+StatementCache::~StatementCache() {
+  Clear();
+}
+
+sqlite3_stmt* StatementCache::Take(sqlite3* db, const std::string& sql) {
+  if (auto it = idle_.find(sql); it != idle_.end()) {
+    sqlite3_stmt* stmt = it->second;
+    idle_.erase(it);
+    return stmt;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    ThrowEngineError(db, rc, sql);
+  }
+  return stmt;
+}
+
+void StatementCache::Give(const std::string& sql, sqlite3_stmt* stmt) {
+  if (!keep || idle_.contains(sql)) {
+    sqlite3_finalize(stmt);
+    return;
+  }
+  if (idle_.size() >= kKeptLimit) Clear();
+  idle_.emplace(sql, stmt);
+}
+
+void StatementCache::Clear() {
+  for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
+  idle_.clear();
+}
+
+}  // namespace zumar::oracle
