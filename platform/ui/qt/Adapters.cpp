@@ -99,6 +99,26 @@ void FillTabSheet(const TControl& c, Look& look) {
   look.index = sheet.PageIndex();
 }
 
+// In the order of TShapeType.
+constexpr kit::ShapeKind kShapes[] = {kit::ShapeKind::Rectangle, kit::ShapeKind::Square,
+                                      kit::ShapeKind::RoundRect, kit::ShapeKind::RoundSquare,
+                                      kit::ShapeKind::Ellipse,   kit::ShapeKind::Circle};
+
+void FillShape(const TControl& c, Look& look) {
+  const auto& shape = Of<TShape>(c);
+  look.shape = kShapes[static_cast<std::size_t>(shape.Shape())];
+  look.color = Rgb(shape.BrushColor());
+  look.pen_color = Rgb(shape.PenColor());
+}
+
+void FillImage(const TControl& c, Look& look) {
+  const auto& image = Of<TImage>(c);
+  if (!image.Picture().Empty()) look.picture = &image.Picture().Data();
+  look.stretch = image.Stretch();
+  look.center = image.Center();
+  look.proportional = image.Proportional();
+}
+
 void FillCxEdit(const TControl& c, Look& look) {
   look.read_only = Of<TcxCustomEdit>(c).ReadOnly();
 }
@@ -147,8 +167,9 @@ const Adapter kAdapters[] = {
     {"cx memo", IsA<TcxCustomMemo>, Kind::Memo, FillCxEdit},
     {"cx edit", IsA<TcxCustomEdit>, Kind::Edit, FillCxEdit},
     {"bevel", IsA<TBevel>, Kind::Bevel, Nothing},
-    {"shape", IsA<TShape>, Kind::Bevel, Nothing},
-    {"image", IsA<TImage>, Kind::Bevel, Nothing},
+    {"shape", IsA<TShape>, Kind::Shape, FillShape},
+    {"image", IsA<TImage>, Kind::Image, FillImage},
+    {"db navigator", IsA<TDBNavigator>, Kind::Navigator, Nothing},
     {"panel", IsA<TCustomPanel>, Kind::Panel, Nothing},
     {"tool bar", IsA<TToolBar>, Kind::Panel, Nothing},
 };

@@ -1,7 +1,9 @@
 #include "platform/ui/qt/Arrange.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace zumar::ui_qt {
@@ -13,9 +15,39 @@ constexpr int kGroupCaption = 16;
 // One pass per alignment, in the order the toolkit fills them.
 constexpr TAlign kOrder[] = {alTop, alBottom, alLeft, alRight, alClient};
 
+// A separator or divider keeps its own width; a tool bar gives one that has none this one.
+constexpr int kSeparatorWidth = 8;
+
+// A tool bar sets its controls side by side from the left, in the order of
+// their declared places: its tool buttons ButtonWidth by ButtonHeight, a
+// separator its own width, any other control its own size.
+std::map<const TControl*, Rect> ArrangeToolBar(const TToolBar& bar) {
+  std::vector<const TControl*> shown;
+  for (int i = 0; i < bar.ControlCount(); ++i)
+    if (bar.Controls(i)->Visible()) shown.push_back(bar.Controls(i));
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
+  std::map<const TControl*, Rect> places;
+  int left = 0;
+  for (const TControl* control : shown) {
+    Rect place{left, 0, control->Width(), control->Height()};
+    if (const auto* button = As<TToolButton>(control)) {
+      const bool separator = button->Style() == TToolButtonStyle::tbsSeparator ||
+                             button->Style() == TToolButtonStyle::tbsDivider;
+      place.width = separator ? (control->Width() > 0 ? control->Width() : kSeparatorWidth)
+                              : bar.ButtonWidth();
+      place.height = bar.ButtonHeight();
+    }
+    places[control] = place;
+    left += place.width;
+  }
+  return places;
+}
+
 }  // namespace
 
 std::map<const TControl*, Rect> Arrange(const TWinControl& container, int width, int height) {
+  if (const auto* bar = As<TToolBar>(&container)) return ArrangeToolBar(*bar);
   std::map<const TControl*, Rect> places;
   Rect client{0, 0, width, height};
   if (container.Is<TCustomGroupBox>()) {

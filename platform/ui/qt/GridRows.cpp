@@ -45,6 +45,7 @@ void DataGridShape(TDBGrid& grid, kit::GridShape& shape) {
                                                          : column->Title.Caption);
     shape.widths.push_back(column->Width);
     shape.alignments.push_back(AlignOf(column->Alignment));
+    shape.title_alignments.push_back(AlignOf(column->Title.Alignment));
   }
   shape.row_marker = (grid.Options() & dgIndicator) != 0;
   const TDataSet* data = grid.DataSet();
@@ -131,6 +132,7 @@ void ViewShape(TcxGrid& grid, kit::GridShape& shape) {
     shape.titles.push_back(column->Caption);
     shape.widths.push_back(column->Width);
     shape.alignments.push_back(ViewAlignment(*view, *column));
+    shape.title_alignments.push_back(AlignOf(column->HeaderAlignment));
     if (column->SortOrder() != soNone) {
       shape.sort_column = static_cast<int>(i);
       shape.sort_descending = column->SortOrder() == soDescending;

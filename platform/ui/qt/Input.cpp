@@ -3,6 +3,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/CxGrid.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
@@ -23,6 +24,13 @@ void ChooseItem(TControl& control, int index) {
   if (auto* list = As<TCustomListBox>(&control)) return user::Choose(list, index);
   if (auto* combo = As<TcxCustomComboBox>(&control)) return user::Choose(combo, index);
   if (auto* group = As<TcxCustomRadioGroup>(&control)) return user::Choose(group, index);
+  if (auto* navigator = As<TDBNavigator>(&control)) {
+    if (index < 0 || index > static_cast<int>(TNavigateBtn::nbRefresh))
+      throw EInvalidOperation("O navegador não tem o botão " + std::to_string(index));
+    user::detail::RequireReachable(navigator, "clicar no navegador");
+    return user::detail::Dispatch(navigator,
+                                  [&] { navigator->BtnClick(static_cast<TNavigateBtn>(index)); });
+  }
   if (auto* pages = As<TPageControl>(&control)) {
     if (index < 0 || index >= pages->PageCount())
       throw EInvalidOperation("A página " + std::to_string(index) + " não existe");

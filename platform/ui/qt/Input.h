@@ -14,7 +14,8 @@ class TControl;
 namespace ui_qt {
 
 void ClickControl(TControl& control);
-// An item of a combo, list or radio group, or a page of a page control.
+// An item of a combo, list or radio group, a page of a page control, or a
+// button of a data navigator (in the order of TNavigateBtn).
 void ChooseItem(TControl& control, int index);
 void FocusControl(TControl& control);
 // A key (virtual key code and shift bits); `text` is the character it types.

@@ -47,4 +47,11 @@ std::vector<kit::MenuEntry> MenuEntriesOf(TPopupMenu& menu, TControl& over,
   return entries;
 }
 
+std::vector<kit::MenuEntry> MainMenuEntriesOf(const TMainMenu& menu,
+                                              std::vector<TMenuItem*>& items) {
+  std::vector<kit::MenuEntry> entries;
+  AddItems(*menu.Items(), 0, entries, items);
+  return entries;
+}
+
 }  // namespace zumar::ui_qt

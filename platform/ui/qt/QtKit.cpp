@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -21,20 +22,28 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -81,6 +90,72 @@ class Window final : public QWidget {
   KitEvents* events_;
   int id_;
 };
+
+// A figure filled with its brush and outlined with its pen; the square and
+// circle kinds take the smaller side and stand in the middle.
+class ShapeWidget final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void Set(ShapeKind kind, QColor brush, QColor pen) {
+    kind_ = kind;
+    brush_ = brush;
+    pen_ = pen;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setBrush(brush_);
+    painter.setPen(pen_);
+    QRect area = rect().adjusted(0, 0, -1, -1);
+    const bool even =
+        kind_ == ShapeKind::Square || kind_ == ShapeKind::RoundSquare || kind_ == ShapeKind::Circle;
+    if (even) {
+      const int side = std::min(area.width(), area.height());
+      area = QRect(area.left() + (area.width() - side) / 2, area.top() + (area.height() - side) / 2,
+                   side, side);
+    }
+    switch (kind_) {
+      case ShapeKind::Rectangle:
+      case ShapeKind::Square:
+        painter.drawRect(area);
+        break;
+      case ShapeKind::RoundRect:
+      case ShapeKind::RoundSquare: {
+        const int corner = std::min(area.width(), area.height()) / 4;
+        painter.drawRoundedRect(area, corner, corner);
+        break;
+      }
+      case ShapeKind::Ellipse:
+      case ShapeKind::Circle:
+        painter.drawEllipse(area);
+        break;
+    }
+  }
+
+ private:
+  ShapeKind kind_ = ShapeKind::Rectangle;
+  QColor brush_ = Qt::white;
+  QColor pen_ = Qt::black;
+};
+
+// Cells are painted in the colours the grid's own drawing gives them, the
+// current and marked rows too (that drawing paints them selected): the view's
+// own selection would cover what the screen's handlers chose.
+class ModelColours final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_Selected;
+  }
+};
+
+// The buttons of a data navigator, in the order of the model's buttons.
+constexpr const char* kNavigatorButtons[] = {"|◀", "◀", "▶", "▶|", "+", "−", "▲", "✓", "✕", "↻"};
 
 // Rows are asked for only when the view paints them.
 class GridModel final : public QAbstractTableModel {
@@ -133,14 +208,18 @@ class GridModel final : public QAbstractTableModel {
     }
   }
   Qt::Alignment AlignmentOf(int column) const {
+    return Across(shape_.alignments, column) | Qt::AlignVCenter;
+  }
+  static Qt::Alignment Across(const std::vector<Align>& alignments, int column) {
     const auto at = static_cast<std::size_t>(column);
-    const Align align = at < shape_.alignments.size() ? shape_.alignments[at] : Align::Left;
-    const Qt::Alignment across = align == Align::Right    ? Qt::AlignRight
-                                 : align == Align::Center ? Qt::AlignHCenter
-                                                          : Qt::AlignLeft;
-    return across | Qt::AlignVCenter;
+    const Align align = column >= 0 && at < alignments.size() ? alignments[at] : Align::Left;
+    return align == Align::Right    ? Qt::AlignRight
+           : align == Align::Center ? Qt::AlignHCenter
+                                    : Qt::AlignLeft;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal)
+      return QVariant::fromValue(Across(shape_.title_alignments, section) | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical)
       return section == shape_.current && shape_.row_marker ? QString("▶") : QString();
@@ -169,13 +248,20 @@ class GridModel final : public QAbstractTableModel {
 };
 
 struct Node {
-  Kind kind;
-  QWidget* widget;
-  int parent;
+  Kind kind = Kind::Window;
+  QWidget* widget = nullptr;
+  int parent = 0;
   GridModel* grid = nullptr;
   QWidget* footer = nullptr;
   QTableView* table = nullptr;
   std::vector<QRadioButton*> radios;
+  // Windows: the area below the menu bar that holds the controls, the bar,
+  // and the client size last asked for.
+  QWidget* client = nullptr;
+  QMenuBar* menu_bar = nullptr;
+  QSize client_size;
+  // Images: the picture's bytes as last drawn.
+  std::vector<std::uint8_t> picture;
 };
 
 class QtKit final : public Kit, public QObject {
@@ -189,13 +275,48 @@ class QtKit final : public Kit, public QObject {
 
   int Create(Kind kind, int parent, const std::string& name) override {
     const int id = ++last_id_;
-    QWidget* host = parent == 0 ? nullptr : nodes_.at(parent).widget;
-    Node node{kind, nullptr, parent};
+    QWidget* host = nullptr;
+    if (parent != 0) {
+      const Node& above = nodes_.at(parent);
+      host = above.client != nullptr ? above.client : above.widget;
+    }
+    Node node;
+    node.kind = kind;
+    node.parent = parent;
     switch (kind) {
       case Kind::Window: {
         auto* window = new Window(events_, id);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         node.widget = window;
+        node.client = new QWidget(window);
+        node.client->setObjectName("Area");
+        break;
+      }
+      case Kind::Shape:
+        node.widget = new ShapeWidget(host);
+        break;
+      case Kind::Image: {
+        auto* image = new QLabel(host);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        node.widget = image;
+        break;
+      }
+      case Kind::Navigator: {
+        auto* bar = new QWidget(host);
+        auto* layout = new QHBoxLayout(bar);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        for (int i = 0; i < static_cast<int>(std::size(kNavigatorButtons)); ++i) {
+          auto* button = new QToolButton(bar);
+          button->setObjectName(Q(name) + "_" + QString::number(i));
+          button->setText(QString::fromUtf8(kNavigatorButtons[i]));
+          button->setFocusPolicy(Qt::NoFocus);
+          button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+          connect(button, &QToolButton::clicked, this,
+                  [this, id, i] { events_->ItemChosen(id, i); });
+          layout->addWidget(button);
+        }
+        node.widget = bar;
         break;
       }
       case Kind::Label:
@@ -282,6 +403,7 @@ class QtKit final : public Kit, public QObject {
         auto* model = new GridModel(events_, id);
         model->setParent(table);
         table->setModel(model);
+        table->setItemDelegate(new ModelColours(table));
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -340,10 +462,18 @@ class QtKit final : public Kit, public QObject {
     switch (node.kind) {
       case Kind::Window:
         w->setWindowTitle(text);
-        w->resize(
-            FitScreen(id, text.isEmpty() ? w->objectName() : text, QSize(look.width, look.height)));
+        node.client_size = QSize(look.width, look.height);
+        PlaceClient(id, node);
         palette.setColor(QPalette::Window, Colour(look.color));
         if (look.modal) w->setWindowModality(Qt::ApplicationModal);
+        break;
+      case Kind::Shape:
+        static_cast<ShapeWidget*>(w)->Set(look.shape, Colour(look.color), Colour(look.pen_color));
+        break;
+      case Kind::Image:
+        UpdateImage(node, look);
+        break;
+      case Kind::Navigator:
         break;
       case Kind::Label:
         static_cast<QLabel*>(w)->setText(text);
@@ -587,6 +717,69 @@ class QtKit final : public Kit, public QObject {
     return found == chosen.end() ? -1 : found->second;
   }
 
+  void SetMenuBar(int window, const std::vector<MenuEntry>& entries) override {
+    auto found = nodes_.find(window);
+    if (found == nodes_.end() || found->second.kind != Kind::Window) return;
+    Node& node = found->second;
+    if (entries.empty()) {
+      delete node.menu_bar;
+      node.menu_bar = nullptr;
+      PlaceClient(window, node);
+      return;
+    }
+    if (node.menu_bar == nullptr) {
+      node.menu_bar = new QMenuBar(node.widget);
+      node.menu_bar->setObjectName("MenuBar");
+      node.menu_bar->setNativeMenuBar(false);
+    }
+    node.menu_bar->clear();
+    QMenu* menu = nullptr;
+    std::vector<QMenu*> levels;
+    QAction* last = nullptr;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const MenuEntry& entry = entries[i];
+      const int index = static_cast<int>(i);
+      if (entry.depth <= 0) {
+        // A menu of the bar; one without lines is a command of its own.
+        const bool has_lines = i + 1 < entries.size() && entries[i + 1].depth > 0;
+        if (has_lines) {
+          menu = node.menu_bar->addMenu(Q(entry.text));
+          menu->setEnabled(entry.enabled);
+          levels.assign(1, menu);
+        } else {
+          levels.clear();
+          last = node.menu_bar->addAction(Q(entry.text));
+          last->setEnabled(entry.enabled);
+          ConnectChoice(last, window, index);
+        }
+        last = nullptr;
+        continue;
+      }
+      const auto depth = static_cast<std::size_t>(entry.depth);
+      if (levels.empty()) continue;
+      if (depth > levels.size() && last != nullptr) {
+        auto* sub = new QMenu(levels.back());
+        last->setMenu(sub);
+        levels.push_back(sub);
+      }
+      levels.resize(std::min(levels.size(), depth));
+      QMenu* into = levels.back();
+      if (entry.separator) {
+        into->addSeparator();
+        last = nullptr;
+        continue;
+      }
+      QString text = Q(entry.text);
+      if (!entry.shortcut.empty()) text += "\t" + Q(entry.shortcut);
+      last = into->addAction(text);
+      last->setEnabled(entry.enabled);
+      last->setCheckable(entry.checked);
+      last->setChecked(entry.checked);
+      ConnectChoice(last, window, index);
+    }
+    PlaceClient(window, node);
+  }
+
   bool ChooseFile(FileSpec& spec) override {
     QFileDialog dialog(nullptr, Q(spec.title), Q(spec.directory));
     dialog.setObjectName("FileDialog");
@@ -632,6 +825,48 @@ class QtKit final : public Kit, public QObject {
   }
 
  private:
+  // The choice reaches the model once the menu has closed: the model may
+  // draw the bar again, which replaces the line chosen.
+  void ConnectChoice(QAction* action, int window, int index) {
+    connect(action, &QAction::triggered, this, [this, window, index] {
+      QTimer::singleShot(0, this, [this, window, index] { events_->MenuChosen(window, index); });
+    });
+  }
+
+  // The window is its client size, plus the menu bar above the controls.
+  void PlaceClient(int id, Node& node) {
+    const int bar = node.menu_bar != nullptr ? node.menu_bar->sizeHint().height() : 0;
+    if (node.menu_bar != nullptr) {
+      node.menu_bar->setGeometry(0, 0, node.client_size.width(), bar);
+      node.menu_bar->show();
+    }
+    const QSize whole = FitScreen(id,
+                                  node.widget->windowTitle().isEmpty() ? node.widget->objectName()
+                                                                       : node.widget->windowTitle(),
+                                  node.client_size + QSize(0, bar));
+    node.widget->resize(whole);
+    node.client->setGeometry(0, bar, whole.width(), std::max(0, whole.height() - bar));
+  }
+
+  // The picture is decoded again only when its bytes change.
+  void UpdateImage(Node& node, const Look& look) {
+    auto* image = static_cast<QLabel*>(node.widget);
+    static const std::vector<std::uint8_t> kNone;
+    const std::vector<std::uint8_t>& bytes = look.picture != nullptr ? *look.picture : kNone;
+    if (bytes != node.picture) {
+      node.picture = bytes;
+      QPixmap pixmap;
+      if (!bytes.empty()) pixmap.loadFromData(bytes.data(), static_cast<unsigned>(bytes.size()));
+      if (look.proportional && !pixmap.isNull() &&
+          (look.stretch || pixmap.width() > look.width || pixmap.height() > look.height))
+        pixmap =
+            pixmap.scaled(look.width, look.height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      image->setPixmap(pixmap);
+    }
+    image->setScaledContents(look.stretch && !look.proportional);
+    image->setAlignment(look.center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  }
+
   void Forget(int id) {
     std::vector<int> children;
     for (const auto& [child, node] : nodes_)

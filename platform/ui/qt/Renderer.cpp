@@ -13,6 +13,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/MessageResponder.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/User.h"
@@ -98,6 +99,8 @@ class Renderer final : public kit::KitEvents, public IModalDriver, public IMessa
         continue;
       }
       kit_->Destroy(it->second.id);
+      menu_entries_.erase(it->second.id);
+      menu_items_.erase(it->second.id);
       it = nodes_.erase(it);
     }
     if (TCustomForm* active = Application().ActiveForm()) {
@@ -209,6 +212,13 @@ class Renderer final : public kit::KitEvents, public IModalDriver, public IMessa
     TMenuItem* item = items[static_cast<std::size_t>(chosen)];
     Act(id, [item](TControl&) { user::ClickMenuItem(item); });
   }
+  void MenuChosen(int window, int index) override {
+    auto found = menu_items_.find(window);
+    if (found == menu_items_.end() || index < 0 || index >= static_cast<int>(found->second.size()))
+      return;
+    TMenuItem* item = found->second[static_cast<std::size_t>(index)];
+    Act(window, [item](TControl&) { user::ClickMenuItem(item); });
+  }
   kit::CellLook Cell(int id, int row, int column) override {
     TControl* control = ControlOf(id);
     if (control == nullptr) return {};
@@ -252,6 +262,7 @@ class Renderer final : public kit::KitEvents, public IModalDriver, public IMessa
     const int id = node.id;  // the map may grow below
     const kit::Kind node_kind = node.adapter->kind;
     kit_->Update(id, look);
+    if (const auto* form = As<TCustomForm>(&control)) SyncMenuBar(id, *form);
     if (node.adapter->kind == kit::Kind::Grid) {
       kit::GridShape shape;
       grid_rows_.ShapeOf(control, shape);
@@ -269,6 +280,17 @@ class Renderer final : public kit::KitEvents, public IModalDriver, public IMessa
     }
     // The active page exists only once the pages do.
     if (node_kind == kit::Kind::PageControl) kit_->Update(id, look);
+  }
+
+  // The form's main menu, drawn again only when its lines changed.
+  void SyncMenuBar(int id, const TCustomForm& form) {
+    std::vector<TMenuItem*> items;
+    std::vector<kit::MenuEntry> entries;
+    if (form.Menu() != nullptr) entries = MainMenuEntriesOf(*form.Menu(), items);
+    auto& shown = menu_entries_[id];
+    if (shown != entries || menu_items_[id] != items) kit_->SetMenuBar(id, entries);
+    shown = std::move(entries);
+    menu_items_[id] = std::move(items);
   }
 
   TControl* ControlOf(int id) const {
@@ -319,6 +341,9 @@ class Renderer final : public kit::KitEvents, public IModalDriver, public IMessa
   bool acted_ = false;
   std::uint64_t generation_ = 0;
   GridRows grid_rows_;
+  // The lines of each window's menu bar as drawn, and the item of each.
+  std::map<int, std::vector<kit::MenuEntry>> menu_entries_;
+  std::map<int, std::vector<TMenuItem*>> menu_items_;
   int pictures_ = 0;
 };
 

@@ -31,8 +31,13 @@ enum class Kind : int {
   PageControl,
   TabSheet,
   Grid,
-  Bevel
+  Bevel,
+  Shape,
+  Image,
+  Navigator
 };
+
+enum class ShapeKind : int { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
 
 // What a widget shows. Colours are 0xRRGGBB.
 struct Look {
@@ -53,6 +58,15 @@ struct Look {
   int font_size = 8;  // points
   bool bold = false;
   bool italic = false;
+  // Shapes: the figure, filled with `color` and outlined in `pen_color`.
+  ShapeKind shape = ShapeKind::Rectangle;
+  std::uint32_t pen_color = 0;
+  // Images: the bytes of the picture's file (valid during the Update call;
+  // null for none) and how it fills its place.
+  const std::vector<std::uint8_t>* picture = nullptr;
+  bool stretch = false;
+  bool center = false;
+  bool proportional = false;
 };
 
 enum class Align : int { Left, Right, Center };
@@ -61,7 +75,8 @@ enum class Align : int { Left, Right, Center };
 struct GridShape {
   std::vector<std::string> titles;
   std::vector<int> widths;
-  std::vector<Align> alignments;    // of each column's cells
+  std::vector<Align> alignments;  // of each column's cells
+  std::vector<Align> title_alignments;
   std::vector<std::string> footer;  // under each column; empty: no footer row
   int rows = 0;
   int current = -1;
@@ -107,6 +122,7 @@ struct MenuEntry {
   bool enabled = true;
   bool checked = false;
   bool separator = false;
+  bool operator==(const MenuEntry&) const = default;
 };
 
 class KitEvents {
@@ -126,6 +142,8 @@ class KitEvents {
   virtual void HeaderClicked(int id, int column) = 0;
   // The person asked for the pop-up menu of the widget (right button, menu key).
   virtual void MenuAsked(int id) = 0;
+  // A line of a window's menu bar was chosen (its index among the entries).
+  virtual void MenuChosen(int window, int index) = 0;
   virtual CellLook Cell(int id, int row, int column) = 0;
 };
 
@@ -149,6 +167,9 @@ class Kit {
                            std::string& error) = 0;
   // Shows a pop-up menu at the mouse until a line is chosen; its index, or -1.
   virtual int Popup(const std::vector<MenuEntry>& entries) = 0;
+  // The window's menu bar: entries of depth 0 are its menus, deeper ones their
+  // lines; none removes it. The window's controls stand below it.
+  virtual void SetMenuBar(int window, const std::vector<MenuEntry>& entries) = 0;
   // A file dialog until answered: true for OK with the chosen file in spec.file.
   virtual bool ChooseFile(FileSpec& spec) = 0;
   // An input prompt: true for OK with the answer in `value`.

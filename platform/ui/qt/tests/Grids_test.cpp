@@ -260,6 +260,49 @@ TEST_F(GridWindowsTest, TheDataGridsDrawingHandlerColoursItsCells) {
   EXPECT_EQ(data.RecNo(), 1);
 }
 
+TEST_F(GridWindowsTest, TheCurrentRowShowsTheColoursTheScreensDrawingGaveIt) {
+  TDBGrid* grid = DataGrid();
+  grid->OnDrawColumnCell = [&](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
+    if (data.FieldByName("VALOR").AsFloat() < 200) grid->Canvas().BrushColor = clRed;
+  };
+  ShowForm();
+  QTableView* table = Table("DBG_Parcelas");
+  ASSERT_EQ(data.RecNo(), 1);
+  ASSERT_EQ(table->selectionModel()->selectedRows().value(0).row(), 0);
+  const QImage drawn = table->viewport()->grab().toImage();
+  const QRect current = table->visualRect(table->model()->index(0, 0));
+  EXPECT_EQ(drawn.pixelColor(current.topLeft() + QPoint(2, 2)), QColor(Qt::red));
+}
+
+struct TitleCase {
+  const char* name;
+  TAlignment alignment;
+  Qt::Alignment shown;
+};
+
+class TitleWindowsTest : public GridWindowsTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleWindowsTest, ColumnTitlesStandAsTheirColumnsAlignThem) {
+  TDBGrid* data_grid = DataGrid();
+  data_grid->Columns(0)->Title.Alignment = GetParam().alignment;
+  TcxGrid* view_grid = ViewGrid();
+  view_grid->SetLeft(320);
+  view_grid->ActiveView()->Columns(0)->HeaderAlignment = GetParam().alignment;
+  ShowForm();
+  for (const char* grid : {"DBG_Parcelas", "G_Parcelas"}) {
+    SCOPED_TRACE(grid);
+    const QVariant aligned =
+        Table(grid)->model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole);
+    EXPECT_EQ(aligned.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, GetParam().shown);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleWindowsTest,
+                         ::testing::Values(TitleCase{"left", taLeftJustify, Qt::AlignLeft},
+                                           TitleCase{"centre", taCenter, Qt::AlignHCenter},
+                                           TitleCase{"right", taRightJustify, Qt::AlignRight}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GridWindowsTest, TheViewsCustomDrawColoursAndBoldsItsCells) {
   TcxGrid* grid = ViewGrid();
   grid->ActiveView()->OnCustomDrawCell = [](TcxCustomGridTableView*, TcxCanvas& canvas,

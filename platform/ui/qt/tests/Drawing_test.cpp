@@ -1,0 +1,201 @@
+// Controls the windows draw themselves: tool bars laid out by their button
+// size, shapes, pictures, the data navigator and the main menu.
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "platform/db/TField.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ShortCuts.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/qt/tests/WindowsFixture.h"
+#include "tests/MemDataSet.h"
+
+namespace zumar {
+namespace {
+
+using testing_ui::TMemDataSet;
+using testing_ui::WindowsTest;
+
+template <class T>
+T* Place(TWinControl* parent, TForm* owner, const char* name) {
+  auto* control = Create<T>(owner);
+  control->SetName(name);
+  control->SetParent(parent);
+  return control;
+}
+
+TEST_F(WindowsTest, ToolButtonsStandSideBySideAsWideAsTheBarsButtonWidth) {
+  auto* bar = Place<TToolBar>(form.get(), form.get(), "ToolBar1");
+  bar->SetAlign(alTop);
+  bar->SetHeight(34);
+  bar->SetButtonWidth(60);
+  bar->SetButtonHeight(30);
+  Place<TToolButton>(bar, form.get(), "B_OK")->SetCaption("&OK");
+  auto* divider = Place<TToolButton>(bar, form.get(), "Divisor");
+  divider->SetStyle(TToolButtonStyle::tbsDivider);
+  divider->SetWidth(8);
+  Place<TToolButton>(bar, form.get(), "B_Cancela")->SetCaption("&Cancela");
+  ShowForm();
+  EXPECT_EQ(Widget("B_OK")->geometry(), QRect(0, 0, 60, 30));
+  EXPECT_EQ(Widget("Divisor")->geometry(), QRect(60, 0, 8, 30));
+  EXPECT_EQ(Widget("B_Cancela")->geometry(), QRect(68, 0, 60, 30));
+}
+
+struct ShapeCase {
+  const char* name;
+  TShapeType shape;
+  bool corner_filled;  // a round figure leaves its corners to the window
+};
+
+class ShapeWindowsTest : public WindowsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ShapeWindowsTest, AShapeIsDrawnInItsBrushAndPen) {
+  auto* shape = Place<TShape>(form.get(), form.get(), "ShapePadrao");
+  shape->SetBounds(8, 8, 40, 40);
+  shape->SetShape(GetParam().shape);
+  shape->SetBrushColor(clLime);
+  shape->SetPenColor(clBlue);
+  ShowForm();
+  const QImage drawn = Widget("ShapePadrao")->grab().toImage();
+  EXPECT_EQ(drawn.pixelColor(20, 20), QColor(Qt::green));
+  EXPECT_EQ(drawn.pixelColor(0, 20), QColor(Qt::blue));
+  EXPECT_EQ(drawn.pixelColor(2, 2) == QColor(Qt::green), GetParam().corner_filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeWindowsTest,
+                         ::testing::Values(ShapeCase{"rectangle", TShapeType::stRectangle, true},
+                                           ShapeCase{"square", TShapeType::stSquare, true},
+                                           ShapeCase{"ellipse", TShapeType::stEllipse, false},
+                                           ShapeCase{"circle", TShapeType::stCircle, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::uint8_t> PngOf(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(WindowsTest, AnImageShowsItsPictureAndStretchedFillsItsPlace) {
+  auto* plain = Place<TImage>(form.get(), form.get(), "Image1");
+  plain->SetBounds(0, 0, 100, 80);
+  plain->Picture().LoadFromBytes(PngOf(10, 8));
+  auto* stretched = Place<TImage>(form.get(), form.get(), "Image2");
+  stretched->SetBounds(100, 0, 100, 80);
+  stretched->Picture().LoadFromBytes(PngOf(10, 8));
+  stretched->SetStretch(true);
+  Place<TImage>(form.get(), form.get(), "Image3")->SetBounds(200, 0, 10, 10);
+  ShowForm();
+  auto* image = Widget<QLabel>("Image1");
+  EXPECT_EQ(image->pixmap().size(), QSize(10, 8));
+  EXPECT_FALSE(image->hasScaledContents());
+  EXPECT_TRUE(Widget<QLabel>("Image2")->hasScaledContents());
+  EXPECT_TRUE(Widget<QLabel>("Image3")->pixmap().isNull());
+}
+
+class NavigatorWindowsTest : public WindowsTest {
+ public:
+  NavigatorWindowsTest() : data({{"VALOR", ftFloat}}, {{1.0}, {2.0}, {3.0}}), source(&data) {}
+  void SetUp() override {
+    WindowsTest::SetUp();
+    data.Open();
+    navigator = Place<TDBNavigator>(form.get(), form.get(), "DBNavigator1");
+    navigator->SetBounds(0, 0, 240, 25);
+    navigator->SetDataSource(&source);
+  }
+  static void Press(int button) {
+    Widget<QToolButton>("DBNavigator1_" + std::to_string(button))->click();
+  }
+  TMemDataSet data;
+  TDataSource source;
+  TDBNavigator* navigator = nullptr;
+};
+
+TEST_F(NavigatorWindowsTest, ItsButtonsMoveThroughTheDataset) {
+  ShowForm();
+  Press(static_cast<int>(TNavigateBtn::nbNext));
+  EXPECT_EQ(data.RecNo(), 2);
+  Press(static_cast<int>(TNavigateBtn::nbLast));
+  EXPECT_EQ(data.RecNo(), 3);
+  Press(static_cast<int>(TNavigateBtn::nbFirst));
+  EXPECT_EQ(data.RecNo(), 1);
+}
+
+TEST_F(NavigatorWindowsTest, ADisabledNavigatorMovesNothing) {
+  navigator->SetEnabled(false);
+  ShowForm();
+  Press(static_cast<int>(TNavigateBtn::nbNext));
+  EXPECT_EQ(data.RecNo(), 1);
+}
+
+class MainMenuWindowsTest : public WindowsTest {
+ public:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    form->SetName("F_Menu");
+    form->SetBounds(0, 0, 300, 200);
+    auto* menu = Create<TMainMenu>(form.get());
+    auto* file = Create<TMenuItem>(form.get());
+    file->SetCaption("&Arquivo");
+    menu->Items()->Add(file);
+    close = Create<TMenuItem>(form.get());
+    close->SetCaption("&Sair");
+    close->SetShortCut(ShortCut('S', ssCtrl));
+    close->OnClick = [this](TObject*) { ++closes; };
+    file->Add(close);
+    auto* help = Create<TMenuItem>(form.get());
+    help->SetCaption("Aj&uda");
+    menu->Items()->Add(help);
+    form->SetMenu(menu);
+    Place<TEdit>(form.get(), form.get(), "E_Nome")->SetBounds(0, 0, 100, 21);
+  }
+  TMenuItem* close = nullptr;
+  int closes = 0;
+};
+
+TEST_F(MainMenuWindowsTest, TheMenuBarShowsTheMenusAndTheirLinesWithShortcuts) {
+  ShowForm();
+  auto* bar = Widget<QMenuBar>("MenuBar");
+  ASSERT_NE(bar, nullptr);
+  QStringList menus;
+  for (QAction* action : bar->actions()) menus << action->text();
+  EXPECT_EQ(menus, (QStringList{"&Arquivo", "Aj&uda"}));
+  ASSERT_NE(bar->actions().value(0)->menu(), nullptr);
+  EXPECT_EQ(bar->actions().value(0)->menu()->actions().value(0)->text().toStdString(),
+            "&Sair\tCtrl+S");
+}
+
+TEST_F(MainMenuWindowsTest, ALineChosenRunsItsItem) {
+  ShowForm();
+  Widget<QMenuBar>("MenuBar")->actions().value(0)->menu()->actions().value(0)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(MainMenuWindowsTest, TheControlsStandBelowTheBarAndTheWindowGrowsByIt) {
+  ShowForm();
+  const int bar = Widget<QMenuBar>("MenuBar")->height();
+  QWidget* window = Widget("F_Menu");
+  EXPECT_EQ(Widget("E_Nome")->mapTo(window, QPoint(0, 0)), QPoint(0, bar));
+  EXPECT_EQ(window->size(), QSize(300, 200 + bar));
+}
+
+TEST_F(MainMenuWindowsTest, AHiddenLineLeavesTheMenu) {
+  close->SetVisible(false);
+  ShowForm();
+  EXPECT_TRUE(Widget<QMenuBar>("MenuBar")->actions().value(0)->menu() == nullptr);
+}
+
+}  // namespace
+}  // namespace zumar
