@@ -111,6 +111,29 @@ void FillShape(const TControl& c, Look& look) {
   look.pen_color = Rgb(shape.PenColor());
 }
 
+// In the order of TBevelShape.
+constexpr kit::BevelKind kBevels[] = {kit::BevelKind::Box,      kit::BevelKind::Frame,
+                                      kit::BevelKind::TopLine,  kit::BevelKind::BottomLine,
+                                      kit::BevelKind::LeftLine, kit::BevelKind::RightLine,
+                                      kit::BevelKind::Spacer};
+
+void FillBevel(const TControl& c, Look& look) {
+  const auto& bevel = Of<TBevel>(c);
+  look.bevel = kBevels[static_cast<std::size_t>(bevel.Shape())];
+  look.raised = bevel.Style() == TBevelStyle::bsRaised;
+}
+
+bool IsToolSeparator(const TControl& c) {
+  const auto* button = As<TToolButton>(&c);
+  return button != nullptr && (button->Style() == TToolButtonStyle::tbsSeparator ||
+                               button->Style() == TToolButtonStyle::tbsDivider);
+}
+
+void FillToolSeparator(const TControl& c, Look& look) {
+  look.bevel = Of<TToolButton>(c).Style() == TToolButtonStyle::tbsDivider ? kit::BevelKind::Divider
+                                                                          : kit::BevelKind::Spacer;
+}
+
 void FillImage(const TControl& c, Look& look) {
   const auto& image = Of<TImage>(c);
   if (!image.Picture().Empty()) look.picture = &image.Picture().Data();
@@ -148,6 +171,7 @@ const Adapter kAdapters[] = {
     {"edit", IsA<TCustomEdit>, Kind::Edit, FillEdit},
     {"label", IsA<TCustomLabel>, Kind::Label, FillLabel},
     {"speed button", IsA<TSpeedButton>, Kind::Button, FillSpeedButton},
+    {"tool separator", IsToolSeparator, Kind::Bevel, FillToolSeparator},
     {"tool button", IsA<TToolButton>, Kind::Button, Nothing},
     {"button", IsA<TButton>, Kind::Button, Nothing},
     {"check box", IsA<TCustomCheckBox>, Kind::CheckBox, FillCheckBox},
@@ -166,7 +190,7 @@ const Adapter kAdapters[] = {
     {"cx combo box", IsA<TcxCustomComboBox>, Kind::ComboBox, FillCxComboBox},
     {"cx memo", IsA<TcxCustomMemo>, Kind::Memo, FillCxEdit},
     {"cx edit", IsA<TcxCustomEdit>, Kind::Edit, FillCxEdit},
-    {"bevel", IsA<TBevel>, Kind::Bevel, Nothing},
+    {"bevel", IsA<TBevel>, Kind::Bevel, FillBevel},
     {"shape", IsA<TShape>, Kind::Shape, FillShape},
     {"image", IsA<TImage>, Kind::Image, FillImage},
     {"db navigator", IsA<TDBNavigator>, Kind::Navigator, Nothing},

@@ -140,6 +140,72 @@ class ShapeWidget final : public QWidget {
   QColor pen_ = Qt::black;
 };
 
+// A bevel's lines: the shadow and the light of a line sunk into the window
+// (swapped when raised), along the side its kind names.
+class BevelWidget final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void Set(BevelKind kind, bool raised) {
+    kind_ = kind;
+    raised_ = raised;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor first = raised_ ? light : shadow;
+    const QColor second = raised_ ? shadow : light;
+    const int right = width() - 1, bottom = height() - 1;
+    auto across = [&](int y) {
+      painter.setPen(first);
+      painter.drawLine(0, y, right, y);
+      painter.setPen(second);
+      painter.drawLine(0, y + 1, right, y + 1);
+    };
+    auto down = [&](int x) {
+      painter.setPen(first);
+      painter.drawLine(x, 0, x, bottom);
+      painter.setPen(second);
+      painter.drawLine(x + 1, 0, x + 1, bottom);
+    };
+    switch (kind_) {
+      case BevelKind::Box:
+      case BevelKind::Frame:
+        painter.setPen(first);
+        painter.drawLine(0, 0, right, 0);
+        painter.drawLine(0, 0, 0, bottom);
+        painter.setPen(second);
+        painter.drawLine(right, 0, right, bottom);
+        painter.drawLine(0, bottom, right, bottom);
+        break;
+      case BevelKind::TopLine:
+        across(0);
+        break;
+      case BevelKind::BottomLine:
+        across(bottom - 1);
+        break;
+      case BevelKind::LeftLine:
+        down(0);
+        break;
+      case BevelKind::RightLine:
+        down(right - 1);
+        break;
+      case BevelKind::Divider:
+        down(width() / 2 - 1);
+        break;
+      case BevelKind::Spacer:
+        break;
+    }
+  }
+
+ private:
+  BevelKind kind_ = BevelKind::Box;
+  bool raised_ = false;
+};
+
 // Cells are painted in the colours the grid's own drawing gives them, the
 // current and marked rows too (that drawing paints them selected): the view's
 // own selection would cover what the screen's handlers chose.
@@ -375,12 +441,9 @@ class QtKit final : public Kit, public QObject {
         node.widget = panel;
         break;
       }
-      case Kind::Bevel: {
-        auto* bevel = new QFrame(host);
-        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        node.widget = bevel;
+      case Kind::Bevel:
+        node.widget = new BevelWidget(host);
         break;
-      }
       case Kind::PageControl: {
         auto* tabs = new QTabWidget(host);
         connect(tabs->tabBar(), &QTabBar::tabBarClicked, this,
@@ -566,6 +629,7 @@ class QtKit final : public Kit, public QObject {
         palette.setColor(QPalette::Window, Colour(look.color));
         break;
       case Kind::Bevel:
+        static_cast<BevelWidget*>(w)->Set(look.bevel, look.raised);
         break;
       case Kind::PageControl: {
         auto* tabs = static_cast<QTabWidget*>(w);

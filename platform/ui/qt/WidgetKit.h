@@ -38,6 +38,17 @@ enum class Kind : int {
 };
 
 enum class ShapeKind : int { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
+// Bevels, and the divider between the buttons of a tool bar.
+enum class BevelKind : int {
+  Box,
+  Frame,
+  TopLine,
+  BottomLine,
+  LeftLine,
+  RightLine,
+  Spacer,
+  Divider
+};
 
 // What a widget shows. Colours are 0xRRGGBB.
 struct Look {
@@ -61,6 +72,9 @@ struct Look {
   // Shapes: the figure, filled with `color` and outlined in `pen_color`.
   ShapeKind shape = ShapeKind::Rectangle;
   std::uint32_t pen_color = 0;
+  // Bevels: the figure, sunk into the window or raised from it.
+  BevelKind bevel = BevelKind::Box;
+  bool raised = false;
   // Images: the bytes of the picture's file (valid during the Update call;
   // null for none) and how it fills its place.
   const std::vector<std::uint8_t>* picture = nullptr;

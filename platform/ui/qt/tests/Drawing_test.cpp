@@ -49,6 +49,47 @@ TEST_F(WindowsTest, ToolButtonsStandSideBySideAsWideAsTheBarsButtonWidth) {
   EXPECT_EQ(Widget("B_Cancela")->geometry(), QRect(68, 0, 60, 30));
 }
 
+TEST_F(WindowsTest, ADividerOfAToolBarIsALineBetweenItsButtons) {
+  auto* bar = Place<TToolBar>(form.get(), form.get(), "ToolBar1");
+  bar->SetAlign(alTop);
+  auto* divider = Place<TToolButton>(bar, form.get(), "Divisor");
+  divider->SetStyle(TToolButtonStyle::tbsDivider);
+  divider->SetWidth(8);
+  ShowForm();
+  QWidget* drawn = Widget("Divisor");
+  EXPECT_FALSE(drawn->inherits("QAbstractButton"));
+  EXPECT_EQ(drawn->grab().toImage().pixel(3, 10), drawn->palette().color(QPalette::Dark).rgb());
+}
+
+struct BevelCase {
+  const char* name;
+  TBevelShape shape;
+  QPoint shadow;  // a point of its sunken line
+};
+
+class BevelWindowsTest : public WindowsTest, public ::testing::WithParamInterface<BevelCase> {};
+
+TEST_P(BevelWindowsTest, ABevelDrawsTheLinesOfItsShape) {
+  auto* bevel = Place<TBevel>(form.get(), form.get(), "Bevel_Panel");
+  bevel->SetBounds(0, 0, 100, 10);
+  bevel->SetShape(GetParam().shape);
+  ShowForm();
+  QWidget* drawn = Widget("Bevel_Panel");
+  const QImage picture = drawn->grab().toImage();
+  const QRgb dark = drawn->palette().color(QPalette::Dark).rgb();
+  EXPECT_EQ(picture.pixel(GetParam().shadow), dark);
+  EXPECT_NE(picture.pixel(50, 5), dark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bevels, BevelWindowsTest,
+    ::testing::Values(BevelCase{"box", TBevelShape::bsBox, {50, 0}},
+                      BevelCase{"top_line", TBevelShape::bsTopLine, {50, 0}},
+                      BevelCase{"bottom_line", TBevelShape::bsBottomLine, {50, 8}},
+                      BevelCase{"left_line", TBevelShape::bsLeftLine, {0, 5}},
+                      BevelCase{"right_line", TBevelShape::bsRightLine, {98, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ShapeCase {
   const char* name;
   TShapeType shape;
