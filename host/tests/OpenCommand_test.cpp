@@ -520,6 +520,12 @@ TEST(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
                           "expect janela TF_Titulo_Pagar_Detalhe_Modalidade\n"
                           "type DBEdit2 341\n"
                           "key DBEdit2 Tab\n"
+                          "show\n"
+                          "expect abas: [TabItau]\n"
+                          "show\n"
+                          "expect dbCcFornItau: 11223\n"
+                          "show\n"
+                          "expect abas: [TabCreditoCCItau]\n"
                           "click B_Grava\n"
                           "show\n"
                           "expect DBText17: 0,00\n"
@@ -539,6 +545,43 @@ TEST(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
                      "11223 | 4\n"))
       << r.saida;
   EXPECT_TRUE(Contem(r.saida, "341\t01\t1200\t1\t11223\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
+TEST(ScriptedOpen, ABanrisulPixTransferTakesThePixChamberWhichNoOtherFormMay) {
+  const auto r =
+      Abre({"finpatch", "--as-of", "17/12/2026"},
+           AbreContrato(2) +
+               "page PageControl1 TabTitulosPagarDesagio\n"
+               "select grdTitulosPagarDesagio 2\n"
+               "click btnTitulosPagarDesagioAlterar\n"
+               "tab PageControl1 TabSheet4\n"
+               "click SpeedButton1\n"
+               "type DBEdit2 41\n"
+               "key DBEdit2 Tab\n"
+               "choose cmbBanrisulModalidade PIX TRANSFERÊNCIA\n"
+               "show\n"
+               "expect rgpBanrisulCamaraCompensacao: PIX\n"
+               "show\n"
+               "expect abas: [tabBanrisulContaCorrente]\n"
+               "show\n"
+               "expect edt_Banrisul_chave_pix (cor clWhite): financeiro@boavista.com.br\n"
+               "choose cmbBanrisulModalidade CRÉDITO EM CONTA CORRENTE\n"
+               "choose rgpBanrisulCamaraCompensacao PIX\n"
+               "answer No\n"
+               "close\n"
+               "close\n"
+               "close\n"
+               "click B_Sair\n");
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  // The PIX transfer enables the PIX panel; the refusal keeps the dialog open.
+  EXPECT_FALSE(Contem(r.saida, "TPanel pnlBanrisulPix (desabilitado)\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida,
+                     "mensagem \".:: Opção Não Disponível ::.\"\n"
+                     "  Atenção: Somente é permitido PIX para Forma de Lançamento = "
+                     "\"Transferências via PIX\"\n"))
+      << r.saida;
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
