@@ -121,6 +121,11 @@ class TDataSet {
   TUpdateStatus UpdateStatus() const;
   void CommitUpdates();
   void CancelUpdates();
+  // The current row takes the values of the source's current row (data
+  // fields by name; a field the source lacks keeps its value) as what the
+  // database holds: an edit in progress is dropped, nothing is posted or
+  // sent, and a pending cached change of this row is forgotten.
+  void RefreshRecord(const TDataSet& source);
 
   // Controls.
   void DisableControls() { ++disable_count_; }

@@ -256,6 +256,30 @@ void TDataSet::CommitUpdates() {
   }
 }
 
+void TDataSet::RefreshRecord(const TDataSet& source) {
+  CheckActive();
+  Record* record = Current();
+  if (record == nullptr || state_ == dsInsert)
+    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
+                         "não há registro para atualizar");
+  if (state_ == dsEdit) {
+    buffer_.clear();
+    modified_ = false;
+    ClearBlobFlags();
+    SetState(dsBrowse);
+  }
+  std::vector<db::SqlValue>& values = Materialize(*record);
+  for (int i = 0; i < data_field_count_; ++i) {
+    const TField* from = source.FindField(fields_[static_cast<size_t>(i)]->FieldName());
+    if (from != nullptr) values[static_cast<size_t>(i)] = source.CellAt(from->Index());
+  }
+  CalculateFields(values);
+  Unlog(record);
+  record->status = usUnmodified;
+  record->original = std::make_unique<std::vector<db::SqlValue>>(values);
+  Notify(TDataEvent::deDataSetChange);
+}
+
 void TDataSet::CancelUpdates() {
   if (!Active()) {
     log_.clear();

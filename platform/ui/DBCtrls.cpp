@@ -267,6 +267,20 @@ void TDBRadioGroup::DataChange() {
     }
     OnClick = std::move(click);
   });
+  ValueChanged();
+}
+
+std::string TDBRadioGroup::Value() const {
+  const int index = ItemIndex();
+  if (index < 0) return {};
+  return index < values_.Count() ? values_[index] : Items()[index];
+}
+
+void TDBRadioGroup::ValueChanged() {
+  std::string value = Value();
+  if (value == value_) return;
+  value_ = std::move(value);
+  if (OnChange) OnChange(this);
 }
 
 void TDBRadioGroup::ClickItem(int index) {
@@ -275,6 +289,7 @@ void TDBRadioGroup::ClickItem(int index) {
   link_.Modified();
   // The choice is in the field at once, so the group's handlers read it there.
   link_.UpdateRecord();
+  ValueChanged();
 }
 
 void TDBRadioGroup::DoExit() {

@@ -135,13 +135,19 @@ class TDBRadioGroup : public TCustomRadioGroup {
   // A read-only group shows its field and refuses the user's choice.
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool v) { read_only_ = v; }
+  // The stored value of the chosen item; empty when none is chosen.
+  std::string Value() const;
   void ClickItem(int index) override;
   void DoExit() override;
+  // Runs after the group's value changed, by a click or by the record.
+  TNotifyEvent OnChange;
 
  private:
   void DataChange();
+  void ValueChanged();
   TStrings values_;
   bool read_only_ = false;
+  std::string value_;
 };
 
 class TDBComboBox : public TCustomComboBox {

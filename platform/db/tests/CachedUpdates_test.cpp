@@ -72,6 +72,27 @@ TEST_F(CachedUpdatesTest, PostedChangesStayInTheCacheUntilApplied) {
   EXPECT_EQ(Rows(), "1:Caixa:10;2:Banco:20;");
 }
 
+TEST_F(CachedUpdatesTest, ARefreshedRowHoldsTheStoredValuesWithNothingPending) {
+  Exec("UPDATE CONTA SET SALDO = 15 WHERE ID = 1");
+  q_->Edit();
+  q_->FieldByName("NOME").SetAsString("Não gravado");
+  q_->Post();
+  q_->Edit();
+  auto lida = Query("select ID, NOME, SALDO from CONTA where ID = 1");
+  lida->Open();
+  q_->RefreshRecord(*lida);
+  EXPECT_EQ(q_->State(), dsBrowse);
+  EXPECT_FALSE(q_->UpdatesPending());
+  EXPECT_EQ(q_->FieldByName("NOME").AsString(), "Caixa");
+  EXPECT_DOUBLE_EQ(q_->FieldByName("SALDO").AsFloat(), 15);
+  // What was read is what a later change is compared with.
+  q_->Edit();
+  EXPECT_DOUBLE_EQ(q_->FieldByName("SALDO").OldValue().AsFloat(), 15);
+  q_->FieldByName("SALDO").SetAsFloat(16);
+  Grava();
+  EXPECT_EQ(Rows(), "1:Caixa:16;2:Banco:20;");
+}
+
 TEST_F(CachedUpdatesTest, SaveAppliesEveryKindOfChangeInOneTransaction) {
   q_->Edit();
   q_->FieldByName("ID").SetAsFloat(10);  // the key itself changes: OLD_ID finds the row

@@ -181,6 +181,19 @@ TEST_F(DBCtrlsTest, RadioGroupStoresTheChosenValue) {
   EXPECT_EQ(operacao->ItemIndex(), 1);
 }
 
+TEST_F(DBCtrlsTest, RadioGroupReportsEachChangeOfItsValue) {
+  auto* operacao = Add<TDBRadioGroup>("OPERACAO");
+  operacao->Items().SetCommaText("Pronto,ACC,ACE");
+  operacao->Values().SetCommaText("P,C,E");
+  std::vector<std::string> valores;
+  operacao->OnChange = [&](TObject*) { valores.push_back(operacao->Value()); };
+  data.Next();   // the record moves to 'C'
+  data.First();  // and back to 'P'
+  user::Choose(operacao, 2);
+  user::Choose(operacao, 2);  // the same item again changes nothing
+  EXPECT_EQ(valores, (std::vector<std::string>{"C", "P", "E"}));
+}
+
 TEST_F(DBCtrlsTest, DateEditShowsAndStoresTheDay) {
   auto* dataEdit = Add<TDBDateEdit>("DATA");
   auto* other = Add<TDBEdit>("CODIGO");
