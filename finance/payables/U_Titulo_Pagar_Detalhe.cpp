@@ -139,6 +139,7 @@ void ConfereVencimentoMinimo(Detalhe& d) {
 void Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
+  CriaOrigens();
   // "Adiantamento" is offered only when advances may be chosen here.
   RG_Origem->Buttons(2).SetEnabled(AdiantamentoFornecedorDetalhe());
 }

@@ -72,11 +72,11 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDBText* DBText4;          // RAZAO_SOCIAL_FORNECEDOR
   TDBText* DBText25;         // CGC_FORNECEDOR
   TDBRadioGroup* RG_Origem;  // ORIGEM
-  TLabel* Label32;           // "Contrato"
+  TLabel* Label32;           // beside the entry-note origins
   TDBEdit* DBEdit18;         // ID_CONTRATO
   TSpeedButton* B_Contrato;
-  TLabel* lblDocumento;  // "Matrícula"
-  TLabel* Label40;
+  TLabel* lblDocumento;    // "Documento"
+  TLabel* Label40;         // "Contrato"
   TDBEdit* dbdtDocumento;  // DOCUMENTO
   TSpeedButton* b_Matricula;
 
@@ -370,6 +370,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void Q_CotacaoBeforeOpen(TDataSet& DataSet);
 
   // ---- Origin.
+  // The origin buttons, "Acadêmico" only where the academic module is used.
+  void CriaOrigens();
   void RG_OrigemEnter(TObject* Sender);
   void RG_OrigemExit(TObject* Sender);
   void RG_OrigemClick(TObject* Sender);
@@ -393,6 +395,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void SpeedButton5Click(TObject* Sender);
   void Adiciona2Click(TObject* Sender);
   void Exclui2Click(TObject* Sender);
+  // Rights on the cost lines for Acao 0 add, 1 alter, 2 delete: true, or the
+  // refusal is shown and the caller's action aborted.
+  bool VerificaPermissaoDistribuicao(int Acao);
 
   // ---- Cost lines.
   // The title's lines made from its entry invoice's cost, when the title has
@@ -457,6 +462,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   // What the stored modality rows already cover (Q_Total_Modalidade reopened).
   double ValorComprometidoModalidades();
   void LigaCustos();
+  // The history queries' texts, parameters and display formats.
+  void LigaHistorico();
 
   int oldOrigem = 0;
   std::string sql_baixa;

@@ -188,9 +188,9 @@ constexpr Controle<TDBText> kTextosConversao[] = {
 };
 
 constexpr Controle<TLabel> kLegendas[] = {
-    {&F::Label32, "Label32", "Panel1", 8, 104, 60, 13, "Contrato"},
-    {&F::lblDocumento, "lblDocumento", "Panel1", 230, 104, 60, 13, "Matrícula"},
-    {&F::Label40, "Label40", "Panel1", 230, 128, 60, 13, ""},
+    {&F::Label32, "Label32", "Panel1", 230, 128, 60, 13, ""},
+    {&F::lblDocumento, "lblDocumento", "Panel1", 230, 104, 60, 13, "Documento"},
+    {&F::Label40, "Label40", "Panel1", 8, 104, 60, 13, "Contrato"},
     {&F::Label6, "Label6", "TabSheet1", 8, 32, 60, 13, "Emissão"},
     {&F::Label45, "Label45", "TabSheet1", 330, 80, 60, 13, "Cotação Dia"},
     {&F::lblCNPJ, "lblCNPJ", "tbFavorecido", 8, 56, 60, 13, "CNPJ"},
@@ -349,16 +349,6 @@ constexpr Popup kMenus[] = {
     {&F::PopupMenu7, "PopupMenu7", {{}, {}, {}}},
 };
 
-// The origins in the order of the radio group's buttons.
-struct Origem {
-  const char* valor;
-  const char* texto;
-};
-constexpr Origem kOrigens[] = {
-    {"M", "Notas de Entrada"}, {"T", "Contratos"}, {"A", "Adiantamento"}, {"D", "Outras Despesas"},
-    {"P", "Previsões"},        {"C", "Acadêmico"}, {"O", "Conversão"},    {"L", "Folha Pagamento"},
-};
-
 }  // namespace
 
 struct TF_Titulo_Pagar_Detalhe::Dados {
@@ -376,6 +366,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner)
   LigaEventos();
   CriaModalidades();
   LigaCustos();
+  LigaHistorico();
   FirstTabField = DBEdit15;
 }
 
@@ -405,10 +396,6 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
       f, Controle<TDBRadioGroup>{&F::RG_Origem, "RG_Origem", "Panel1", 520, 4, 260, 140, "ORIGEM"});
   RG_Origem->SetCaption("Origem");
   RG_Origem->SetDataField("ORIGEM");
-  for (const Origem& o : kOrigens) {
-    RG_Origem->Items().Add(o.texto);
-    RG_Origem->Values().Add(o.valor);
-  }
 
   PageControl1 =
       Cria(f, Controle<TPageControl>{&F::PageControl1, "PageControl1", "", 0, 187, 800, 373, ""});
@@ -542,6 +529,11 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
       {b_Banco, &F::b_BancoClick},
       {b_indice, &F::b_indiceClick},
       {btnFavorecido, &F::btnFavorecidoClick},
+      {RG_Origem, &F::RG_OrigemClick},
+      {B_Contrato, &F::B_ContratoClick},
+      {b_Matricula, &F::b_MatriculaClick},
+      {SpeedButton4, &F::SpeedButton4Click},
+      {SpeedButton5, &F::SpeedButton5Click},
   };
   for (const auto& [botao, clique] : cliques)
     botao->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
@@ -555,6 +547,21 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
+  const std::pair<TMenuItem*, Clique> itens[] = {
+      {Adiciona2, &F::Adiciona2Click},
+      {Exclui2, &F::Exclui2Click},
+  };
+  for (const auto& [item, clique] : itens)
+    item->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+  DBEdit18->OnExit = [this](TObject* s) { DBEdit18Exit(s); };
+  Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
+  Edit2->OnKeyDown = [this](TObject*, TKey& Key, TShiftState) {
+    if (Key == VK_F3) SpeedButton4->Click();
+  };
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+  RG_Origem->OnEnter = [this](TObject* s) { RG_OrigemEnter(s); };
+  RG_Origem->OnExit = [this](TObject* s) { RG_OrigemExit(s); };
+  RG_Origem->OnChange = [this](TObject* s) { RG_OrigemChange(s); };
 }
 
 void TF_Titulo_Pagar_Detalhe::LigaLista(TDataSource& Titulo) {

@@ -8,8 +8,6 @@ namespace zumar {
 
 void TF_Titulo_Pagar_Detalhe::LayoutNotaEntrada() {}
 
-void TF_Titulo_Pagar_Detalhe::PainelRateio() {}
-
 void TF_Titulo_Pagar_Detalhe::AbasConversaoAdiantamento() {}
 
 void TF_Titulo_Pagar_Detalhe::ReabreHistoricoCancelamento() {}
