@@ -153,6 +153,8 @@ TEST_F(Origem, NoPutsTheGroupBackAndWritesNothing) {
 
 TEST_F(Origem, ContractsAndAdvancesKeepTheNotesWithoutAsking) {
   TF_Titulo_Pagar_Detalhe& d = Edita(8);
+  // "Adiantamento" is offered only where advances may be chosen; here it is.
+  d.RG_Origem->Buttons(2).SetEnabled(true);
   d.RG_Origem->ClickItem(1);
   d.RG_Origem->ClickItem(2);
   EXPECT_TRUE(usuario.Messages().empty());
@@ -171,6 +173,7 @@ TEST_F(Origem, OnANewTitleNotesFixTheCompanyOtherOriginsLetItBeTyped) {
   TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
   d.MainTable = l.Q_TituloPagar;
   d.MainTable->Insert();
+  d.RG_Origem->Buttons(2).SetEnabled(true);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.botao);
     d.RG_Origem->ClickItem(c.botao);
