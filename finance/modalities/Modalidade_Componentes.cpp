@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/serial/ComLed.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/DBCtrls.h"
@@ -498,7 +499,7 @@ constexpr Peca<TRadioGroup> kRadioGroup[] = {
      "TabSantander"},
     {&F::rgTipoLayoutUnb, "rgTipoLayoutUnb", "TabUnibanco"},
 };
-constexpr Peca<TShape> kShape[] = {
+constexpr Peca<TComLed> kComLed[] = {
     {&F::ComLed1, "ComLed1", ""},
     {&F::ComLed10, "ComLed10", ""},
     {&F::ComLed11, "ComLed11", ""},
@@ -872,7 +873,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaComponentes() {
   Cria(*this, kPageControl);
   Cria(*this, kPanel);
   Cria(*this, kRadioGroup);
-  Cria(*this, kShape);
+  Cria(*this, kComLed);
   Cria(*this, kSpeedButton);
   Cria(*this, kTabSheet);
   Cria(*this, kcxDBCheckBox);
@@ -891,7 +892,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaComponentes() {
   Coloca(*this, kPageControl);
   Coloca(*this, kPanel);
   Coloca(*this, kRadioGroup);
-  Coloca(*this, kShape);
+  Coloca(*this, kComLed);
   Coloca(*this, kSpeedButton);
   Coloca(*this, kTabSheet);
   Coloca(*this, kcxDBCheckBox);

@@ -2,7 +2,6 @@
 // What the modality dialog owns besides its components: the queries of its
 // lists and grid, and the locks a showing made.
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "platform/db/TDataSource.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
-#include "platform/serial/ConnectionLed.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace zumar {
@@ -35,8 +33,6 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::Dados {
   std::vector<TCustomEdit*> travados;
   std::vector<std::pair<TCustomEdit*, TColor>> coloridos;
   std::vector<TControl*> desabilitados;
-  // The reader's lamps follow the port; destroyed before it.
-  std::vector<std::unique_ptr<serial::ConnectionLed>> lampadas;
 };
 
 }  // namespace zumar

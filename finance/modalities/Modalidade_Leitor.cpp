@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "finance/modalities/Modalidade_Dados.h"
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Strings.h"
 #include "platform/db/TQuery.h"
 #include "platform/serial/ApplicationPost.h"
-#include "platform/serial/ConnectionLed.h"
+#include "platform/serial/ComLed.h"
 #include "platform/serial/DataPacket.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/serial/SetupDialog.h"
@@ -120,17 +119,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaLeitor() {
   Q_ParametroPerifericos->SQL.Add(" WHERE codigo_empresa = :codigo_empresa");
   Q_ParametroPerifericos->SQL.Add("   AND estacao        = :estacao");
   for (auto [lampada, legenda] : kLampadas) {
-    auto* led = Find<TShape>(lampada);
+    auto* led = Find<TComLed>(lampada);
     auto* rotulo = Find<TLabel>(legenda);
-    led->SetShape(TShapeType::stCircle);
-    led->SetBrushColor(clGreen);
     rotulo->SetCaption(lampada == "ComLed1" ? "Leitor CodBar desativado" : "Leitor CodBar");
-    auto& seguidor =
-        dados_->lampadas.emplace_back(std::make_unique<serial::ConnectionLed>(*ComPortLeitor));
-    seguidor->SetOnChange([led, rotulo](bool aceso) {
-      led->SetBrushColor(aceso ? clLime : clGreen);
+    led->SetComPort(ComPortLeitor.get());
+    led->OnChange = [rotulo](TObject*, bool aceso) {
       rotulo->SetCaption(aceso ? "Leitor CodBar ativado" : "Leitor CodBar desativado");
-    });
+    };
   }
   B_Leitor->SetHint("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)");
   B_Leitor->OnClick = [this](TObject* s) { B_LeitorClick(s); };

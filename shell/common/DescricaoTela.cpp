@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/db/TDataSet.h"
+#include "platform/db/TDataSource.h"
 #include "platform/db/TField.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
@@ -103,6 +104,30 @@ void DescreveGradeDB(TDBGrid& grade, const std::string& recuo, bool detalhe,
     saida.push_back(recuo + marca + Junta(celulas));
   }
   // Printing leaves the grid on the row the person had.
+  if (dados->BookmarkValid(atual))
+    dados->GotoBookmark(atual);
+  else
+    dados->First();
+}
+
+// A control grid repeats one panel per row; the description gives each
+// row's values in the order of the dataset's columns.
+void DescreveGradeControles(TDBCtrlGrid& grade, const std::string& recuo,
+                            std::vector<std::string>& saida) {
+  TDataSource* fonte = grade.DataSource();
+  TDataSet* dados = fonte != nullptr ? fonte->DataSet() : nullptr;
+  if (dados == nullptr || !dados->Active()) return;
+  const TBookmark atual = dados->GetBookmark();
+  int mostrados = 0;
+  for (dados->First(); !dados->Eof(); dados->Next()) {
+    if (mostrados++ == kLinhasGrade) {
+      saida.push_back(recuo + "…");
+      break;
+    }
+    std::vector<std::string> celulas;
+    for (int i = 0; i < dados->FieldCount(); ++i) celulas.push_back(dados->Fields(i).DisplayText());
+    saida.push_back(recuo + Junta(celulas));
+  }
   if (dados->BookmarkValid(atual))
     dados->GotoBookmark(atual);
   else
@@ -238,6 +263,11 @@ void DescreveControle(TControl& controle, int nivel, bool detalhe,
   if (auto* grade = As<TDBGrid>(&controle)) {
     saida.push_back(linha + ":");
     DescreveGradeDB(*grade, recuo + "  ", detalhe, saida);
+    return;
+  }
+  if (auto* grade = As<TDBCtrlGrid>(&controle)) {
+    saida.push_back(linha + ":");
+    DescreveGradeControles(*grade, recuo + "  ", saida);
     return;
   }
   if (auto* paginas = As<TPageControl>(&controle); paginas != nullptr && detalhe) {

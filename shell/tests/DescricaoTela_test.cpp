@@ -140,3 +140,21 @@ TEST_F(DescricaoDetalhadaTest, AGroupedGridShowsItsGroupRows) {
 
 }  // namespace
 }  // namespace zumar
+
+namespace zumar {
+namespace {
+
+TEST_F(DescricaoDetalhadaTest, AControlGridShowsEachRowAndKeepsTheRowThePersonHad) {
+  Add<TDBCtrlGrid>(form.get(), form.get(), "DBCtrlGrid1")->SetDataSource(&fonte);
+  form->Show();
+  dados.Last();
+  const auto linhas = DescreveJanela(*form);
+  const std::vector<std::string> esperado = {"  TDBCtrlGrid DBCtrlGrid1:", "    10", "    20",
+                                             "    30"};
+  ASSERT_GE(linhas.size(), esperado.size() + 1);
+  for (std::size_t i = 0; i < esperado.size(); ++i) EXPECT_EQ(linhas[i + 1], esperado[i]);
+  EXPECT_EQ(dados.RecNo(), 3);
+}
+
+}  // namespace
+}  // namespace zumar

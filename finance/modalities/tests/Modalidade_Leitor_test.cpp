@@ -10,6 +10,7 @@
 
 #include "finance/modalities/tests/Modalidades.h"
 #include "framework/U_ZUMAR.h"
+#include "platform/serial/ComLed.h"
 #include "platform/serial/DataPacket.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/serial/tests/PseudoTerminal.h"
@@ -132,9 +133,11 @@ TEST_F(Leitor, WithoutSettingsForTheWorkstationThereIsNoReaderAndNoMessage) {
 TEST_F(Leitor, TheLampLabelsFollowTheConnection) {
   Parametros(9600, 1, "Nenhum", "Nenhum");
   dialogo->ConfiguraLeitorCodBar();
+  EXPECT_EQ(dialogo->ComLed3->Text(), "aceso");
   EXPECT_EQ(dialogo->lblCodBarBrasil->Caption(), "Leitor CodBar ativado");
   EXPECT_EQ(dialogo->LblCodBarCtoSicoob->Caption(), "Leitor CodBar ativado");
   dialogo->ComPortLeitor->Close();
+  EXPECT_EQ(dialogo->ComLed3->Text(), "apagado");
   EXPECT_EQ(dialogo->lblCodBarBrasil->Caption(), "Leitor CodBar desativado");
 }
 
