@@ -3,14 +3,18 @@
 // the store other handlers call before they write rows that refer to the
 // title, and the closing with its question and due-date rule.
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "platform/base/TDateTime.h"
 #include "platform/db/TParams.h"
 #include "platform/db/TQuery.h"
@@ -74,6 +78,21 @@ double Chave(const TDataSet& t) {
 // The title has changes not yet stored: cached updates pending or a changed row.
 bool TemAlteracoes(const TQuery* t) {
   return t != nullptr && t->CachedUpdates && (t->UpdatesPending() || RegistroAlterado(t));
+}
+
+bool EhInteiro(std::string_view texto) {
+  return !texto.empty() &&
+         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+[[noreturn]] void Recusa(const char* mensagem, TMsgDlgType tipo) {
+  MessageDlg(mensagem, tipo, mbOK);
+  Abort();
+}
+
+[[noreturn]] void RecusaEmpresa(TWinControl* edit) {
+  if (edit->CanFocus()) edit->SetFocus();
+  throw Exception("Empresa não permitida!");
 }
 
 // Closing enables the header and document controls again, so each showing
@@ -191,9 +210,26 @@ void Detalhe::LePlanoContasUnificado() {
   plano_contas_unificado = valor.IsNull() ? 0 : valor.AsInteger();
 }
 
+// A code edit holding what is no whole number gets its lookup's own refusal,
+// keeps the typed text and the focus, and the record keeps its code.
 void Detalhe::LigaRegistro() {
   if (F_Titulo_Pagar != nullptr) MainTable = F_Titulo_Pagar->Q_TituloPagar;
   PageControl1->SetActivePage(TabSheet1);
+  const std::pair<const char*, std::function<void()>> codigos[] = {
+      {"CODIGO_EMPRESA", [this] { RecusaEmpresa(DBEdit20); }},
+      {"CODIGO_EMPRESA_LOCAL", [this] { RecusaEmpresa(DBEdit13); }},
+      {"CODIGO_INDICE", [] { Recusa("Moeda Inválida", mtWarning); }},
+      {"CODIGO_BANCO", [] { Recusa("Banco inválido!", mtWarning); }},
+  };
+  for (const auto& [nome, recusa] : codigos) {
+    TField* campo = MainTable->FindField(nome);
+    if (campo == nullptr) continue;
+    campo->OnSetText = [recusa](TField& f, std::string_view texto) {
+      const std::string codigo = Trim(texto);
+      if (!codigo.empty() && !EhInteiro(codigo)) recusa();
+      f.SetAsString(codigo);
+    };
+  }
 }
 
 void Detalhe::FormatosValores() {

@@ -87,7 +87,15 @@ class TField {
   Variant OldValue() const;
   // The value as a control edits it (no display format) and as it shows it.
   std::string Text() const;
-  void SetText(std::string_view text) { SetAsString(text); }
+  // The text a control stores; OnSetText, when set, takes the place of the
+  // conversion (a screen's own check of what was typed).
+  void SetText(std::string_view text) {
+    if (OnSetText)
+      OnSetText(*this, text);
+    else
+      SetAsString(text);
+  }
+  std::function<void(TField& field, std::string_view text)> OnSetText;
   std::string DisplayText() const;
   // Another value of this field as it would show: the display format of a
   // number or date, the edit mask of a text.

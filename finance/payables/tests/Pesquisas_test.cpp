@@ -11,6 +11,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/User.h"
 
 namespace zumar::testing {
 namespace {
@@ -189,6 +190,50 @@ TEST_F(Pesquisas, TheFavouredSearchNeedsTheSupplier) {
   EXPECT_THROW(d.btnFavorecidoClick(d.btnFavorecido), EAbort);
   EXPECT_EQ(usuario.MessageTexts(), std::vector<std::string>{"Informe o Fornecedor!"});
   EXPECT_TRUE(usuario.ModalForms().empty());
+}
+
+TEST_F(Pesquisas, ACodeEditHoldingLettersGetsItsLookupsRefusalAndKeepsTheText) {
+  struct Caso {
+    const char* name;
+    const char* edit;
+    const char* campo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"company", "DBEdit20", "CODIGO_EMPRESA", "Empresa não permitida!"},
+      {"billing place", "DBEdit13", "CODIGO_EMPRESA_LOCAL", "Empresa não permitida!"},
+      {"currency", "DBEdit4", "CODIGO_INDICE", "Moeda Inválida"},
+      {"bank", "DBEdit10", "CODIGO_BANCO", "Banco inválido!"},
+  };
+  TF_Titulo_Pagar& l = Abre(4);
+  TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+  d.AtivaOuDesativa = true;
+  l.Q_TituloPagar->Edit();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    usuario.ClearMessages();
+    const std::string antes = Campo(c.campo).AsString();
+    std::string texto;
+    bool focado = false;
+    usuario.OnModal("TF_Titulo_Pagar_Detalhe", [&](TCustomForm&) {
+      auto* edit = d.Find<TDBEdit>(c.edit);
+      user::Focus(edit);
+      user::Retype(edit, "AB");
+      user::Focus(d.DBEdit1);
+      texto = edit->Text();
+      focado = d.ActiveControl() == edit;
+      user::Retype(edit, antes);
+    });
+    usuario.Answer(mrNo);
+    d.ShowModal();
+    EXPECT_EQ(usuario.MessageTexts().at(0), c.mensagem);
+    EXPECT_EQ(texto, "AB");
+    EXPECT_TRUE(focado);
+    EXPECT_EQ(Banco(std::string("SELECT ") + c.campo +
+                    " FROM ZUMAR_FIN__TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4"),
+              antes);
+    l.Q_TituloPagar->Edit();
+  }
 }
 
 }  // namespace
