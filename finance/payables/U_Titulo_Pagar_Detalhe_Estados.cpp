@@ -383,13 +383,17 @@ void Detalhe::AtivaDesativaControle() {
   Habilita(Encargos(*this), false);
   Habilita({b_Banco, dbEdtTaxaBoleto}, false);
 
-  TQuery& bloqueia = *F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo;
-  bloqueia.Close();
-  bloqueia.ParamByName("CODIGO_EMPRESA")
-      .SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
-  bloqueia.Open();
-  const bool altera =
-      !bloqueia.IsEmpty() && !bloqueia.Fields(0).IsNull() && bloqueia.Fields(0).AsFloat() != 0;
+  // The company's permission to change titles, as the list reads it.
+  bool altera = false;
+  if (F_Titulo_Pagar != nullptr) {
+    TQuery& bloqueia = *F_Titulo_Pagar->Q_BloqueiaAlteracaoTitulo;
+    bloqueia.Close();
+    bloqueia.ParamByName("CODIGO_EMPRESA")
+        .SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
+    bloqueia.Open();
+    altera =
+        !bloqueia.IsEmpty() && !bloqueia.Fields(0).IsNull() && bloqueia.Fields(0).AsFloat() != 0;
+  }
   RegraEmpresa(*this);
   for (const Controles& g : {Especie(*this), Fornecedor(*this), Desconto(*this)})
     Habilita(g, altera);
