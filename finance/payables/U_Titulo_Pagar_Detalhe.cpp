@@ -373,8 +373,7 @@ void Detalhe::FormClose(TObject*, TCloseAction& Action) {
   }
   if (AtivaOuDesativa) {
     Verifica_Rateio();
-    if (gerou_parcela == 1 && F_Titulo_Pagar != nullptr && F_Titulo_Pagar->Showing())
-      F_Titulo_Pagar->B_PesquisaClick(this);
+    if (gerou_parcela == 1) PesquisaListaNovamente();
     ConfereVencimentoMinimo(*this);
   }
   for (TLabel* rotulo : {LbNacional, LbEstrangeira1, LbEstrangeira2})

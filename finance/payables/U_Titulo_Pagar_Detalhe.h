@@ -389,6 +389,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 
   // ---- Links and refresh: installments, apportionment, tab changes.
   void b_parcelaClick(TObject* Sender);
+  // Closing after installments were made: the list shown behind searches
+  // again for the open titles of every company.
+  void PesquisaListaNovamente();
   void PageControl1Change(TObject* Sender);
   void SpeedButton4Click(TObject* Sender);
   void Edit2Exit(TObject* Sender);

@@ -534,6 +534,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
       {b_Matricula, &F::b_MatriculaClick},
       {SpeedButton4, &F::SpeedButton4Click},
       {SpeedButton5, &F::SpeedButton5Click},
+      {b_parcela, &F::b_parcelaClick},
   };
   for (const auto& [botao, clique] : cliques)
     botao->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };

@@ -7,17 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "finance/payables/U_GerarParcelasContasPagar.h"
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/Pesquisa/U_PesquisaGlobal5.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Convert.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FormatFloat.h"
 #include "platform/base/Strings.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
@@ -245,6 +249,66 @@ void Detalhe::AtualizaRegistroTitulo() {
     throw;
   }
   depois();
+}
+
+void Detalhe::b_parcelaClick(TObject*) {
+  if (DBEdit7->Text().empty()) {
+    MessageDlg("Valor deve ser digitado !", mtError, mbOK);
+    Foca(DBEdit4);
+    return;
+  }
+  GeraCustoTituloPagar();
+  TQuery& lista = *F_Titulo_Pagar->Q_TituloPagar;
+  if (AtivaOuDesativa && MainTable->FieldByName("DATA_BAIXA").IsNull() && EmEdicao(&lista))
+    TF_DetailGrid2::Grava();
+
+  if (F_GerarParcelasContasPagar == nullptr)
+    F_GerarParcelasContasPagar = Create<TF_GerarParcelasContasPagar>(this);
+  TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
+  g.v_new_sequencial = 0;
+  g.Edit1->SetText("1");
+  g.Label7->SetCaption(FormatFloat("##,###,##0.00", MainTable->FieldByName("VALOR").AsFloat()));
+  g.cxDateEdit1->SetDate(DBDateEdit2->Date());
+  for (TControl* c : std::initializer_list<TControl*>{g.Label5, g.Label8, g.Label6, g.DBText1})
+    c->SetVisible(false);
+  g.AdrockRadioGroup1->SetItemIndex(2);  // "Projeção Dias"
+  g.ShowModal();
+
+  // The last installment made, or the title that was on the screen.
+  const double chave = g.v_new_sequencial != 0
+                           ? g.v_new_sequencial
+                           : lista.FieldByName("sequencial_titulo_pagar").AsFloat();
+  lista.Close();
+  if (!F_Titulo_Pagar->GetSQLPrincipal().empty())
+    lista.SQL.SetText(F_Titulo_Pagar->GetSQLPrincipal());
+  lista.ParamByName("empresa").SetAsFloat(0);
+  lista.ParamByName("Usuario").SetAsString(GetUsuario());
+  lista.ParamByName("chave").SetAsFloat(chave);
+  for (const char* situacao : {"aberto", "liquidado", "vencido"})
+    lista.ParamByName(situacao).SetAsString("S");
+  lista.Open();
+  lista.Edit();
+  ReabreCustoTitulo();
+  PageControl1->SetActivePage(TabSheet1);
+  if (DBDateEdit2->Enabled()) Foca(DBDateEdit2);
+  gerou_parcela = 1;
+}
+
+// The list shown behind the detail lists again, from its first criteria, the
+// open titles of every company, the new installments among them.
+void Detalhe::PesquisaListaNovamente() {
+  TF_Titulo_Pagar* l = F_Titulo_Pagar;
+  if (l == nullptr || !l->Showing()) return;
+  l->Q_TituloPagar->Close();
+  l->Q_TituloPagar->ParamByName("chave").SetAsFloat(0);
+  l->Combo_Empresa->SetKeyValue(Variant(0));
+  l->CheckBox1->SetChecked(true);
+  l->CheckBox2->SetChecked(false);
+  l->CheckBox3->SetChecked(false);
+  l->ComboBox1->SetItemIndex(0);
+  l->ComboBox2->SetItemIndex(0);
+  l->Word_Search->SetText("");
+  l->B_Pesquisa->Click();
 }
 
 void Detalhe::PageControl1Change(TObject*) {

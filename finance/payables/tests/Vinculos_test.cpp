@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/tests/Titulos.h"
 #include "framework/Pesquisa/PesquisasGlobais.h"
 #include "platform/base/Exceptions.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -247,6 +249,68 @@ TEST_F(Vinculos, TheOccurrenceMenuRunsOnlyAnEnabledButton) {
   d.b_del_ocorrencia->SetEnabled(false);
   d.Exclui2->Click();
   EXPECT_EQ(clicados, (std::vector<std::string>{"Adiciona", "Exclui"}));
+}
+
+TEST_F(Vinculos, InstallmentsNeedAValue) {
+  TF_Titulo_Pagar_Detalhe& d = Edita();
+  Campo("VALOR").Clear();
+  d.b_parcelaClick(d.b_parcela);
+  EXPECT_EQ(usuario.MessageTexts(), std::vector<std::string>{"Valor deve ser digitado !"});
+  EXPECT_TRUE(usuario.ModalForms().empty());
+  EXPECT_EQ(d.gerou_parcela, 0);
+}
+
+TEST_F(Vinculos, TheGeneratorGetsTheTitleAndTheListShowsTheInstallmentMadeOrTheTitle) {
+  struct Caso {
+    const char* name;
+    double feita;  // the installment the generator made; 0: none
+    int mostrada;
+  };
+  const Caso casos[] = {{"none made", 0, 3}, {"installment 5 made", 5, 5}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    TF_Titulo_Pagar_Detalhe& d = Edita();
+    d.gerou_parcela = 0;
+    d.PageControl1->SetActivePage(d.TabSheet3);
+    std::string parcelas, valor;
+    int prazo = -1;
+    bool contrato = true;
+    usuario.OnModal("TF_GerarParcelasContasPagar", [&](TCustomForm&) {
+      TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
+      parcelas = g.Edit1->Text();
+      valor = g.Label7->Caption();
+      prazo = g.AdrockRadioGroup1->ItemIndex();
+      contrato = g.Label5->Visible() || g.DBText1->Visible();
+      g.v_new_sequencial = c.feita;
+    });
+    d.b_parcelaClick(d.b_parcela);
+    EXPECT_EQ(parcelas, "1");
+    EXPECT_EQ(valor, "18.000,00");
+    EXPECT_EQ(prazo, 2);
+    EXPECT_FALSE(contrato);
+    EXPECT_EQ(Campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), c.mostrada);
+    EXPECT_EQ(d.MainTable->State(), dsEdit);
+    EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheet1);
+    EXPECT_EQ(d.gerou_parcela, 1);
+    d.MainTable->Cancel();
+  }
+}
+
+TEST_F(Vinculos, ClosingAfterInstallmentsSearchesTheShownListAgainForOpenTitles) {
+  TF_Titulo_Pagar& l = Cria();
+  l.Show();
+  l.CheckBox1->SetChecked(false);
+  l.CheckBox2->SetChecked(true);
+  l.Word_Search->SetText("CT-4410");
+  Abre(3);
+  F_Titulo_Pagar_Detalhe->PesquisaListaNovamente();
+  EXPECT_TRUE(l.CheckBox1->Checked());
+  EXPECT_FALSE(l.CheckBox2->Checked());
+  EXPECT_FALSE(l.CheckBox3->Checked());
+  EXPECT_EQ(l.Word_Search->Text(), "");
+  EXPECT_EQ(l.Q_TituloPagar->ParamByName("chave").AsFloat(), 0);
+  EXPECT_TRUE(l.Q_TituloPagar->Active());
+  EXPECT_GT(l.Q_TituloPagar->RecordCount(), 1);
 }
 
 }  // namespace
