@@ -248,6 +248,7 @@ void Detalhe::PaineisMoeda() {
                      codigo != GetConfiguracao("MOEDA_ESTRANGEIRA1").AsFloat();
   Label45->SetVisible(outra);
   DBText28->SetVisible(outra);
+  LegendasMoeda();
 }
 
 // Every tab's dataset for the title on the screen, in this order; a dataset

@@ -205,6 +205,15 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDataSource* DS_Resumo;
   TQuery* Q_ConfigZumar;
   report::Report* RB_Relatorio;
+  // The summary's values beside their captions: settled in national and
+  // foreign currency, and the open amount.
+  TDBText* dbtLiquidadoN;
+  TDBText* dbtLiquidado1;
+  TDBText* dbtLiquidado1ME;
+  TDBText* dbtLiquidado2;
+  TDBText* dbtLiquidado2ME;
+  TLabel* lbEmAberto;
+  TDBText* dbtEmAberto;
 
   // ---- "Ocorrências" (TabSheet5).
   TTabSheet* TabSheet5;
@@ -465,8 +474,15 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   // What the stored modality rows already cover (Q_Total_Modalidade reopened).
   double ValorComprometidoModalidades();
   void LigaCustos();
-  // The history queries' texts, parameters and display formats.
+  // The history queries' texts, parameters and display formats, the
+  // summary's values and the history commands.
   void LigaHistorico();
+  // The summary's currency headings and foreign rows (showing, step 9).
+  void LegendasMoeda();
+  void LigaEmAberto();
+  TDataSource* FonteTitulo() const;
+  // The bands of the printed history.
+  void MontaRelatorio();
 
   int oldOrigem = 0;
   std::string sql_baixa;

@@ -174,7 +174,9 @@ TEST_F(Detalhe, ASecondShowingStartsFromSettledAndNationalCurrency) {
     for (TLabel* l : {d.LbNacional, d.LbEstrangeira1, d.LbEstrangeira2, d.lbMoedaNacional})
       legendas.push_back(l->Caption());
   });
-  EXPECT_EQ(legendas, (Textos{"Liquidado", "Liquidado", "Liquidado", "Moeda Nacional"}));
+  // The symbols are appended once per showing, to the plain captions.
+  EXPECT_EQ(legendas,
+            (Textos{"Liquidado", "Liquidado (US$) ", "Liquidado", "Moeda Nacional (R$) "}));
 }
 
 TEST_F(Detalhe, TheAmountPaidOutsideModalitiesLeavesModalityPaymentsOut) {
