@@ -101,6 +101,14 @@ constexpr Camara kTipoConta[] = {
     {"Conta depósito judicial/Dep. consignação conjunta", "13"},
 };
 
+// Safra's occurrence and document groups of the credit and titles sheets.
+constexpr Camara kOcorrenciaSafra[] = {{"Inclusão", "01"}, {"Alteração", "02"},
+                                       {"Exclusão", "03"}, {"Autorização", "04"},
+                                       {"Bloqueio", "05"}, {"Desbloqueio", "06"}};
+constexpr Camara kDocumentoSafra[] = {
+    {"Duplicata", "DUP"}, {"Nota Fiscal", "NF"}, {"Recibo", "REC"},         {"NFF", "NFF"},
+    {"Bloqueto", "BLQ"},  {"Outros", "OUT"},     {"Nota Promissória", "NP"}};
+
 // A data-aware group stores the value of its item; a plain one its index.
 template <class Grupo>
 void Itens(Grupo& g, std::span<const Camara> itens) {
@@ -161,6 +169,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaOpcoes() {
   }
   for (TcxDBCheckBox* caixa : {CkBPgtoFGTSSicoob, cxDBCheckBox1, cxDBCheckBox2})
     caixa->Properties.ValueUnchecked = Variant(std::string("0"));
+
+  for (TDBRadioGroup* g : {rgSafraCodigoOcorrencia, rgSafraCodigoOcorrenciaTT}) {
+    Itens(*g, kOcorrenciaSafra);
+    g->SetDataField("INDICATIVO_FORMA_PAGAMENTO");
+  }
+  for (TDBRadioGroup* g : {rgSafraTipoDocumento, rgSafraTipoDocumentoTT}) {
+    Itens(*g, kDocumentoSafra);
+    g->SetDataField("TIPO_DOCUMENTO");
+  }
 
   AdrockRadioGroup2->SetCaption("Tipo DOC/TED");
   Itens(*AdrockRadioGroup2, kTipoDocTed);

@@ -195,6 +195,44 @@ TEST_F(Formas, HsbcBlankItemChangesOnlyTheDescription) {
   EXPECT_EQ(Valor("CODIGO_BANCO_FORNECEDOR"), "1");
 }
 
+TEST_F(Formas, TheOlderBradescoListSetsItsSheetAndItsInsertDefaults) {
+  struct Caso {
+    const char* name;
+    int item;
+    bool inclusao;
+    const char* coluna;
+    const char* valor;
+    const char* folha;
+    const char* legenda;
+  };
+  const Caso casos[] = {
+      {"credit, insert", 0, true, "TIPO_DOCUMENTO", "05", "TabSheet_cc",
+       "Crédito em Conta Corrente"},
+      {"credit, edit", 0, false, "TIPO_DOCUMENTO", "XX", "TabSheet_cc",
+       "Crédito em Conta Corrente"},
+      {"TED CIP, insert", 4, true, "CAMPO_LIVRE", "C", "TabSheet_doc", "TED CIP"},
+      {"TED CIP, edit", 4, false, "CAMPO_LIVRE", "XX", "TabSheet_doc", "TED CIP"},
+      {"DDA", 7, true, "CAMPO_LIVRE", "XX", "TabDDA", "Rastreamento de Titulos (DDA)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    if (c.inclusao)
+      Nova(237);
+    else
+      Gravada(237);
+    linhas.FieldByName(c.coluna).SetAsString("XX");
+    Escolhe("DBComboBox1", c.item);
+    EXPECT_EQ(Valor(c.coluna), c.valor);
+    auto* folha = dialogo->Find<TTabSheet>(c.folha);
+    EXPECT_EQ(dialogo->PageControl2->ActivePage(), folha);
+    EXPECT_EQ(folha->Caption(), c.legenda);
+    int visiveis = 0;
+    for (int i = 0; i < dialogo->PageControl2->PageCount(); ++i)
+      visiveis += dialogo->PageControl2->Pages(i)->TabVisible() ? 1 : 0;
+    EXPECT_EQ(visiveis, 1);
+  }
+}
+
 TEST_F(Formas, TheOlderListsTakeNoTyping) {
   for (TDBComboBox* lista : {dialogo->DBComboBox1, dialogo->DBComboBox2}) {
     TChar c = 'X';
@@ -498,6 +536,8 @@ TEST_F(Formas, SafraChequeAndDoc) {
   EXPECT_EQ(dialogo->rgpSafraCamaraCompensacao->ItemIndex(), 0);
   EXPECT_FALSE(dialogo->rgpSafraCamaraCompensacao->Enabled());
   EXPECT_EQ(Valor("TIPO_DOCUMENTO"), "OUT");
+  EXPECT_EQ(dialogo->rgSafraTipoDocumento->ItemIndex(), 5);  // "Outros"
+  EXPECT_EQ(Valor("INDICATIVO_FORMA_PAGAMENTO"), "01");      // "Inclusão"
 }
 
 TEST(NaLista, ACodeIsInAListWhenItOccursInItsText) {
