@@ -585,5 +585,55 @@ TEST(ScriptedOpen, ABanrisulPixTransferTakesThePixChamberWhichNoOtherFormMay) {
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
+TEST(ScriptedOpen, ABradescoBarCodeIsCheckedOnLeavingAndDecodedOnEnterIntoTheFieldGrid) {
+  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
+                      AbreContrato(2) +
+                          "page PageControl1 TabTitulosPagarDesagio\n"
+                          "show\n"
+                          "expect > DES | 20260002 | 6 |\n"
+                          "click btnTitulosPagarDesagioAlterar\n"
+                          "expect janela TF_Titulo_Pagar_Detalhe\n"
+                          "tab PageControl1 TabSheet4\n"
+                          "click SpeedButton1\n"
+                          "expect janela TF_Titulo_Pagar_Detalhe_Modalidade\n"
+                          "type DBEdit2 237\n"
+                          "key DBEdit2 Tab\n"
+                          "show\n"
+                          "expect abas: [TabBradesco]\n"
+                          "choose DBComboBox1 Título de Terceiro (Boleto Bancário)\n"
+                          "type edBanco 237\n"
+                          "key edBanco Tab\n"
+                          "show\n"
+                          "expect lblTipoCodBar: BOLETO BRADESCO\n"
+                          "type ed_Codigo_Barra 23791927000018003503345090000000001200550010\n"
+                          "key ed_Codigo_Barra Tab\n"
+                          "retype ed_Codigo_Barra 23794927000018003503345090000000001200550010\n"
+                          "key ed_Codigo_Barra Enter\n"
+                          "show\n"
+                          "expect Banco | 237\n"
+                          "show\n"
+                          "expect Fator Vencimento | 9270\n"
+                          "show\n"
+                          "expect Valor | 18003,5\n"
+                          "show\n"
+                          "expect Carteira | 09\n"
+                          "show\n"
+                          "expect Nosso Número | 00000000012\n"
+                          "answer No\n"
+                          "close\n"
+                          "close\n"
+                          "close\n"
+                          "click B_Sair\n");
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  // Leaving the wrong bar code refused it once; Enter on the right one
+  // decoded it without a message.
+  EXPECT_TRUE(Contem(r.saida,
+                     "  Atenção! Código de Barra Incorreto!\n"
+                     "  Dígito verificador do Código de Barras não confere!\n"))
+      << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
 }  // namespace
 }  // namespace zumar::host
