@@ -11,6 +11,7 @@
 #include "finance/modalities/tests/Modalidades.h"
 #include "framework/Pesquisa/PesquisasGlobais.h"
 #include "framework/Pesquisa/U_PesquisaGlobal.h"
+#include "platform/base/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -265,6 +266,45 @@ TEST_F(CodigoBarras, TheClearButtonEmptiesTheEditAndLeavesTheRow) {
   EXPECT_EQ(dialogo->edtCodBarBB->Text(), "");
   EXPECT_EQ(Foco(), "edtCodBarBB");
   EXPECT_EQ(Coluna("ID_TIPO_CODBAR"), "1");
+}
+
+TEST_F(CodigoBarras, ALetterInTheBarCodeReachesTheErrorFormAndChangesNothing) {
+  Abre(1, "", "30", 1, 1);
+  std::string codigo = kBoleto;
+  codigo[20] = 'X';
+  Digita(dialogo->edtCodBarBB, codigo);
+  ASSERT_EQ(usuario.Messages().size(), 1u);
+  EXPECT_NE(usuario.Messages()[0].Text.find("'X'"), std::string::npos);
+  EXPECT_EQ(Coluna("CODIGO_BANCO"), "1");
+}
+
+TEST_F(CodigoBarras, AValueCorrectedInTheGridReachesTheRow) {
+  Abre(237, "", "31", 237, 2);
+  user::Retype(dialogo->ed_Codigo_Barra, kBoleto);
+  user::PressKey(dialogo->ed_Codigo_Barra, VK_RETURN);
+  ASSERT_TRUE(dialogo->Q_Grid->Locate("NOME_CAMPO", Variant("CARTEIRA")));
+  user::Retype(dialogo->dbeCampoBoletoBrd, "07");
+  user::Focus(dialogo->DBEdit2);
+  EXPECT_EQ(Coluna("CARTEIRA"), "07");
+}
+
+TEST_F(CodigoBarras, TheGridTakesNoNewRow) {
+  Abre(237, "", "31", 237, 2);
+  user::Retype(dialogo->ed_Codigo_Barra, kBoleto);
+  user::PressKey(dialogo->ed_Codigo_Barra, VK_RETURN);
+  const int linhasGrade = dialogo->Q_Grid->RecordCount();
+  EXPECT_THROW(dialogo->Q_Grid->Append(), EAbort);
+  EXPECT_EQ(dialogo->Q_Grid->RecordCount(), linhasGrade);
+}
+
+TEST_F(CodigoBarras, TheOlderBradescoLayoutKindNamesItselfAndRebuildsTheGrid) {
+  Abre(237, "", "31", 237, 2);
+  user::Choose(dialogo->rg_Linha_Barra, 1);
+  EXPECT_EQ(dialogo->lb_Linha_Barra->Caption(), "Linha Digitável");
+  EXPECT_TRUE(Grade().empty());
+  user::Choose(dialogo->rg_Linha_Barra, 0);
+  EXPECT_EQ(dialogo->lb_Linha_Barra->Caption(), "Código de Barra");
+  EXPECT_FALSE(Grade().empty());
 }
 
 }  // namespace
