@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/U_ZUMAR.h"
@@ -18,6 +19,7 @@
 #include "platform/base/TDateTime.h"
 #include "platform/db/TParams.h"
 #include "platform/db/TQuery.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -155,15 +157,22 @@ void ConfereVencimentoMinimo(Detalhe& d) {
 
 }  // namespace
 
+// The dialogs this screen opens live as long as it does, each in its unit's
+// global; the modality dialog is made with the modality rows.
 void Detalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
+  if (F_GerarParcelasContasPagar == nullptr)
+    F_GerarParcelasContasPagar = Create<TF_GerarParcelasContasPagar>(&Application());
   CriaOrigens();
   // "Adiantamento" is offered only when advances may be chosen here.
   RG_Origem->Buttons(2).SetEnabled(AdiantamentoFornecedorDetalhe());
 }
 
-void Detalhe::FormDestroy(TObject*) {}
+void Detalhe::FormDestroy(TObject*) {
+  // Each dialog's destructor clears its global.
+  if (F_GerarParcelasContasPagar != nullptr) Free(F_GerarParcelasContasPagar);
+}
 
 // ---- Showing.
 

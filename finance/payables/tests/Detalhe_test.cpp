@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/tests/Titulos.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
@@ -229,6 +230,15 @@ TEST_F(Detalhe, StoringTheTitleKeepsItInEditAndLeavesTheTransactionToTheCaller) 
   EXPECT_EQ(Banco("SELECT OBSERVACAO FROM ZUMAR_FIN__TITULO_PAGAR WHERE "
                   "SEQUENCIAL_TITULO_PAGAR = 3"),
             "FRETES DE OUTUBRO");
+}
+
+TEST_F(Detalhe, TheInstallmentGeneratorLivesAsLongAsTheScreen) {
+  Cria();
+  ASSERT_NE(F_GerarParcelasContasPagar, nullptr);
+  EXPECT_EQ(F_GerarParcelasContasPagar->Owner(), &Application());
+  Free(lista);
+  lista = nullptr;
+  EXPECT_EQ(F_GerarParcelasContasPagar, nullptr);
 }
 
 }  // namespace
