@@ -354,7 +354,10 @@ void Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& DataSet) {
   const double rejeitado = semLinhas ? 0 : Numero(DataSet, "VALOR_TOTAL_REJEITADO");
   const double descoberto = saldo - (lancado - rejeitado);
   SpeedButton1->SetEnabled(descoberto > 0);
-  if (titulo.FieldByName("DATA_BAIXA").IsNull() && (semLinhas || saldo > 0)) {
+  // The wallet is stored with the payable, so a user who may not change it
+  // only looks: opening must not fail on a save he may not make.
+  const bool podeGravar = !NO_Update || titulo.State() == dsInsert;
+  if (podeGravar && titulo.FieldByName("DATA_BAIXA").IsNull() && (semLinhas || saldo > 0)) {
     const double carteira = semLinhas ? saldo : descoberto;
     titulo.Edit();
     titulo.FieldByName("VALOR_CARTEIRA").SetAsFloat(carteira < 0 ? 0 : carteira);

@@ -335,3 +335,23 @@ TEST_F(Modalidades, WhatWasPaidOutsideTheRowsLeavesTheWallet) {
 
 }  // namespace
 }  // namespace zumar::testing
+
+namespace zumar::testing {
+namespace {
+
+TEST_F(Modalidades, WithoutTheUpdateRightOpeningTheRowsWritesNothing) {
+  TF_Titulo_Pagar& l = Abre(10);
+  TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+  d.MainTable = l.Q_TituloPagar;
+  d.NO_Update = true;
+  Reabre(d);
+  EXPECT_EQ(usuario.MessageTexts(), Textos{});
+  EXPECT_EQ(d.MainTable->State(), dsBrowse);
+  EXPECT_EQ(Banco("SELECT VALOR_CARTEIRA FROM ZUMAR_FIN__TITULO_PAGAR WHERE "
+                  "SEQUENCIAL_TITULO_PAGAR = 10"),
+            "<nulo>");
+  EXPECT_TRUE(d.SpeedButton1->Enabled());
+}
+
+}  // namespace
+}  // namespace zumar::testing
