@@ -116,18 +116,19 @@ constexpr std::string_view kConfigZumar =
 // as national).
 constexpr std::string_view kResumo =
     "SELECT /*PRG #4044*/\n"
-    "       NVL(SUM(DECODE(X.MOEDA, C.MOEDA_NACIONAL, X.VALOR, 0)), 0) valor_liquidado_n,\n"
-    "       DECODE(C.CONTA_MOEDA_INTERNACIONAL, 0,\n"
+    "       TO_NUMBER(NVL(SUM(DECODE(X.MOEDA, C.MOEDA_NACIONAL, X.VALOR, 0)), 0))\n"
+    "         valor_liquidado_n,\n"
+    "       TO_NUMBER(DECODE(C.CONTA_MOEDA_INTERNACIONAL, 0,\n"
     "         DECODE(NVL(SUM(DECODE(X.MOEDA, NVL(C.MOEDA_ESTRANGEIRA1, 0), X.VALOR, 0)), 0), 0,\n"
     "                NVL(SUM(DECODE(X.MOEDA, NVL(:moeda_internacional1, 0), X.VALOR, 0)), 0),\n"
     "                NVL(SUM(DECODE(X.MOEDA, NVL(C.MOEDA_ESTRANGEIRA1, 0), X.VALOR, 0)), 0)),\n"
-    "         NVL(SUM(DECODE(X.MOEDA, NVL(:moeda_internacional1, 0), X.VALOR, 0)), 0))\n"
+    "         NVL(SUM(DECODE(X.MOEDA, NVL(:moeda_internacional1, 0), X.VALOR, 0)), 0)))\n"
     "         valor_liquidado1_e,\n"
-    "       DECODE(C.CONTA_MOEDA_INTERNACIONAL, 0,\n"
+    "       TO_NUMBER(DECODE(C.CONTA_MOEDA_INTERNACIONAL, 0,\n"
     "         DECODE(NVL(SUM(DECODE(X.MOEDA, NVL(C.MOEDA_ESTRANGEIRA2, 0), X.VALOR, 0)), 0), 0,\n"
     "                NVL(SUM(DECODE(X.MOEDA, NVL(:moeda_internacional2, 0), X.VALOR, 0)), 0),\n"
     "                NVL(SUM(DECODE(X.MOEDA, NVL(C.MOEDA_ESTRANGEIRA2, 0), X.VALOR, 0)), 0)),\n"
-    "         NVL(SUM(DECODE(X.MOEDA, NVL(:moeda_internacional2, 0), X.VALOR, 0)), 0))\n"
+    "         NVL(SUM(DECODE(X.MOEDA, NVL(:moeda_internacional2, 0), X.VALOR, 0)), 0)))\n"
     "         valor_liquidado2_e\n"
     "  FROM (SELECT P.MOEDA_PAGAMENTO MOEDA, P.VALOR_LIQUIDO VALOR\n"
     "          FROM ZUMAR_FIN.PAGAMENTO_TITULO P\n"
@@ -349,11 +350,13 @@ constexpr Formato kFormatos[] = {
     {&Detalhe::Q_HistoricoCancelamento, {"valor"}, kMoeda},
 };
 
+// The controls showing the rows take the formats at once.
 void AplicaFormatos(TDataSet& d, const Formato& f) {
   for (const char* campo : f.campos) {
     if (campo == nullptr) break;
     if (TField* c = d.FindField(campo)) c->DisplayFormat = f.formato;
   }
+  d.DataEvent(TDataEvent::deDataSetChange, nullptr, 0);
 }
 
 // The summary's lines, from the top of the panel: the settled rows and the

@@ -202,6 +202,12 @@ void Detalhe::b_imprimirClick(TObject*) {
   // Without a first foreign row on the screen, the printed summary has no
   // foreign line either and the open amount takes its place.
   TppReport& r = *RB_Relatorio;
+  // The title's fields come from the record on the screen.
+  for (const Campo& c : kCabecalho)
+    r.Get<TppDBText>(std::string("ppDB_") + c.campo).DataSet = MainTable;
+  for (const Linha& l : kResumo)
+    if (l.fonte == Fonte::Titulo)
+      r.Get<TppDBText>(std::string("ppDB") + l.nome).DataSet = MainTable;
   const bool estrangeira = LbEstrangeira1->Visible();
   r.Get<TppLabel>("ppLabelLiquidadoEstrangeira").Visible = estrangeira;
   r.Get<TppDBText>("ppDBLiquidadoEstrangeira").Visible = estrangeira;

@@ -506,6 +506,56 @@ TEST(ScriptedOpen, ALinkedPayableTakesAFinePercentageAndKeepsIt) {
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
+TEST(ScriptedOpen, ALinkedPayableShowsAndPrintsItsPaymentHistoryAndTakesAnApportionmentTable) {
+  const auto r =
+      Abre({"finpatch", "--as-of", "17/12/2026"},
+           "sql UPDATE ZUMAR.CONFIG_ZUMAR SET PLANO_CONTAS_UNIFICADO = 1\n" + AbreContrato(2) +
+               "page PageControl1 TabTitulosPagarDesagio\n"
+               "type edtTitulosPagarDesagio 3\n"
+               "key edtTitulosPagarDesagio Enter\n"
+               "click btnTitulosPagarDesagioAdicionarTitulo\n"
+               "select grdTitulosPagarDesagio 2\n"
+               "click btnTitulosPagarDesagioAlterar\n"
+               "expect janela TF_Titulo_Pagar_Detalhe\n"
+               "tab PageControl1 TabSheet3\n"
+               "show\n"
+               "expect (1) EST CT-4410\n"
+               "show\n"
+               "expect dbtLiquidadoN: 13.000,00\n"
+               "show\n"
+               "expect dbtEmAberto: 8.000,00\n"
+               "click b_imprimir\n"
+               "expect janela TF_Preview\n"
+               "show\n"
+               "expect TRANSPORTES RODOSUL LTDA\n"
+               "close\n"
+               "tab PageControl1 TabSheet2\n"
+               "type Edit2 1\n"
+               "key Edit2 Tab\n"
+               "answer Yes\n"
+               "click SpeedButton5\n"
+               "expect Deseja incluir a Distribuição Financeira com base na Tabela "
+               "RATEIO PRODUÇÃO?\n"
+               "show\n"
+               "expect Label44: RATEIO PRODUÇÃO\n"
+               "sql SELECT CODIGO_EMPENHO, VALOR FROM ZUMAR_FIN.CUSTO_TITULO_PAGAR "
+               "WHERE SEQUENCIAL_TITULO_PAGAR = 3 ORDER BY CODIGO_EMPENHO\n"
+               "close\n"
+               "close\n"
+               "click B_Sair\n");
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  // The preview's page: the title, its history lines and the summary.
+  EXPECT_TRUE(Contem(r.saida, "    (1) EST CT-4410\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida,
+                     "    Liquidado\n    13.000,00\n    Liquidado\n    0,00\n"
+                     "    Em Aberto\n    8.000,00\n"))
+      << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "3101\t10800\n3102\t7200\n")) << r.saida;
+  EXPECT_FALSE(Contem(r.saida, "Dados alterados")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
 TEST(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       AbreContrato(2) +

@@ -6,6 +6,8 @@
 #include "platform/db/TDataSet.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TField.h"
+#include "platform/report/Document.h"
+#include "platform/report/Viewer.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/CxGrid.h"
@@ -263,6 +265,13 @@ void DescreveControle(TControl& controle, int nivel, bool detalhe,
   if (auto* grade = As<TDBGrid>(&controle)) {
     saida.push_back(linha + ":");
     DescreveGradeDB(*grade, recuo + "  ", detalhe, saida);
+    return;
+  }
+  if (auto* visor = As<report::TppViewer>(&controle)) {
+    // A report preview shows the texts of the page it is on.
+    saida.push_back(linha + ":");
+    if (const report::DocumentPage* pagina = visor->CurrentPage())
+      for (const std::string& texto : pagina->Texts()) saida.push_back(recuo + "  " + texto);
     return;
   }
   if (auto* grade = As<TDBCtrlGrid>(&controle)) {

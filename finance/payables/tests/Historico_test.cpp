@@ -143,6 +143,7 @@ TEST_F(Historico, TheSummarySumsWhatWasSettledInEachCurrency) {
     TQuery& q = *d.Q_Resumo;
     ASSERT_FALSE(q.IsEmpty());
     EXPECT_DOUBLE_EQ(q.FieldByName("valor_liquidado_n").AsFloat(), 13000);
+    EXPECT_EQ(d.dbtLiquidadoN->Caption(), "13.000,00");
     EXPECT_DOUBLE_EQ(q.FieldByName("valor_liquidado1_e").AsFloat(), 100);
     EXPECT_DOUBLE_EQ(q.FieldByName("valor_liquidado2_e").AsFloat(), 0);
   });
