@@ -298,7 +298,7 @@ constexpr PaginaMostrada kPaginasBradescoAntigo[] = {
      "AdrockRadioGroup2 AdrockRadioGroup3 AdrockRadioGroup4", "DBEdit1"},
     {"08", "TabSheet_doc", "TED STR", "Label2 AdrockDBDateTimeEdit4", "",
      "AdrockRadioGroup2 AdrockRadioGroup3 AdrockRadioGroup4 DBEdit1"},
-    {"31", "TabSheet_terceiro", "", "", "", "", "DBEdit1"},
+    {"31", "TabSheet_terceiro", "", "", "", "", "DBEdit1", "", kSaidaBancoTitulo},
 };
 
 // The HSBC pages: agency (DBEdit7, DBEdit9), account (DBEdit8, DBEdit10),
@@ -317,8 +317,10 @@ constexpr PaginaMostrada kPaginasHSBC[] = {
      "DBEdit7 DBEdit9 DBEdit8 DBEdit10"},
     {"34", "TabSheet1", "Arrecadação de Tributos Federeais", kInss, "", "",
      "AdrockDBRadioGroup12 DBEdit7 DBEdit9 DBEdit8 DBEdit10"},
-    {"30", "TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC"},
-    {"31", "TabSheet2", "Liquidação de Títulos em Carteira em outros Bancos"},
+    {"30", "TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC", "", "", "", "", "",
+     kSaidaBancoTitulo},
+    {"31", "TabSheet2", "Liquidação de Títulos em Carteira em outros Bancos", "", "", "", "", "",
+     kSaidaBancoTitulo},
 };
 
 constexpr PaginasMostradas kNaExibicao[] = {

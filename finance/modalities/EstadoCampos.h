@@ -19,16 +19,17 @@ enum class Favorecido { Ambos, SoNome, Nenhum, Inalterado };
 // Steps of a row besides its sheet and panels.
 enum Passo : unsigned {
   kNada = 0,
-  kMontaGrid = 1u << 0,       // the bar-code field grid is rebuilt
-  kFgts = 1u << 1,            // the FGTS bill: tribute tab and FGTS panel by PAGAMENTO_FGTS
-  kCodigoBarraB = 1u << 2,    // the bar-code entry takes the bar-code mode
-  kFinalidade98 = 1u << 3,    // FINALIDADE_DOC := "98"
-  kMantemCredito = 1u << 4,   // the credit page's tab keeps its visibility
-  kLegenda = 1u << 5,         // the sheet's caption := the launch-form text
-  kLegendaTributo = 1u << 6,  // the sheet's caption := the tribute text
-  kTipoDoc05 = 1u << 7,       // on insert TIPO_DOCUMENTO := "05"
-  kCampoLivreC = 1u << 8,     // on insert CAMPO_LIVRE := "C"
-  kPainelDDA = 1u << 9,       // the DDA panel shown for a favoured account at another bank
+  kMontaGrid = 1u << 0,          // the bar-code field grid is rebuilt
+  kFgts = 1u << 1,               // the FGTS bill: tribute tab and FGTS panel by PAGAMENTO_FGTS
+  kCodigoBarraB = 1u << 2,       // the bar-code entry takes the bar-code mode
+  kFinalidade98 = 1u << 3,       // FINALIDADE_DOC := "98"
+  kMantemCredito = 1u << 4,      // the credit page's tab keeps its visibility
+  kLegenda = 1u << 5,            // the sheet's caption := the launch-form text
+  kLegendaTributo = 1u << 6,     // the sheet's caption := the tribute text
+  kTipoDoc05 = 1u << 7,          // on insert TIPO_DOCUMENTO := "05"
+  kCampoLivreC = 1u << 8,        // on insert CAMPO_LIVRE := "C"
+  kPainelDDA = 1u << 9,          // the DDA panel shown for a favoured account at another bank
+  kSaidaBancoTitulo = 1u << 10,  // a stored title's bank is looked up as if its edit were left
 };
 
 struct Forma {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "finance/modalities/AbasCobranca.h"
 #include "finance/modalities/EstadoCampos.h"
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/db/TQuery.h"
@@ -209,6 +210,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginasNaExibicao() {
       ParaCada(p.esvazia, [&](std::string_view nome) { Find<TControl>(nome)->SetText(""); });
       if ((p.passos & kTipoDoc05) != 0 && m.State() == dsInsert)
         m.FieldByName("TIPO_DOCUMENTO").SetAsString("05");
+      // The title's bank brings its name, bar-code type and field grid; the
+      // stored bank keeps the stored type.
+      if ((p.passos & kSaidaBancoTitulo) != 0 &&
+          m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsFloat() > 0) {
+        NovoCodBanco = m.FieldByName("CODIGO_BANCO_FORNECEDOR").AsInteger();
+        const int banco = t.aba == "TabHSBC" ? 399 : 237;
+        auto* edit = Find<TWinControl>(modalidades::AbaCobrancaDoBanco(banco, "")->bancoFornecedor);
+        if (edit->OnExit) edit->OnExit(edit);
+      }
       break;
     }
     return;

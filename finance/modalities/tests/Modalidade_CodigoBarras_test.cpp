@@ -307,5 +307,15 @@ TEST_F(CodigoBarras, TheOlderBradescoLayoutKindNamesItselfAndRebuildsTheGrid) {
   EXPECT_FALSE(Grade().empty());
 }
 
+TEST_F(CodigoBarras, AStoredThirdPartyTitleShowsItsBankTypeAndFields) {
+  Abre(237, "", "31", 237, 2);
+  EXPECT_EQ(dialogo->lbbanco->Caption(), "BANCO BRADESCO S.A.");
+  EXPECT_EQ(dialogo->lblTipoCodBar->Caption(), "BOLETO BRADESCO");
+  EXPECT_FALSE(Grade().empty());
+  dialogo->Close();
+  Abre(237, "", "31", 237, 1);
+  EXPECT_EQ(Coluna("ID_TIPO_CODBAR"), "1");
+}
+
 }  // namespace
 }  // namespace zumar::testing
