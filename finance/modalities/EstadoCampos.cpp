@@ -291,13 +291,13 @@ constexpr PaginaMostrada kPaginasBradescoAntigo[] = {
     {"02", "TabSheet_ChequeOp", "", "", "", "", "DBEdit1"},
     {"03", "TabSheet_doc", "DOC - Documento de Ordem de Crédito", "",
      "Label2 AdrockDBDateTimeEdit4",
-     "AdrockRadioGroup2 AdrockRadioGroup3 AdrockRadioGroup4 DBEdit1"},
+     "AdrockRadioGroup2 AdrockRadioGroup3 AdrockRadioGroup4 DBEdit1", "", "", kCliqueTipoDocTed},
     {"05", "TabSheet_cc", "Crédito em Conta Corrente Real Time", "Label3 AdrockDBDateTimeEdit1",
      "Label45 AdrockRadioGroup5", "DBEdit1"},
     {"07", "TabSheet_doc", "TED CIP", "Label2 AdrockDBDateTimeEdit4", "",
-     "AdrockRadioGroup2 AdrockRadioGroup3 AdrockRadioGroup4", "DBEdit1"},
+     "AdrockRadioGroup2 AdrockRadioGroup3 AdrockRadioGroup4", "DBEdit1", "", kCliqueTipoDocTed},
     {"08", "TabSheet_doc", "TED STR", "Label2 AdrockDBDateTimeEdit4", "",
-     "AdrockRadioGroup2 AdrockRadioGroup3 AdrockRadioGroup4 DBEdit1"},
+     "AdrockRadioGroup2 AdrockRadioGroup3 AdrockRadioGroup4 DBEdit1", "", "", kCliqueTipoDocTed},
     {"31", "TabSheet_terceiro", "", "", "", "", "DBEdit1", "", kSaidaBancoTitulo},
 };
 

@@ -30,6 +30,7 @@ enum Passo : unsigned {
   kCampoLivreC = 1u << 8,        // on insert CAMPO_LIVRE := "C"
   kPainelDDA = 1u << 9,          // the DDA panel shown for a favoured account at another bank
   kSaidaBancoTitulo = 1u << 10,  // a stored title's bank is looked up as if its edit were left
+  kCliqueTipoDocTed = 1u << 11,  // the DOC/TED type group's click handler runs
 };
 
 struct Forma {

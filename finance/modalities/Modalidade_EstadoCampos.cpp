@@ -210,6 +210,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginasNaExibicao() {
       ParaCada(p.esvazia, [&](std::string_view nome) { Find<TControl>(nome)->SetText(""); });
       if ((p.passos & kTipoDoc05) != 0 && m.State() == dsInsert)
         m.FieldByName("TIPO_DOCUMENTO").SetAsString("05");
+      if ((p.passos & kCliqueTipoDocTed) != 0) AdrockRadioGroup2Click(AdrockRadioGroup2);
       // The title's bank brings its name, bar-code type and field grid; the
       // stored bank keeps the stored type.
       if ((p.passos & kSaidaBancoTitulo) != 0 &&

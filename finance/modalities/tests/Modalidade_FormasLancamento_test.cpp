@@ -233,6 +233,25 @@ TEST_F(Formas, TheOlderBradescoListSetsItsSheetAndItsInsertDefaults) {
   }
 }
 
+// Showing a stored older-Bradesco row runs what picking its item runs: the
+// title bank's exit (its name) and the DOC/TED type's click.
+TEST_F(Formas, ShowingAnOlderBradescoRowRunsItsPagesHandlers) {
+  Gravada(237);
+  linhas.FieldByName("LEIAUTE_PAGFOR").SetAsString("CNAB 500");
+  linhas.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("31");
+  linhas.FieldByName("CODIGO_BANCO_FORNECEDOR").SetAsInteger(237);
+  dialogo->lbbanco->SetCaption("");
+  dialogo->FormShow(dialogo);
+  EXPECT_EQ(dialogo->lbbanco->Caption(), "BANCO BRADESCO S.A.");
+
+  linhas.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("03");
+  dialogo->AdrockRadioGroup4->SetVisible(false);
+  dialogo->AdrockRadioGroup2->SetItemIndex(1);
+  dialogo->AdrockRadioGroup4->SetVisible(false);
+  dialogo->FormShow(dialogo);
+  EXPECT_TRUE(dialogo->AdrockRadioGroup4->Visible());
+}
+
 TEST_F(Formas, TheOlderListsTakeNoTyping) {
   for (TDBComboBox* lista : {dialogo->DBComboBox1, dialogo->DBComboBox2}) {
     TChar c = 'X';
