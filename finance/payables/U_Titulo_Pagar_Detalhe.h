@@ -388,6 +388,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void B_ContratoClick(TObject* Sender);
   void b_MatriculaClick(TObject* Sender);
   void DBEdit18Exit(TObject* Sender);
+  void DBEdit18KeyPress(TObject* Sender, TChar& Key);
+  void DBEdit18KeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
+  void dbdtDocumentoKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
 
   // ---- History tabs.
   void MostraPaineisMoeda(bool Estrangeira);

@@ -555,6 +555,11 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
   for (const auto& [item, clique] : itens)
     item->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
   DBEdit18->OnExit = [this](TObject* s) { DBEdit18Exit(s); };
+  DBEdit18->OnKeyPress = [this](TObject* s, TChar& k) { DBEdit18KeyPress(s, k); };
+  DBEdit18->OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) { DBEdit18KeyDown(s, k, sh); };
+  dbdtDocumento->OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) {
+    dbdtDocumentoKeyDown(s, k, sh);
+  };
   Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
   Edit2->OnKeyDown = [this](TObject*, TKey& Key, TShiftState) {
     if (Key == VK_F3) SpeedButton4->Click();

@@ -235,6 +235,22 @@ void Detalhe::DBEdit18Exit(TObject*) {
   }
 }
 
+// The contract is a number: a letter is refused as it is typed, with a word,
+// and what was typed before stays for correction.
+void Detalhe::DBEdit18KeyPress(TObject*, TChar& Key) {
+  if (Key < 32 || (Key >= '0' && Key <= '9')) return;
+  Key = 0;
+  MessageDlg("O contrato é um número: digite apenas algarismos.", mtWarning, mbOK);
+}
+
+void Detalhe::DBEdit18KeyDown(TObject*, TKey& Key, TShiftState) {
+  if (Key == VK_F3) B_Contrato->Click();
+}
+
+void Detalhe::dbdtDocumentoKeyDown(TObject*, TKey& Key, TShiftState) {
+  if (Key == VK_F3 && b_Matricula->Enabled()) b_Matricula->Click();
+}
+
 void Detalhe::b_MatriculaClick(TObject*) {
   Foca(dbdtDocumento);
   const Variant escolha = F_PesquisaGlobal5->Open(

@@ -331,8 +331,15 @@ void Detalhe::PageControl1Change(TObject*) {
 void Detalhe::PainelRateio() {
   const bool unificado = plano_contas_unificado == 1;
   Panel12->SetVisible(unificado);
-  if (DBGrid2->ColumnCount() >= 3)
-    DBGrid2->Columns(2)->Title.Caption = unificado ? "Conta Contábil" : "Empenho";
+  // The commitment's column names the account where the chart is unified.
+  const char* titulo = unificado ? "Conta Contábil" : "Empenho";
+  for (int i = 0; i < DBGrid2->ColumnCount(); ++i)
+    if (DBGrid2->Columns(i)->FieldName == "DESCRICAO_EMPENHO")
+      DBGrid2->Columns(i)->Title.Caption = titulo;
+  if (TField* campo = Q_Custo_Titulo_Pagar->Active()
+                          ? Q_Custo_Titulo_Pagar->FindField("DESCRICAO_EMPENHO")
+                          : nullptr)
+    campo->DisplayLabel = titulo;
 }
 
 void Detalhe::SpeedButton4Click(TObject*) {

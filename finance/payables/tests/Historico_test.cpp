@@ -364,5 +364,22 @@ TEST_F(Historico, ThePrintedSummaryFollowsTheScreenFirstForeignRow) {
   SetLogotipoSource(antes);
 }
 
+TEST_F(Historico, TheApportionmentPanelShowsOnlyWithTheUnifiedChart) {
+  struct Caso {
+    int unificado;
+    const char* titulo;
+  };
+  const Caso casos[] = {{1, "Conta Contábil"}, {0, "Empenho"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.unificado);
+    fixture.Exec("UPDATE ZUMAR__CONFIG_ZUMAR SET PLANO_CONTAS_UNIFICADO = " +
+                 std::to_string(c.unificado));
+    Mostra(3, [&](TF_Titulo_Pagar_Detalhe& d) {
+      EXPECT_EQ(d.Panel12->Visible(), c.unificado == 1);
+      EXPECT_EQ(d.Q_Custo_Titulo_Pagar->FieldByName("DESCRICAO_EMPENHO").DisplayName(), c.titulo);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace zumar::testing

@@ -266,5 +266,32 @@ TEST_F(Origem, TheEnrolmentSearchListsOnlyTheTitleCompany) {
   EXPECT_EQ(Campo("DOCUMENTO").AsString(), "3");
 }
 
+TEST_F(Origem, LettersInTheContractEditAreToldAndNotTaken) {
+  struct Caso {
+    const char* name;
+    TChar tecla;
+    bool aceita;
+  };
+  const Caso casos[] = {{"a digit", U'5', true}, {"a letter", U'a', false}, {"Backspace", 8, true}};
+  TF_Titulo_Pagar_Detalhe& d = Edita(3);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    usuario.ClearMessages();
+    TChar tecla = c.tecla;
+    d.DBEdit18->OnKeyPress(d.DBEdit18, tecla);
+    EXPECT_EQ(tecla, c.aceita ? c.tecla : 0);
+    EXPECT_EQ(usuario.Messages().size(), c.aceita ? 0u : 1u);
+  }
+}
+
+TEST_F(Origem, F3OnTheContractEditSearchesTheContracts) {
+  TF_Titulo_Pagar_Detalhe& d = Edita(3);
+  usuario.OnModal("TF_PesquisaGlobal5",
+                  [&](TCustomForm&) { user::Click(F_PesquisaGlobal5->B_Cancela); });
+  TKey f3 = VK_F3;
+  d.DBEdit18->OnKeyDown(d.DBEdit18, f3, TShiftState{});
+  EXPECT_EQ(usuario.ModalForms(), std::vector<std::string>{"TF_PesquisaGlobal5"});
+}
+
 }  // namespace
 }  // namespace zumar::testing
