@@ -134,15 +134,25 @@ std::int64_t Execute(sqlite3* db, const Translated& statement, const std::vector
 Cursor::Cursor(sqlite3* db, const Translated& statement, const std::vector<SqlValue>& values,
                std::string_view original_sql)
     : db_(db), sql_(original_sql) {
-  const int rc = sqlite3_prepare_v2(db, statement.sqlite_sql.c_str(),
-                                    static_cast<int>(statement.sqlite_sql.size()), &stmt_, nullptr);
-  if (rc != SQLITE_OK) ThrowEngineError(db, rc, sql_);
-  for (size_t i = 0; i < values.size(); ++i)
-    Bind(db_, stmt_, static_cast<int>(i + 1), values[i], sql_);
+  // A query opened again (a screen's lookup, a setting read per printed row)
+  // takes the statement the connection kept from its last opening.
+  try {
+    stmt_ = oracle::TakeStatement(db, statement.sqlite_sql);
+  } catch (const oracle::DatabaseError& error) {
+    ThrowEngineError(db, error.code(), sql_);
+  }
+  try {
+    for (size_t i = 0; i < values.size(); ++i)
+      Bind(db_, stmt_, static_cast<int>(i + 1), values[i], sql_);
+  } catch (...) {
+    // No destructor runs for a cursor that was never made.
+    oracle::GiveStatement(db_, stmt_);
+    throw;
+  }
 }
 
 Cursor::~Cursor() {
-  sqlite3_finalize(stmt_);
+  oracle::GiveStatement(db_, stmt_);
 }
 
 bool Cursor::Step() {

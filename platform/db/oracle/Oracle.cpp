@@ -172,6 +172,29 @@ ConnectionState& StateOf(sqlite3* db) {
   return *Find(db);
 }
 
+namespace {
+
+// The kept statements of a connection this copy owns; none on one it is a
+// guest on (or does not know), whose statements are prepared and finalised
+// each time, without asking the connection who owns it.
+StatementCache* OwnedStatements(sqlite3* db) {
+  std::lock_guard lock(registry_mutex);
+  auto it = registry.find(db);
+  return it != registry.end() && !it->second.guest ? &it->second.state->statements : nullptr;
+}
+
+}  // namespace
+
+sqlite3_stmt* TakeStatement(sqlite3* db, const std::string& sqlite_sql) {
+  if (StatementCache* kept = OwnedStatements(db)) return kept->Take(db, sqlite_sql);
+  return StatementCache::Prepare(db, sqlite_sql);
+}
+
+void GiveStatement(sqlite3* db, sqlite3_stmt* stmt) {
+  if (StatementCache* kept = OwnedStatements(db)) return kept->Give(stmt);
+  sqlite3_finalize(stmt);
+}
+
 SessionSettings& Session(sqlite3* db) {
   return StateOf(db).session;
 }

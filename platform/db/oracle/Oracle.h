@@ -22,6 +22,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zumar::oracle {
 
@@ -105,6 +106,14 @@ std::vector<std::string> ParameterNames(std::string_view oracle_sql);
 // string binds as NULL, as in Oracle. A Block runs on the caller's connection
 // and transaction; a failing block leaves none of its own changes.
 std::int64_t Execute(sqlite3* db, const Translation& t, std::span<const SqlValue> params);
+
+// A prepared statement of SQLite text that no one else is using now: one the
+// connection kept, or a new one (throws DatabaseError when the engine refuses
+// the text, its message left on the connection). Given back with
+// GiveStatement, which resets it; the connection keeps it for the next use,
+// unless another copy of this layer owns the connection (see Install).
+sqlite3_stmt* TakeStatement(sqlite3* db, const std::string& sqlite_sql);
+void GiveStatement(sqlite3* db, sqlite3_stmt* stmt);
 
 // Creates a sequence named as in Oracle ("ZUMAR_FIN.SQ_TITULO_PAGAR") whose
 // first NEXTVAL is `start`. Creating an existing sequence changes nothing.

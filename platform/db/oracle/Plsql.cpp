@@ -463,8 +463,8 @@ struct ReturnFromBlock {};
 class Prepared {
  public:
   Prepared(sqlite3* db, StatementCache& cache, const std::string& sql)
-      : db_(db), cache_(cache), sql_(sql), stmt_(cache.Take(db, sql)) {}
-  ~Prepared() { cache_.Give(sql_, stmt_); }
+      : db_(db), cache_(cache), stmt_(cache.Take(db, sql)) {}
+  ~Prepared() { cache_.Give(stmt_); }
   Prepared(const Prepared&) = delete;
   Prepared& operator=(const Prepared&) = delete;
   sqlite3* db() const { return db_; }
@@ -473,7 +473,6 @@ class Prepared {
  private:
   sqlite3* db_;
   StatementCache& cache_;
-  std::string sql_;
   sqlite3_stmt* stmt_;
 };
 

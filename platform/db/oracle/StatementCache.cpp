@@ -22,6 +22,10 @@ sqlite3_stmt* StatementCache::Take(sqlite3* db, const std::string& sql) {
     idle_.erase(it);
     return stmt;
   }
+  return Prepare(db, sql);
+}
+
+sqlite3_stmt* StatementCache::Prepare(sqlite3* db, const std::string& sql) {
   sqlite3_stmt* stmt = nullptr;
   const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
   if (rc != SQLITE_OK) {
@@ -31,8 +35,12 @@ sqlite3_stmt* StatementCache::Take(sqlite3* db, const std::string& sql) {
   return stmt;
 }
 
-void StatementCache::Give(const std::string& sql, sqlite3_stmt* stmt) {
-  if (!keep || idle_.contains(sql)) {
+void StatementCache::Give(sqlite3_stmt* stmt) {
+  if (stmt == nullptr) return;
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  const char* sql = sqlite3_sql(stmt);
+  if (!keep || sql == nullptr || idle_.contains(sql)) {
     sqlite3_finalize(stmt);
     return;
   }

@@ -27,10 +27,13 @@ class StatementCache {
   // A kept statement for the text, or a new one (throws DatabaseError when the
   // engine refuses the text).
   sqlite3_stmt* Take(sqlite3* db, const std::string& sql);
-  // Gives a statement taken back, reset; it is kept when keeping is on.
-  void Give(const std::string& sql, sqlite3_stmt* stmt);
+  // Gives a statement taken back (it is reset here); it is kept, under its
+  // own text, when keeping is on.
+  void Give(sqlite3_stmt* stmt);
   // Finalises every kept statement.
   void Clear();
+  // A new statement for the text (throws DatabaseError).
+  static sqlite3_stmt* Prepare(sqlite3* db, const std::string& sql);
 
   // Off on a connection whose close this copy of the layer cannot see.
   bool keep = false;

@@ -45,6 +45,29 @@ TEST(KeptStatements, ALaterRunUsesTheKeptStatementsWithItsOwnValues) {
             (std::vector<std::string>{"1|500", "2|500", "3|600"}));
 }
 
+TEST(KeptStatements, AStatementGivenBackIsTakenAgainResetAndUnbound) {
+  TestDb db;
+  CreateLots(db);
+  const std::string sql = "SELECT ID FROM T__LOTE WHERE PEDIDO = ?1 ORDER BY ID";
+  sqlite3_stmt* first = TakeStatement(db.get(), sql);
+  sqlite3_bind_int64(first, 1, 10);
+  ASSERT_EQ(sqlite3_step(first), SQLITE_ROW);
+  GiveStatement(db.get(), first);
+  sqlite3_stmt* again = TakeStatement(db.get(), sql);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(sqlite3_step(again), SQLITE_DONE);  // no value bound: no order NULL
+  sqlite3_stmt* meanwhile = TakeStatement(db.get(), sql);
+  EXPECT_NE(meanwhile, again);
+  GiveStatement(db.get(), meanwhile);
+  GiveStatement(db.get(), again);
+}
+
+TEST(KeptStatements, TextTheEngineRefusesIsAnErrorOnTheConnection) {
+  TestDb db;
+  EXPECT_THROW(TakeStatement(db.get(), "SELECT FROM NADA"), DatabaseError);
+  EXPECT_NE(std::string(sqlite3_errmsg(db.get())), "not an error");
+}
+
 TEST(KeptStatements, ARunAfterAFailedOneStartsClean) {
   TestDb db;
   db.Raw("CREATE TABLE T__P (ID NUMBER(4) PRIMARY KEY);");
@@ -140,6 +163,7 @@ TEST(KeptStatements, AGuestKeepsNoStatementOnTheOwnersConnection) {
   const std::vector<SqlValue> values{std::int64_t{10}, std::int64_t{500}};
   Execute(db, *Translate(db, kStamp), values);
   ASSERT_TRUE(IsGuest(db));
+  GiveStatement(db, TakeStatement(db, "SELECT 1"));
   EXPECT_EQ(StatementsOn(db), 0);
   EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
 }
