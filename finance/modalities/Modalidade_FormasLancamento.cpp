@@ -284,6 +284,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaFormasLancamento() {
                               "\n where codigo_banco = :codigo_banco" +
                               (i == 0 ? "\n order by descricao_modalidade" : ""));
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+  TabBrasil->OnShow = [this](TObject* s) { TabBrasilShow(s); };
+  TabReal->OnShow = [this](TObject* s) { TabRealShow(s); };
+  for (TTabSheet* credito : {TabCreditoCCBB, TabCreditoCCReal, TabCreditoCCUnb, TabCreditoCCItau,
+                             TabCreditoCCSantander, TabCreditoCCBradesco})
+    credito->OnShow = [this](TObject* s) { TabCreditoCCBBShow(s); };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PixDoFornecedor() {
@@ -490,6 +495,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBLkC_ModalidadeSicoobChange(TObject*) 
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(TObject*) {
   AtualizaEstadoCampos();
+}
+
+// The groups of these sheets show in the plain style.
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabBrasilShow(TObject*) {
+  rgTipoPessoaBB->Font().Style = TFontStyle::None;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabRealShow(TObject*) {
+  rgTipoPessoaReal->Font().Style = TFontStyle::None;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TabCreditoCCBBShow(TObject*) {
+  rgCamaraCompensacaoReal->Font().Style = TFontStyle::None;
+  rgTipoServicoReal->Font().Style = TFontStyle::None;
 }
 
 }  // namespace zumar

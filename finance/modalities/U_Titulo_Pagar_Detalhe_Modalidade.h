@@ -795,6 +795,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void DBComboBox2KeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
   void DBComboBox2KeyPress(TObject* Sender, TChar& Key);
   void PageControl1Change(TObject* Sender);
+  void TabBrasilShow(TObject* Sender);
+  void TabRealShow(TObject* Sender);
+  void TabCreditoCCBBShow(TObject* Sender);
   // The supplier's PIX key, then its key type, into the row's empty fields.
   void PixDoFornecedor();
 

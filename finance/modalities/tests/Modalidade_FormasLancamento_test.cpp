@@ -252,6 +252,13 @@ TEST_F(Formas, ShowingAnOlderBradescoRowRunsItsPagesHandlers) {
   EXPECT_TRUE(dialogo->AdrockRadioGroup4->Visible());
 }
 
+TEST_F(Formas, ShowingTheBrasilTabPutsItsPersonGroupInThePlainStyle) {
+  dialogo->rgTipoPessoaBB->Font().Style = TFontStyle::fsBold;
+  dialogo->PageControl1->SetActivePage(dialogo->TabItau);
+  Nova(1);
+  EXPECT_EQ(dialogo->rgTipoPessoaBB->Font().Style, TFontStyle::None);
+}
+
 TEST_F(Formas, TheOlderListsTakeNoTyping) {
   for (TDBComboBox* lista : {dialogo->DBComboBox1, dialogo->DBComboBox2}) {
     TChar c = 'X';
