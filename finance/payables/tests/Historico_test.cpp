@@ -381,5 +381,14 @@ TEST_F(Historico, TheApportionmentPanelShowsOnlyWithTheUnifiedChart) {
   }
 }
 
+TEST_F(Historico, AnInvoicePaymentWaitingForApprovalIsListedAndPrintable) {
+  Mostra(7, [&](TF_Titulo_Pagar_Detalhe& d) {
+    TQuery& q = *d.Q_Baixa;
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("SITUACAO").AsString(), "Aguardando Aprovação");
+    EXPECT_TRUE(d.b_imprimir->Enabled());
+  });
+}
+
 }  // namespace
 }  // namespace zumar::testing
