@@ -45,6 +45,7 @@ class TTabSheet;
 class TToolButton;
 class TcxGrid;
 class TcxGridDBTableView;
+class TColumn;
 namespace report {
 class Report;
 }
@@ -431,6 +432,11 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void b_add_ocorrenciaClick(TObject* Sender);
   void b_del_ocorrenciaClick(TObject* Sender);
   void b_ocorrenciaClick(TObject* Sender);
+  void DBGrid4CellClick(TColumn* Column);
+  void Q_HistoricoOcorrenciaAfterInsert(TDataSet& DataSet);
+  void Q_HistoricoOcorrenciaBeforePost(TDataSet& DataSet);
+  void Q_HistoricoOcorrenciaAfterPost(TDataSet& DataSet);
+  void Q_HistoricoOcorrenciaBeforeDelete(TDataSet& DataSet);
 
   // ---- Attachments.
   void tabAnexosShow(TObject* Sender);
@@ -438,6 +444,14 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void B_ModificaAnexosClick(TObject* Sender);
   void B_ExcluiAnexosClick(TObject* Sender);
   void B_AnexosNotaEntradaClick(TObject* Sender);
+  void Q_TituloPagarAnexosAfterOpen(TDataSet& DataSet);
+  void cxGridAnexosDBTVDblClick(TObject* Sender);
+  void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
+  void Q_TituloPagarAnexosAfterInsert(TDataSet& DataSet);
+  void Q_TituloPagarAnexosBeforePost(TDataSet& DataSet);
+  // Stores the file chosen in the attachment dialog with the row just written.
+  void Q_TituloPagarAnexosAfterPost(TDataSet& DataSet);
+  void Q_NotaEntradaAfterScroll(TDataSet& DataSet);
 
   // ---- Modality rows.
   void SpeedButton1Click(TObject* Sender);
@@ -486,6 +500,12 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDataSource* FonteTitulo() const;
   // The bands of the printed history.
   void MontaRelatorio();
+  // The occurrence list's statements, grid, buttons and dialog.
+  void CriaOcorrencias();
+  void ReabreOcorrencias();
+  // The attachment list's statements, view, buttons, menu and dialog.
+  void CriaAnexos();
+  void ReabreAnexos();
 
   int oldOrigem = 0;
   std::string sql_baixa;

@@ -367,6 +367,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner)
   CriaModalidades();
   LigaCustos();
   LigaHistorico();
+  CriaOcorrencias();
+  CriaAnexos();
   FirstTabField = DBEdit15;
 }
 

@@ -556,6 +556,62 @@ TEST(ScriptedOpen, ALinkedPayableShowsAndPrintsItsPaymentHistoryAndTakesAnApport
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
+TEST(ScriptedOpen, ALinkedPayableGetsAnOccurrenceOpensItsAttachmentAndTakesANewOne) {
+  const std::filesystem::path arquivo =
+      std::filesystem::temp_directory_path() / ("recibo_" + std::to_string(::getpid()) + ".txt");
+  std::FILE* f = std::fopen(arquivo.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("recibo de entrega", f);
+  std::fclose(f);
+  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
+                      AbreContrato(2) +
+                          "page PageControl1 TabTitulosPagarDesagio\n"
+                          "type edtTitulosPagarDesagio 3\n"
+                          "key edtTitulosPagarDesagio Enter\n"
+                          "click btnTitulosPagarDesagioAdicionarTitulo\n"
+                          "select grdTitulosPagarDesagio 2\n"
+                          "click btnTitulosPagarDesagioAlterar\n"
+                          "expect janela TF_Titulo_Pagar_Detalhe\n"
+                          "tab PageControl1 TabSheet5\n"
+                          "click b_add_ocorrencia\n"
+                          "expect janela TF_Titulo_Pagar_Detalhe_Ocorrencia\n"
+                          "type DBEdit1 3\n"
+                          "key DBEdit1 Tab\n"
+                          "type DBMemo1 TITULO EM CARTORIO\n"
+                          "click B_Grava\n"
+                          "show\n"
+                          "expect PROTESTO\n"
+                          "tab PageControl1 tabAnexos\n"
+                          "cell cxGridAnexos 1 Arquivo\n"
+                          "click B_AdicionaAnexos\n"
+                          "expect janela TF_Titulo_Pagar_Detalhe_Anexos\n"
+                          "file " +
+                          arquivo.string() +
+                          "\n"
+                          "click B_Anexo\n"
+                          "type edtDescricao RECIBO DE ENTREGA\n"
+                          "click B_Grava\n"
+                          "show\n"
+                          "expect RECIBO DE ENTREGA\n"
+                          "sql SELECT ID_OCORRENCIA_PAGAR, COMPLEMENTO, OBSERVACAO FROM "
+                          "ZUMAR_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = 3\n"
+                          "sql SELECT NOME_ARQUIVO, DESCRICAO, LENGTH(ARQUIVO) FROM "
+                          "ZUMAR_FIN.TITULO_PAGAR_ANEXOS WHERE SEQUENCIAL_TITULO_PAGAR = 3 "
+                          "ORDER BY 1\n"
+                          "close\n"
+                          "close\n"
+                          "click B_Sair\n");
+  std::filesystem::remove(arquivo);
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  EXPECT_TRUE(Contem(r.saida, "abrir arquivo: ")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "/ct_4410.txt\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "3\t.\tTITULO EM CARTORIO\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "ct_4410.txt\tCONHECIMENTO DE TRANSPORTE\t54\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "\tRECIBO DE ENTREGA\t17\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
 TEST(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       AbreContrato(2) +

@@ -120,6 +120,12 @@ struct TcxColumnProperties {
   Variant ValueChecked = Variant(1);
   Variant ValueUnchecked = Variant(0);
   bool ImmediatePost = false;
+  // A hyperlink cell: a click on it runs OnStartClick (Sender: the column)
+  // with its record focused.
+  bool HyperLink = false;
+  TNotifyEvent OnStartClick;
+  // A memo cell: its text keeps its line breaks.
+  bool Memo = false;
 };
 
 class TcxGridColumn : public TComponent {

@@ -40,6 +40,16 @@ ScriptedUser& ScriptedUser::Type(std::string value) {
   return *this;
 }
 
+ScriptedUser& ScriptedUser::File(std::string path) {
+  file_replies_.push_back({true, std::move(path)});
+  return *this;
+}
+
+ScriptedUser& ScriptedUser::CancelFile() {
+  file_replies_.push_back({false, {}});
+  return *this;
+}
+
 ScriptedUser& ScriptedUser::CancelPrompt() {
   prompt_replies_.push_back({false, {}});
   return *this;
@@ -89,6 +99,17 @@ bool ScriptedUser::Prompt(PromptRequest& request) {
   PromptReply reply = std::move(prompt_replies_.front());
   prompt_replies_.pop_front();
   if (reply.ok) request.Value = reply.value;
+  return reply.ok;
+}
+
+bool ScriptedUser::ChooseFile(FileDialogRequest& request) {
+  if (file_replies_.empty()) {
+    surprises_.push_back("arquivo sem resposta no roteiro: " + request.Title);
+    return false;
+  }
+  PromptReply reply = std::move(file_replies_.front());
+  file_replies_.pop_front();
+  if (reply.ok) request.FileName = std::move(reply.value);
   return reply.ok;
 }
 

@@ -54,6 +54,9 @@ class ScriptedUser final : public IModalDriver, public IMessageResponder {
   // The next prompt is answered OK with this text / cancelled.
   ScriptedUser& Type(std::string value);
   ScriptedUser& CancelPrompt();
+  // The next file dialog is answered with this file / cancelled.
+  ScriptedUser& File(std::string path);
+  ScriptedUser& CancelFile();
 
   const std::vector<MessageRequest>& Messages() const { return messages_; }
   std::vector<std::string> MessageTexts() const;
@@ -62,13 +65,16 @@ class ScriptedUser final : public IModalDriver, public IMessageResponder {
   const std::vector<std::string>& ModalForms() const { return modal_forms_; }
   const std::vector<std::string>& Surprises() const { return surprises_; }
   // Steps, answers and prompt replies written but not used.
-  std::size_t Unused() const { return steps_.size() + answers_.size() + prompt_replies_.size(); }
+  std::size_t Unused() const {
+    return steps_.size() + answers_.size() + prompt_replies_.size() + file_replies_.size();
+  }
   void ClearMessages() { messages_.clear(); }
 
   void Begin(TCustomForm& form) override;
   bool Drive(TCustomForm& form) override;
   TModalResult Respond(const MessageRequest& request) override;
   bool Prompt(PromptRequest& request) override;
+  bool ChooseFile(FileDialogRequest& request) override;
 
  private:
   struct ScriptStep {
@@ -82,6 +88,7 @@ class ScriptedUser final : public IModalDriver, public IMessageResponder {
   std::deque<ScriptStep> steps_;
   std::deque<TModalResult> answers_;
   std::deque<PromptReply> prompt_replies_;
+  std::deque<PromptReply> file_replies_;
   std::vector<MessageRequest> messages_;
   std::vector<PromptRequest> prompts_;
   std::vector<std::string> modal_forms_;

@@ -98,6 +98,8 @@ void ClickCell(TcxGrid* grid, int row, int column) {
     GoToRecord(grid, view, row);
     view.SetFocusedColumn(col);
     if (col->Properties.CheckBox) view.ClickCheckBox(view.FocusedRecordIndex(), col);
+    if (col->Properties.HyperLink && col->Properties.OnStartClick)
+      col->Properties.OnStartClick(col);
   });
 }
 

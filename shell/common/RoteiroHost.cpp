@@ -2,12 +2,14 @@
 // point each library keeps to itself, beside the console, that plays a
 // user's script on the library's windows and message boxes.
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/DesktopOpener.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptPlayer.h"
 #include "platform/ui/ScriptTargets.h"
@@ -77,6 +79,11 @@ int Le(const char* texto, const ZumarScriptHost& host) {
   atual = std::make_unique<Roteiro>();
   atual->host = host;
   atual->player = std::make_unique<ScriptPlayer>(std::move(acoes), Ganchos(host));
+  // A scripted run has no desktop: a file the screens open is told, not opened.
+  SetDesktopOpener([host](const std::filesystem::path& arquivo) {
+    const std::string linha = "abrir arquivo: " + arquivo.string();
+    host.out(linha.c_str(), host.context);
+  });
   return 0;
 }
 
@@ -103,6 +110,7 @@ extern "C" int zumar_host_script(int operacao, const char* texto, const ZumarScr
       atual->player->Finish();
       const int codigo = atual->player->Failed() ? 1 : 0;
       atual.reset();
+      SetDesktopOpener({});
       return codigo;
     }
     default:

@@ -9,6 +9,7 @@
 #include "platform/ui/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/User.h"
 #include "tests/MemDataSet.h"
 
 namespace zumar {
@@ -126,6 +127,25 @@ TEST_F(GridsTest, CustomDrawColoursRowsAndCheckBoxFlips) {
   EXPECT_EQ(data.FieldByName("AUTOMATICO").AsInteger(), 1);
   automatico->Editing = false;
   EXPECT_THROW(view->ClickCheckBox(1, automatico), EInvalidOperation);
+}
+
+TEST_F(GridsTest, AClickOnAHyperlinkCellStartsItOnItsRecord) {
+  auto* grid = Create<TcxGrid>(form.get());
+  grid->SetParent(form.get());
+  auto* view = Create<TcxGridDBTableView>(form.get());
+  view->DBDataController().SetDataSource(&source);
+  auto* data_col = view->CreateColumn();
+  data_col->FieldName = "DATA";
+  data_col->Properties.HyperLink = true;
+  view->CreateColumn()->FieldName = "VALOR";
+  grid->AddLevel(view);
+  std::vector<std::string> iniciados;
+  data_col->Properties.OnStartClick = [&](TObject*) {
+    iniciados.push_back(data.FieldByName("DATA").AsString());
+  };
+  user::ClickCell(grid, 1, 0);
+  user::ClickCell(grid, 2, 1);
+  EXPECT_EQ(iniciados, std::vector<std::string>{"02/03/2024"});
 }
 
 TEST_F(GridsTest, SortOrderOrdersTheShownRecords) {
