@@ -357,6 +357,31 @@ TEST_F(Anexos, ADeletedAttachmentIsGoneAfterTheQuestion) {
   EXPECT_FALSE(d.B_ModificaAnexos->Enabled());
 }
 
+TEST_F(Anexos, WithoutTheDeleteRightTheAttachmentStays) {
+  fixture.Rights("ZUMAR", 0, 0, 1);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe(3);
+  d.tabAnexosShow(nullptr);
+  EXPECT_THROW(d.B_ExcluiAnexosClick(nullptr), EAbort);
+  EXPECT_EQ(Ultima(), "Usuário sem permissão para excluir registros.");
+  EXPECT_EQ(Anexo(1, "NOME_ARQUIVO"), "ct_4410.txt");
+}
+
+TEST_F(Anexos, TheDescriptionStopsAt250Characters) {
+  const fs::path arquivo = Arquivo("longo.txt", "l");
+  TF_Titulo_Pagar_Detalhe& d = Detalhe(3);
+  d.MainTable->Edit();
+  NoDialogo([&](TF_Titulo_Pagar_Detalhe_Anexos& dialogo) {
+    usuario.File(arquivo.string());
+    user::Click(dialogo.B_Anexo);
+    user::Type(dialogo.edtDescricao, std::string(300, 'D'));
+    user::Click(dialogo.B_Grava);
+  });
+  d.B_AdicionaAnexosClick(nullptr);
+  EXPECT_EQ(Banco("SELECT LENGTH(DESCRICAO) FROM ZUMAR_FIN__TITULO_PAGAR_ANEXOS WHERE "
+                  "NOME_ARQUIVO = 'longo.txt'"),
+            "250");
+}
+
 class AnexosNota : public Anexos {
  protected:
   std::vector<std::string> Origens(double nota) {

@@ -361,5 +361,26 @@ TEST_F(Ocorrencias, AClickOnTheDescriptionShowsTheObservation) {
   EXPECT_EQ(usuario.ModalForms(), std::vector<std::string>{"TF_Titulo_Pagar_Ocorrencia"});
 }
 
+TEST_F(Ocorrencias, WithoutTheInsertRightTheDialogDoesNotOpen) {
+  fixture.Rights("ZUMAR", 1, 0, 0);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe(5);
+  EXPECT_THROW(d.b_add_ocorrenciaClick(nullptr), EAbort);
+  EXPECT_EQ(Ultima(), "Usuário sem permissão para incluir registros.");
+  EXPECT_TRUE(usuario.ModalForms().empty());
+}
+
+TEST_F(Ocorrencias, TheObservationStopsAt1024Characters) {
+  TF_Titulo_Pagar_Detalhe& d = Detalhe(5);
+  NoDialogo([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& dialogo) {
+    Escolhe(dialogo, "3");
+    user::Type(dialogo.DBMemo1, std::string(1100, 'A'));
+    user::Click(dialogo.B_Grava);
+  });
+  d.b_add_ocorrenciaClick(nullptr);
+  EXPECT_EQ(Banco("SELECT LENGTH(OBSERVACAO) FROM ZUMAR_FIN__HISTORICO_OCORRENCIA WHERE "
+                  "SEQUENCIAL_TITULO_PAGAR = 5 AND ID_OCORRENCIA_PAGAR = 3"),
+            "1024");
+}
+
 }  // namespace
 }  // namespace zumar::testing
