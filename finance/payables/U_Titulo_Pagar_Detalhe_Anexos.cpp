@@ -51,6 +51,10 @@ F::TF_Titulo_Pagar_Detalhe_Anexos(TComponent* AOwner) : TF_DetailGrid5(AOwner) {
   };
 }
 
+F::~TF_Titulo_Pagar_Detalhe_Anexos() {
+  if (F_Titulo_Pagar_Detalhe_Anexos == this) F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+}
+
 void F::LigaAnexos(TDataSource& Anexos) {
   edtArquivo->SetDataSource(&Anexos);
   edtDescricao->SetDataSource(&Anexos);

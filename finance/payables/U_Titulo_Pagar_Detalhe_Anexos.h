@@ -25,6 +25,7 @@ class TOpenDialog;
 class TF_Titulo_Pagar_Detalhe_Anexos : public TF_DetailGrid5 {
  public:
   explicit TF_Titulo_Pagar_Detalhe_Anexos(TComponent* AOwner);
+  ~TF_Titulo_Pagar_Detalhe_Anexos() override;
 
   TLabel* Label1;       // "Arquivo"
   TDBEdit* edtArquivo;  // NOME_ARQUIVO
@@ -45,7 +46,8 @@ class TF_Titulo_Pagar_Detalhe_Anexos : public TF_DetailGrid5 {
   void B_NovoClick(TObject* Sender);
 };
 
-// The dialog the payable detail created; null when there is none.
+// The dialog the payable detail created; null when there is none (cleared
+// when the dialog is freed).
 extern TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos;
 
 }  // namespace zumar

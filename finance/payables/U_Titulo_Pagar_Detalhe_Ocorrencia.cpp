@@ -69,6 +69,10 @@ F::TF_Titulo_Pagar_Detalhe_Ocorrencia(TComponent* AOwner) : TF_DetailGrid2(AOwne
   AdrockMaskEdit1->OnChange = [this](TObject* s) { AdrockMaskEdit1Change(s); };
 }
 
+F::~TF_Titulo_Pagar_Detalhe_Ocorrencia() {
+  if (F_Titulo_Pagar_Detalhe_Ocorrencia == this) F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+}
+
 void F::LigaOcorrencias(TDataSource& Ocorrencias) {
   AdrockDBDateTimeEdit1->SetDataSource(&Ocorrencias);
   DBEdit1->SetDataSource(&Ocorrencias);

@@ -28,6 +28,7 @@ class TMaskEdit;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia : public TF_DetailGrid2 {
  public:
   explicit TF_Titulo_Pagar_Detalhe_Ocorrencia(TComponent* AOwner);
+  ~TF_Titulo_Pagar_Detalhe_Ocorrencia() override;
 
   TLabel* Label1;                      // "Data"
   TDBDateEdit* AdrockDBDateTimeEdit1;  // DATA
@@ -56,7 +57,8 @@ class TF_Titulo_Pagar_Detalhe_Ocorrencia : public TF_DetailGrid2 {
   void FocaComplemento();
 };
 
-// The dialog the payable detail created; null when there is none.
+// The dialog the payable detail created; null when there is none (cleared
+// when the dialog is freed).
 extern TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia;
 
 }  // namespace zumar

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "finance/payables/Ocorrencias.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "finance/payables/tests/Titulos.h"
@@ -380,6 +381,15 @@ TEST_F(Ocorrencias, TheObservationStopsAt1024Characters) {
   EXPECT_EQ(Banco("SELECT LENGTH(OBSERVACAO) FROM ZUMAR_FIN__HISTORICO_OCORRENCIA WHERE "
                   "SEQUENCIAL_TITULO_PAGAR = 5 AND ID_OCORRENCIA_PAGAR = 3"),
             "1024");
+}
+
+TEST_F(Ocorrencias, TheDialogsGoWithThePayableDetail) {
+  Detalhe(5);
+  ASSERT_NE(F_Titulo_Pagar_Detalhe_Ocorrencia, nullptr);
+  Free(lista);
+  lista = nullptr;
+  EXPECT_EQ(F_Titulo_Pagar_Detalhe_Ocorrencia, nullptr);
+  EXPECT_EQ(F_Titulo_Pagar_Detalhe_Anexos, nullptr);
 }
 
 }  // namespace
