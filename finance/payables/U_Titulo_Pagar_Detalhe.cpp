@@ -13,6 +13,7 @@
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Strings.h"
@@ -164,6 +165,10 @@ void Detalhe::FormCreate(TObject* Sender) {
   nao_gravou = false;
   if (F_GerarParcelasContasPagar == nullptr)
     F_GerarParcelasContasPagar = Create<TF_GerarParcelasContasPagar>(&Application());
+  if (F_Titulo_Pagar_Detalhe_Custo == nullptr) {
+    F_Titulo_Pagar_Detalhe_Custo = Create<TF_Titulo_Pagar_Detalhe_Custo>(&Application());
+    F_Titulo_Pagar_Detalhe_Custo->LigaCustos(*DS_Custo_Titulo_Pagar, *DS_Total_Custo);
+  }
   CriaOrigens();
   // "Adiantamento" is offered only when advances may be chosen here.
   RG_Origem->Buttons(2).SetEnabled(AdiantamentoFornecedorDetalhe());
@@ -172,6 +177,7 @@ void Detalhe::FormCreate(TObject* Sender) {
 void Detalhe::FormDestroy(TObject*) {
   // Each dialog's destructor clears its global.
   if (F_GerarParcelasContasPagar != nullptr) Free(F_GerarParcelasContasPagar);
+  if (F_Titulo_Pagar_Detalhe_Custo != nullptr) Free(F_Titulo_Pagar_Detalhe_Custo);
 }
 
 // ---- Showing.

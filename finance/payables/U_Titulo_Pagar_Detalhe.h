@@ -150,6 +150,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TUpdateSQL* Upd_Custo_Titulo_Pagar;
   TQuery* Q_Total_Custo;
   TDataSource* DS_Total_Custo;
+  TDBText* DBTextValorTitulo;  // "Valor Título"
+  TDBText* DBTextDistribuido;  // "Distribuído"
+  TLabel* LabelADistribuir;    // "A Distribuir"
 
   // ---- "Favorecido" (tbFavorecido).
   TTabSheet* tbFavorecido;
@@ -427,6 +430,13 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void b_adicionaClick(TObject* Sender);
   void b_modificaClick(TObject* Sender);
   void b_excluiClick(TObject* Sender);
+  void Q_Custo_Titulo_PagarAfterOpen(TDataSet& DataSet);
+  void Q_Custo_Titulo_PagarAfterInsert(TDataSet& DataSet);
+  void Q_Custo_Titulo_PagarBeforePost(TDataSet& DataSet);
+  void Q_Custo_Titulo_PagarAfterPost(TDataSet& DataSet);
+  void Q_Custo_Titulo_PagarBeforeDelete(TDataSet& DataSet);
+  void Q_Custo_Titulo_PagarAfterScroll(TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(TDataSet& DataSet);
 
   // ---- Occurrences.
   void b_add_ocorrenciaClick(TObject* Sender);

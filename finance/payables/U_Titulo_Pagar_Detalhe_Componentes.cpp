@@ -578,6 +578,7 @@ void TF_Titulo_Pagar_Detalhe::LigaLista(TDataSource& Titulo) {
   for (const Controle<TDBDateEdit>& c : kDatas) (f.*c.membro)->SetDataSource(&Titulo);
   for (const Controle<TDBText>& c : kTextos) (f.*c.membro)->SetDataSource(&Titulo);
   RG_Origem->SetDataSource(&Titulo);
+  DBTextValorTitulo->SetDataSource(&Titulo);
   DBComboBox1->SetDataSource(&Titulo);
   edmObservacao->SetDataSource(&Titulo);
   edmObservacaoPagEletronico->SetDataSource(&Titulo);

@@ -18,8 +18,9 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* AOwner)
 }
 
 Variant TF_PesquisaGlobal2::Open(std::string_view SQL, int ResultField, int DefaultField,
-                                 int DefaultOperator, pgStyle Style) {
-  return Abre(SQL, ResultField, DefaultField, DefaultOperator, Style, {}, {});
+                                 int DefaultOperator, pgStyle Style,
+                                 const ValoresCondicao& Valores) {
+  return Abre(SQL, ResultField, DefaultField, DefaultOperator, Style, {}, Valores);
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) {

@@ -16,9 +16,10 @@ class TF_PesquisaGlobal2 : public pesquisa::TPesquisaPorColuna {
   TButton* B_Pesquisa;
   TQuery& Query;
 
-  // Column ResultField (from 1) of the chosen row; Null on Cancel.
+  // Column ResultField (from 1) of the chosen row; Null on Cancel. The
+  // caller's Valores are bound by name into its statement.
   Variant Open(std::string_view SQL, int ResultField, int DefaultField, int DefaultOperator,
-               pgStyle Style);
+               pgStyle Style, const ValoresCondicao& Valores = {});
   void B_PesquisaClick(TObject* Sender);
 };
 

@@ -373,6 +373,52 @@ TEST(ScriptedOpen, TheContractsPayablesTabNeverShowsThePayableList) {
   EXPECT_FALSE(Contem(r.saida, "janela TF_Titulo_Pagar ")) << r.saida;
 }
 
+TEST(ScriptedOpen, ACostLineOfADiscountPayableIsAddedAndTheRestShown) {
+  const auto r =
+      Abre({"finpatch", "--as-of", "17/12/2026"},
+           "retype edtDataInicial 01/10/2026\n"
+           "retype edtDataFinal 31/12/2026\n"
+           "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+           "click B_Localiza\n"
+           "select grdContratoCambio 2\n"
+           "click B_Altera\n"
+           "page PageControl1 TabTitulosPagarDesagio\n"
+           "# Payable 10 (1.200,00 in one line) opened for a change.\n"
+           "select grdTitulosPagarDesagio 2\n"
+           "click btnTitulosPagarDesagioAlterar\n"
+           "expect janela TF_Titulo_Pagar_Detalhe\n"
+           "page PageControl1 TabSheet2\n"
+           "answer Yes\n"
+           "click b_exclui\n"
+           "expect Atenção! Faltam 1.200,00 a serem distribuídos na apuração dos custos!!!\n"
+           "click b_adiciona\n"
+           "expect janela TF_Titulo_Pagar_Detalhe_Custo\n"
+           "retype DBEdit1 1000\n"
+           "retype DBEdit3 3102\n"
+           "retype DBEdit2 30\n"
+           "click B_Grava\n"
+           "show\n"
+           "expect > 1.000,00 | (30) EXPEDIÇÃO | (3102) FRETES E CARRETOS\n"
+           "show\n"
+           "expect LabelADistribuir: 200,00\n"
+           "sql SELECT VALOR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO FROM "
+           "ZUMAR_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 10\n"
+           "click B_Sair\n"
+           "show\n"
+           "expect janela TF_ContratoCambioDetalhe\n"
+           "close\n"
+           "show\n"
+           "expect janela TF_ContratoCambio \"Contratos de Câmbio\"\n"
+           "click B_Sair\n");
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  EXPECT_FALSE(Contem(r.saida, "Dados alterados")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "1000\t3102\t30\n")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "TSpeedButton b_parcela (oculto")) << r.saida;
+  EXPECT_FALSE(Contem(r.saida, "G&erar Parcelas")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
 // The company-1 contracts of the last quarter, contract `linha` opened for a change.
 std::string AbreContrato(int linha) {
   return "retype edtDataInicial 01/10/2026\n"

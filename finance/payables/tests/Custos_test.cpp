@@ -104,7 +104,6 @@ TEST_F(Custos, AnUnbalancedDistributionKeepsTheTitleInEditAndClearsTheNewInstall
   RateioObrigatorio(4, "1");
   SemLinhas(3);
   TF_Titulo_Pagar_Detalhe& d = Detalhe(3);
-  F_GerarParcelasContasPagar = Create<TF_GerarParcelasContasPagar>(&d);
   F_GerarParcelasContasPagar->v_new_sequencial = 77;
   EXPECT_THROW(d.Verifica_Rateio(), EAbort);
   EXPECT_EQ(d.MainTable->State(), dsEdit);
