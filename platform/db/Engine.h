@@ -1,9 +1,11 @@
 #pragma once
-// The layer's link to the engine: translation of a statement in the Oracle
-// dialect, running it, and a prepared statement that reads rows. Internal to
-// platform/db (fields and queries use it; nothing above should).
+// The layer's link to the engine: one connection's engine translates a
+// statement in the Oracle dialect, runs it, and opens a prepared read. Two
+// engines stand behind it: the embedded SQLite and a PostgreSQL server.
+// Internal to platform/db (fields and queries use it; nothing above should).
 //
 // Errors: EDatabaseError carrying the engine's code and the statement.
+// Threads: one connection, one thread at a time.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +16,6 @@
 #include "platform/db/DBTypes.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace zumar::db {
 
@@ -32,42 +33,49 @@ struct ColumnInfo {
 
 struct Translated {
   StatementKind kind = StatementKind::Other;
-  std::string sqlite_sql;               // empty for Block and NoOp
-  std::vector<std::string> parameters;  // bind names in ?1..?N order
+  std::string sql;                      // the engine's text; empty for Block and NoOp
+  std::vector<std::string> parameters;  // bind names in the engine's bind order
   std::vector<ColumnInfo> columns;      // typed result columns of a SELECT (may be empty)
   std::shared_ptr<const void> native;   // the dialect layer's own translation
 };
 
-std::shared_ptr<const Translated> Translate(sqlite3* db, std::string_view oracle_sql);
-// Runs anything but a row-returning read; returns the rows affected.
-std::int64_t Execute(sqlite3* db, const Translated& statement, const std::vector<SqlValue>& values,
-                     std::string_view original_sql);
-// Installs the dialect's functions on a connection this layer opened itself.
-void InstallDialect(sqlite3* db);
-
-[[noreturn]] void ThrowEngineError(sqlite3* db, int code, std::string_view sql);
-
-// A prepared read, finalised when it goes out of scope.
+// A prepared read; its statement is released when it goes out of scope.
 class Cursor {
  public:
-  Cursor(sqlite3* db, const Translated& statement, const std::vector<SqlValue>& values,
-         std::string_view original_sql);
-  ~Cursor();
-  Cursor(const Cursor&) = delete;
-  Cursor& operator=(const Cursor&) = delete;
-
-  bool Step();  // false at the end
-  int ColumnCount() const;
-  std::string ColumnName(int column) const;
-  TFieldType DeclaredType(int column) const;  // from the column's declared (Oracle) type
-  TFieldType StoredType(int column) const;    // from the current row's value
-  void Read(int column, SqlValue& into) const;
-  void Pack(int column, RowPacker& packer) const;
-
- private:
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-  std::string sql_;
+  virtual ~Cursor() = default;
+  virtual bool Step() = 0;  // false at the end
+  virtual int ColumnCount() const = 0;
+  virtual std::string ColumnName(int column) const = 0;
+  virtual TFieldType DeclaredType(int column) const = 0;  // from the column's declared type
+  virtual TFieldType StoredType(int column) const = 0;    // from the current row's value
+  virtual void Read(int column, SqlValue& into) const = 0;
+  virtual void Pack(int column, RowPacker& packer) const = 0;
 };
+
+class Engine {
+ public:
+  virtual ~Engine() = default;
+  virtual std::shared_ptr<const Translated> Translate(std::string_view oracle_sql) = 0;
+  // Runs anything but a row-returning read; returns the rows affected.
+  virtual std::int64_t Execute(const Translated& statement, const std::vector<SqlValue>& values,
+                               std::string_view original_sql) = 0;
+  virtual std::unique_ptr<Cursor> Open(const Translated& statement,
+                                       const std::vector<SqlValue>& values,
+                                       std::string_view original_sql) = 0;
+  virtual bool InTransaction() const = 0;
+  // Transaction control and the engine's own SQL, untranslated.
+  virtual void ExecDirect(std::string_view engine_sql) = 0;
+  // A savepoint inside the open transaction, or opening one when there is none.
+  virtual void Savepoint(const std::string& name) = 0;
+  virtual void RollbackTo(const std::string& name) = 0;
+  virtual void Release(const std::string& name) = 0;
+  // The native connection (sqlite3* or PGconn*).
+  virtual void* Native() const = 0;
+};
+
+// The host's SQLite connection with the dialect installed; never closed here.
+std::unique_ptr<Engine> BindSQLite(sqlite3* db);
+// A SQLite database this layer opens (path or URI) and closes.
+std::unique_ptr<Engine> OpenSQLite(const std::string& path);
 
 }  // namespace zumar::db

@@ -1,7 +1,5 @@
 #include "platform/db/TDatabase.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -70,11 +68,6 @@ std::string Literal(const db::SqlValue& value) {
 
 }  // namespace
 
-struct TDatabase::Owned {
-  sqlite3* db = nullptr;
-  ~Owned() { sqlite3_close_v2(db); }
-};
-
 TDatabase::TDatabase(std::string_view name) {
   if (!name.empty()) SetDatabaseName(name);
 }
@@ -109,13 +102,11 @@ void TDatabase::SetDatabaseName(std::string_view name) {
 }
 
 void TDatabase::SetHandle(sqlite3* handle) {
-  if (handle == handle_) return;
-  if (owned_) {
-    CloseDataSets();
-    owned_.reset();
-  }
-  if (handle) db::InstallDialect(handle);
-  handle_ = handle;
+  if (engine_ && handle == engine_->Native()) return;
+  if (owned_) CloseDataSets();
+  std::unique_ptr<db::Engine> bound = handle ? db::BindSQLite(handle) : nullptr;
+  engine_ = std::move(bound);
+  owned_ = false;
 }
 
 void TDatabase::Open() {
@@ -124,26 +115,20 @@ void TDatabase::Open() {
   if (path.empty())
     throw EDatabaseError("Banco de dados '" + name_ +
                          "' sem conexão e sem o parâmetro SERVER NAME");
-  auto owned = std::make_unique<Owned>();
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &owned->db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-  if (rc != SQLITE_OK) db::ThrowEngineError(owned->db, rc, {});
-  db::InstallDialect(owned->db);
-  handle_ = owned->db;
-  owned_ = std::move(owned);
+  engine_ = db::OpenSQLite(path);
+  owned_ = true;
   if (AfterConnect) AfterConnect(*this);
 }
 
 void TDatabase::Close() {
   CloseDataSets();
-  owned_.reset();
-  handle_ = nullptr;
+  engine_.reset();
+  owned_ = false;
 }
 
-sqlite3* TDatabase::CheckedHandle() {
-  if (!handle_) Open();
-  return handle_;
+db::Engine& TDatabase::CheckedEngine() {
+  if (!engine_) Open();
+  return *engine_;
 }
 
 void TDatabase::SetParams(const std::vector<std::string>& lines) {
@@ -186,11 +171,11 @@ void TDatabase::UnregisterDataSet(TDataSet* dataset) {
 }
 
 bool TDatabase::InTransaction() const {
-  return handle_ && !sqlite3_get_autocommit(handle_);
+  return engine_ && engine_->InTransaction();
 }
 
 void TDatabase::StartTransaction() {
-  CheckedHandle();
+  CheckedEngine();
   if (InTransaction()) throw EDatabaseError("Já existe uma transação ativa");
   ExecDirect("BEGIN");
 }
@@ -212,12 +197,28 @@ void TDatabase::Trace(std::string_view sql, const std::vector<db::SqlValue>& val
   OnTrace(entry);
 }
 
-void TDatabase::ExecDirect(std::string_view sqlite_sql) {
-  sqlite3* handle = CheckedHandle();
-  Trace(sqlite_sql, {});
-  const std::string sql(sqlite_sql);
-  const int rc = sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) db::ThrowEngineError(handle, rc, sql);
+void TDatabase::ExecDirect(std::string_view engine_sql) {
+  db::Engine& engine = CheckedEngine();
+  Trace(engine_sql, {});
+  engine.ExecDirect(engine_sql);
+}
+
+void TDatabase::Savepoint(const std::string& name) {
+  db::Engine& engine = CheckedEngine();
+  Trace("SAVEPOINT " + name, {});
+  engine.Savepoint(name);
+}
+
+void TDatabase::RollbackTo(const std::string& name) {
+  db::Engine& engine = CheckedEngine();
+  Trace("ROLLBACK TO " + name, {});
+  engine.RollbackTo(name);
+}
+
+void TDatabase::Release(const std::string& name) {
+  db::Engine& engine = CheckedEngine();
+  Trace("RELEASE " + name, {});
+  engine.Release(name);
 }
 
 }  // namespace zumar

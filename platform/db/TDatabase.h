@@ -27,6 +27,9 @@
 struct sqlite3;
 
 namespace zumar {
+namespace db {
+class Engine;
+}
 
 class TDataSet;
 class TQuery;
@@ -50,8 +53,7 @@ class TDatabase {
 
   // Binding to the host's connection; nullptr unbinds. Binding runs no AfterConnect.
   void SetHandle(sqlite3* handle);
-  sqlite3* Handle() const { return handle_; }
-  bool Connected() const { return handle_ != nullptr; }
+  bool Connected() const { return engine_ != nullptr; }
   // Opens a connection of its own from the parameters, then AfterConnect.
   void Open();
   // Closes the datasets, then the connection it opened itself; a bound handle is only unbound.
@@ -76,17 +78,20 @@ class TDatabase {
   std::function<void(const TTraceEntry&)> OnTrace;
 
   // For queries.
-  sqlite3* CheckedHandle();  // connects from the parameters when needed
+  db::Engine& CheckedEngine();  // connects from the parameters when needed
   void RegisterDataSet(TDataSet* dataset);
   void UnregisterDataSet(TDataSet* dataset);
   void Trace(std::string_view sql, const std::vector<db::SqlValue>& values) const;
-  void ExecDirect(std::string_view sqlite_sql);  // engine SQL, no translation
+  void ExecDirect(std::string_view engine_sql);  // engine SQL, no translation
+  // A savepoint in the open transaction (opening one when there is none).
+  void Savepoint(const std::string& name);
+  void RollbackTo(const std::string& name);
+  void Release(const std::string& name);
 
  private:
-  struct Owned;
   std::string name_;
-  sqlite3* handle_ = nullptr;
-  std::unique_ptr<Owned> owned_;  // a connection opened by Open
+  std::unique_ptr<db::Engine> engine_;
+  bool owned_ = false;  // the connection was opened by Open
   std::vector<std::string> params_;
   std::vector<TDataSet*> datasets_;
 };

@@ -76,17 +76,18 @@ std::vector<db::SqlValue> TQuery::ValuesFor(const std::vector<std::string>& name
 
 void TQuery::InternalOpen() {
   TDatabase& database = Database();
-  sqlite3* handle = database.CheckedHandle();
+  db::Engine& engine = database.CheckedEngine();
   BindFromMaster();
   const std::string text = db::ParseSQL(SQL.Text()).text;
-  const auto statement = db::Translate(handle, text);
+  const auto statement = engine.Translate(text);
   if (statement->kind != db::StatementKind::Select)
     throw EDatabaseError(
         (Name.empty() ? std::string() : Name + ": ") + "O comando não retorna um conjunto de dados",
         0, text);
   const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
-  database.Trace(statement->sqlite_sql, values);
-  db::Cursor cursor(handle, *statement, values, text);
+  database.Trace(statement->sql, values);
+  const std::unique_ptr<db::Cursor> opened = engine.Open(*statement, values, text);
+  db::Cursor& cursor = *opened;
   const int count = cursor.ColumnCount();
   const bool typed = static_cast<int>(statement->columns.size()) == count;
   bool more = cursor.Step();
@@ -125,21 +126,20 @@ void TQuery::InternalClose() {
 
 void TQuery::ExecSQL() {
   TDatabase& database = Database();
-  sqlite3* handle = database.CheckedHandle();
+  db::Engine& engine = database.CheckedEngine();
   const std::string text = db::ParseSQL(SQL.Text()).text;
-  const auto statement = db::Translate(handle, text);
+  const auto statement = engine.Translate(text);
   const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
-  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sqlite_sql,
-                 values);
-  rows_affected_ = static_cast<int>(db::Execute(handle, *statement, values, text));
+  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sql, values);
+  rows_affected_ = static_cast<int>(engine.Execute(*statement, values, text));
 }
 
 void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
   if (IsCommentOnly(oracle_sql)) return;
   TDatabase& database = Database();
-  sqlite3* handle = database.CheckedHandle();
+  db::Engine& engine = database.CheckedEngine();
   const std::string text = db::ParseSQL(oracle_sql).text;
-  const auto statement = db::Translate(handle, text);
+  const auto statement = engine.Translate(text);
   if (statement->kind == db::StatementKind::NoOp) return;
   const std::vector<db::SqlValue> old_values = OldValues(record);
   const std::vector<db::SqlValue> new_values = NewValues(record);
@@ -158,9 +158,8 @@ void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
     field = FindField(name);
     values.push_back(field ? current[static_cast<size_t>(field->Index())] : db::SqlValue{});
   }
-  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sqlite_sql,
-                 values);
-  const std::int64_t affected = db::Execute(handle, *statement, values, text);
+  database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sql, values);
+  const std::int64_t affected = engine.Execute(*statement, values, text);
   // A block reports no count of its own; a plain statement must hit its one row.
   if (statement->kind != db::StatementKind::Block && affected != 1)
     throw EDatabaseError("Update failed", 0, oracle_sql);
@@ -184,12 +183,12 @@ void TQuery::ApplyUpdates() {
     throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
                          "Não há objeto de atualização para gravar as alterações");
   TDatabase& database = Database();
-  database.CheckedHandle();
+  database.CheckedEngine();
   // A savepoint of its own: a failure undoes only this apply, inside the
   // caller's transaction or, without one, entirely.
   static std::atomic<int> counter{0};
   const std::string savepoint = "zumar_apply_" + std::to_string(++counter);
-  database.ExecDirect("SAVEPOINT " + savepoint);
+  database.Savepoint(savepoint);
   try {
     for (const Record* record : ChangeLog()) {
       const TSQLLines& lines = record->status == usInserted   ? UpdateObject->InsertSQL
@@ -200,8 +199,8 @@ void TQuery::ApplyUpdates() {
   } catch (...) {
     if (database.InTransaction()) {
       try {
-        database.ExecDirect("ROLLBACK TO " + savepoint);
-        database.ExecDirect("RELEASE " + savepoint);
+        database.RollbackTo(savepoint);
+        database.Release(savepoint);
       } catch (...) {
         // The original error is the one worth reporting.
       }
@@ -209,7 +208,7 @@ void TQuery::ApplyUpdates() {
     throw;
   }
   // A block that committed has already ended the savepoint with its transaction.
-  if (database.InTransaction()) database.ExecDirect("RELEASE " + savepoint);
+  if (database.InTransaction()) database.Release(savepoint);
 }
 
 void TQuery::MasterLink::Refresh() {

@@ -60,10 +60,10 @@ Fixture& Data() {
 
 void BM_PlainStepLoop(benchmark::State& state) {
   Fixture& data = Data();
-  const auto translated = db::Translate(data.handle, kSelect);
+  const auto translated = db::BindSQLite(data.handle)->Translate(kSelect);
   for (auto _ : state) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(data.handle, translated->sqlite_sql.c_str(), -1, &stmt, nullptr);
+    sqlite3_prepare_v2(data.handle, translated->sql.c_str(), -1, &stmt, nullptr);
     const int columns = sqlite3_column_count(stmt);
     std::int64_t rows = 0;
     double sum = 0;
