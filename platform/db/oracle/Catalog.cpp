@@ -80,13 +80,12 @@ ColumnType ParseDeclaredType(const std::string& name, const std::string& declare
   return c;
 }
 
-std::optional<std::vector<ColumnType>> Catalog::Columns(const std::string& sqlite_table) {
-  if (db_ == nullptr) return std::nullopt;
-  std::string key = Upper(sqlite_table);
-  if (auto hit = cache_.find(key); hit != cache_.end()) return hit->second;
+namespace {
+
+std::optional<std::vector<ColumnType>> SqliteColumns(sqlite3* db, const std::string& key) {
   sqlite3_stmt* stmt = nullptr;
   std::optional<std::vector<ColumnType>> result;
-  if (sqlite3_prepare_v2(db_, "SELECT name, type FROM pragma_table_info(?1)", -1, &stmt, nullptr) ==
+  if (sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?1)", -1, &stmt, nullptr) ==
       SQLITE_OK) {
     sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     std::vector<ColumnType> columns;
@@ -100,6 +99,20 @@ std::optional<std::vector<ColumnType>> Catalog::Columns(const std::string& sqlit
     if (!columns.empty()) result = std::move(columns);
   }
   sqlite3_finalize(stmt);
+  return result;
+}
+
+}  // namespace
+
+Catalog::Catalog(sqlite3* db) {
+  if (db != nullptr) reader_ = [db](const std::string& table) { return SqliteColumns(db, table); };
+}
+
+std::optional<std::vector<ColumnType>> Catalog::Columns(const std::string& sqlite_table) {
+  if (!reader_) return std::nullopt;
+  std::string key = Upper(sqlite_table);
+  if (auto hit = cache_.find(key); hit != cache_.end()) return hit->second;
+  auto result = reader_(key);
   cache_[key] = result;
   return result;
 }

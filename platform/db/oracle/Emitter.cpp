@@ -72,9 +72,31 @@ constexpr std::string_view kAllTabColumns =
     "FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
     "WHERE m.type IN ('table', 'view') AND instr(m.name, '__') > 1)";
 
+// ALL_TAB_COLUMNS on PostgreSQL: the columns of the system's schemas, with
+// the server's types named as Oracle names them.
+constexpr std::string_view kPgAllTabColumns =
+    "(SELECT c.table_schema::text AS \"OWNER\", c.table_name::text AS \"TABLE_NAME\", "
+    "c.column_name::text AS \"COLUMN_NAME\", CASE c.data_type WHEN 'numeric' THEN 'NUMBER' "
+    "WHEN 'character varying' THEN 'VARCHAR2' WHEN 'character' THEN 'CHAR' "
+    "WHEN 'timestamp without time zone' THEN 'DATE' WHEN 'bytea' THEN 'BLOB' "
+    "WHEN 'text' THEN 'CLOB' ELSE upper(c.data_type::text) END AS \"DATA_TYPE\", "
+    "c.character_maximum_length::numeric AS \"DATA_LENGTH\", "
+    "c.numeric_precision::numeric AS \"DATA_PRECISION\", c.numeric_scale::numeric AS "
+    "\"DATA_SCALE\", CASE c.is_nullable WHEN 'YES' THEN 'Y' ELSE 'N' END AS \"NULLABLE\", "
+    "c.ordinal_position::numeric AS \"COLUMN_ID\" FROM information_schema.columns AS c "
+    "WHERE c.table_schema NOT IN ('pg_catalog', 'information_schema'))";
+
+// Functions whose Oracle meaning PostgreSQL's own function of that name has.
+constexpr std::pair<std::string_view, std::string_view> kPgNative[] = {
+    {"ORA_UPPER", "upper"}, {"ORA_LOWER", "lower"}, {"ORA_INITCAP", "initcap"},
+    {"UNICODE", "ascii"},   {"ORA_FLOOR", "floor"}, {"ORA_CEIL", "ceil"},
+    {"ORA_POWER", "power"}, {"ORA_SQRT", "sqrt"},   {"ORA_CHR", "chr"},
+    {"MAX", "greatest"},    {"MIN", "least"},
+};
+
 class Emitter {
  public:
-  explicit Emitter(std::string_view text) : text_(text) {}
+  Emitter(std::string_view text, Target target) : text_(text), pg_(target == Target::PostgreSQL) {}
 
   [[noreturn]] void Unsupported(const std::string& construct, const Token& at) const {
     throw TranslationError("Construção não suportada: " + construct + " " + oracle::Where(at) +
@@ -106,10 +128,12 @@ class Emitter {
       case ExprKind::Number:
         return e.text;
       case ExprKind::String:
+        // Oracle keeps no empty text: '' is NULL (SQLite's functions treat it so).
+        if (pg_ && e.text.empty()) return "CAST(NULL AS text)";
         return Literal(e.text);
       case ExprKind::Param:
       case ExprKind::Variable:
-        return "?" + std::to_string(e.param_index + 1);
+        return Bind(e);
       case ExprKind::Name:
         Unsupported("nome não resolvido", e.at);
       case ExprKind::Column:
@@ -117,6 +141,10 @@ class Emitter {
       case ExprKind::Pseudo:
         return Pseudo(e);
       case ExprKind::Sequence:
+        if (pg_) {
+          return std::string(e.text == "NEXTVAL" ? "nextval(" : "currval(") +
+                 Literal(PgName(e.names)) + "::regclass)";
+        }
         return std::string(e.text == "NEXTVAL" ? "ORA_NEXTVAL(" : "ORA_CURRVAL(") +
                Literal(JoinDots(e.names)) + ")";
       case ExprKind::Unary:
@@ -169,6 +197,34 @@ class Emitter {
     return out;
   }
 
+  // A bind: ?N on SQLite; $N on PostgreSQL, cast to the type the statement
+  // gives it so that the server need not guess it from the value.
+  std::string Bind(const Expr& e) const {
+    const std::string n = std::to_string(e.param_index + 1);
+    if (!pg_) return "?" + n;
+    switch (e.type.type) {
+      case ValueType::Integer:
+      case ValueType::Float:
+        return "$" + n + "::numeric";
+      case ValueType::Text:
+        return "$" + n + "::text";
+      case ValueType::Date:
+        return "$" + n + "::timestamp(0)";
+      case ValueType::Blob:
+        return "$" + n + "::bytea";
+      case ValueType::Unknown:
+        break;
+    }
+    return "$" + n;
+  }
+
+  // An object's name on PostgreSQL: its Oracle schema is a schema there.
+  static std::string PgName(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) out += (i ? "." : "") + Quote(names[i]);
+    return out;
+  }
+
   std::string Pseudo(const Expr& e) {
     if (e.text == "SYSDATE") return "ORA_SYSDATE()";
     if (e.text == "USER") return "ORA_USER()";
@@ -199,6 +255,8 @@ class Emitter {
     if (other.type.type == ValueType::Date && e.kind == ExprKind::String)
       return "ORA_TO_DATE(" + Literal(e.text) + ")";
     if (TextMeetsNumber(e, other)) return "ORA_TO_NUMBER(" + Expression(e) + ")";
+    // The server types a bind before it sees the value: the text is compared as it is.
+    if (TextMeetsBind(e, other) && pg_) return Expression(e);
     if (TextMeetsBind(e, other))
       return "ORA_TEXT_TO_MEET(" + Expression(e) + ", " + Expression(other) + ")";
     return Expression(e);
@@ -259,6 +317,7 @@ class Emitter {
       return "(" + Expression(l) + " " + o + " " + *literal + ")";
     if (auto literal = PaddedLiteral(l, r))
       return "(" + *literal + " " + o + " " + Expression(r) + ")";
+    if (pg_) return "(rtrim(" + Expression(l) + ") " + o + " rtrim(" + Expression(r) + "))";
     return "((" + Expression(l) + ") COLLATE ORA_PAD " + o + " " + Expression(r) + ")";
   }
 
@@ -347,25 +406,34 @@ class Emitter {
       return Comparison(l, op, r);
     ValueType lt = l.type.type, rt = r.type.type;
     if (op == "-" && lt == ValueType::Date && rt == ValueType::Date) {
+      if (pg_)
+        return "(EXTRACT(EPOCH FROM (" + Expression(l) + ") - (" + Expression(r) +
+               "))::float8 / 86400)";
       return "(julianday(" + Expression(l) + ") - julianday(" + Expression(r) + "))";
     }
     if (lt == ValueType::Date && (op == "+" || op == "-")) {
+      if (pg_)
+        return "CAST(" + Expression(l) + " " + op + " (" + Expression(r) +
+               ") * INTERVAL '1 day' AS timestamp(0))";
       return "datetime(julianday(" + Expression(l) + ") " + op + " (" + Expression(r) + "))";
     }
     if (rt == ValueType::Date && op == "+") {
+      if (pg_)
+        return "CAST(" + Expression(r) + " + (" + Expression(l) +
+               ") * INTERVAL '1 day' AS timestamp(0))";
       return "datetime(julianday(" + Expression(r) + ") + (" + Expression(l) + "))";
     }
     if ((op == "+" || op == "-") && (lt == ValueType::Unknown || rt == ValueType::Unknown) &&
-        lt != ValueType::Date && rt != ValueType::Date) {
+        lt != ValueType::Date && rt != ValueType::Date && !pg_) {
       return std::string(op == "+" ? "ORA_ADD(" : "ORA_SUB(") + Expression(l) + ", " +
              Expression(r) + ")";
     }
-    if (op == "-" && rt == ValueType::Date)
+    if (op == "-" && rt == ValueType::Date && !pg_)
       return "ORA_SUB(" + Expression(l) + ", " + Expression(r) + ")";
     if (op == "/") {
       // Oracle divides numbers, never integers, and refuses a zero divisor.
       if (r.kind == ExprKind::Number && r.text.find_first_not_of("0.") != std::string::npos) {
-        return "(CAST(" + Expression(l) + " AS REAL) / " + r.text + ")";
+        return "(CAST(" + Expression(l) + (pg_ ? " AS float8) / " : " AS REAL) / ") + r.text + ")";
       }
       return "ORA_DIV(" + Expression(l) + ", " + Expression(r) + ")";
     }
@@ -411,12 +479,32 @@ class Emitter {
       } else if (a->type.type == ValueType::Text) {
         part = "COALESCE(" + Expression(*a) + ", '')";
       } else {
-        part = "COALESCE(ORA_TO_CHAR(" + Expression(*a) + "), '')";
+        part = "COALESCE(" + ToChar(*a) + ", '')";
       }
       out += (out.empty() ? "" : " || ") + part;
     }
     if (out.empty()) return "NULL";
     return "NULLIF(" + out + ", '')";
+  }
+
+  // A value as TO_CHAR writes it without a mask. PostgreSQL chooses a
+  // function by its argument's type, which the statement tells here.
+  std::string ToChar(const Expr& e) {
+    if (!pg_) return "ORA_TO_CHAR(" + Expression(e) + ")";
+    const ValueType t = e.type.type;
+    if (t == ValueType::Date) return "ORA_TO_CHAR_DATE(" + Expression(e) + ")";
+    if (IsNumeric(t)) return "ORA_TO_CHAR_NUMBER(" + Expression(e) + ")";
+    return "CAST(" + Expression(e) + " AS text)";
+  }
+
+  // A function of the SQLite target under its PostgreSQL name.
+  std::string FunctionName(std::string_view name) const {
+    if (pg_) {
+      for (auto [sqlite, postgres] : kPgNative) {
+        if (sqlite == name) return std::string(postgres);
+      }
+    }
+    return std::string(name);
   }
 
   std::string Args(const Expr& e, std::size_t from = 0) {
@@ -435,11 +523,12 @@ class Emitter {
     std::string body;
     switch (f.emit) {
       case Emit::Rename:
-        body = std::string(f.sqlite) + "(" + (e.distinct ? "DISTINCT " : "") +
-               (e.star ? "*" : Args(e)) + ")";
+        body =
+            (e.over || f.role == Role::Aggregate ? std::string(f.sqlite) : FunctionName(f.sqlite)) +
+            "(" + (e.distinct ? "DISTINCT " : "") + (e.star ? "*" : Args(e)) + ")";
         break;
       case Emit::TextFn:
-        body = "NULLIF(" + std::string(f.sqlite) + "(" + Args(e) + "), '')";
+        body = "NULLIF(" + FunctionName(f.sqlite) + "(" + Args(e) + "), '')";
         break;
       case Emit::Special:
         body = Special(e, f);
@@ -448,6 +537,9 @@ class Emitter {
     if (e.over) body += " OVER (" + Window(*e.over) + ")";
     return body;
   }
+
+  // Equality that holds for two NULLs.
+  std::string Is() const { return pg_ ? "IS NOT DISTINCT FROM" : "IS"; }
 
   std::string Special(const Expr& e, const FunctionInfo& f) {
     const std::string& name = e.names[0];
@@ -467,11 +559,11 @@ class Emitter {
         if (search.kind == ExprKind::Null) {
           out += " WHEN " + subject + " IS NULL";
         } else if (BlankPadded(subject_expr) && BlankPadded(search)) {
-          out += " WHEN " + PaddedComparison(subject_expr, "IS", search);
+          out += " WHEN " + PaddedComparison(subject_expr, Is(), search);
         } else if (kind != ValueType::Unknown) {
-          out += " WHEN " + subject + " IS " + ConvertedTo(search, kind);
+          out += " WHEN " + subject + " " + Is() + " " + ConvertedTo(search, kind);
         } else {
-          out += " WHEN " + subject + " IS " + Compared(search, subject_expr);
+          out += " WHEN " + subject + " " + Is() + " " + Compared(search, subject_expr);
         }
         out += " THEN " + Expression(*e.args[i + 1]);
       }
@@ -481,7 +573,7 @@ class Emitter {
     if (name == "GREATEST" || name == "LEAST") {
       // The later arguments are converted to the first one's type before they are compared.
       const ValueType kind = e.args[0]->type.type;
-      std::string out = std::string(f.sqlite) + "(";
+      std::string out = FunctionName(f.sqlite) + "(";
       for (std::size_t i = 0; i < e.args.size(); ++i)
         out += (i ? ", " : "") + ConvertedTo(*e.args[i], kind);
       return out + ")";
@@ -512,6 +604,8 @@ class Emitter {
     }
     if (name == "TO_CHAR") {
       ValueType t = e.args[0]->type.type;
+      if (pg_ && t != ValueType::Date && !IsNumeric(t) && e.args.size() == 1)
+        return ToChar(*e.args[0]);
       std::string fn = t == ValueType::Date ? "ORA_TO_CHAR_DATE"
                        : IsNumeric(t)       ? "ORA_TO_CHAR_NUMBER"
                                             : "ORA_TO_CHAR";
@@ -520,8 +614,10 @@ class Emitter {
     if (name == "TRUNC" || name == "ROUND") {
       ValueType t = e.args[0]->type.type;
       if (t == ValueType::Date) {
-        if (name == "TRUNC" && e.args.size() == 1)
+        if (name == "TRUNC" && e.args.size() == 1) {
+          if (pg_) return "CAST(date_trunc('day', " + Expression(*e.args[0]) + ") AS timestamp(0))";
           return "strftime('%Y-%m-%d 00:00:00', " + Expression(*e.args[0]) + ")";
+        }
         return std::string(f.sqlite) + "_DATE(" + Args(e) + ")";
       }
       if (IsNumeric(t)) return std::string(f.sqlite) + "_NUMBER(" + Args(e) + ")";
@@ -567,6 +663,8 @@ class Emitter {
         {"YEAR", "%Y"}, {"MONTH", "%m"},  {"DAY", "%d"},
         {"HOUR", "%H"}, {"MINUTE", "%M"}, {"SECOND", "%S"}};
     for (auto [field, format] : kFormats) {
+      if (e.text == field && pg_)
+        return "CAST(EXTRACT(" + e.text + " FROM " + Expression(*e.args[0]) + ") AS integer)";
       if (e.text == field) {
         return "CAST(strftime('" + std::string(format) + "', " + Expression(*e.args[0]) +
                ") AS INTEGER)";
@@ -583,7 +681,7 @@ class Emitter {
         return "ORA_TO_NUMBER(" + Expression(*e.args[0]) + ")";
       case ValueType::Text: {
         // VARCHAR2(n) cuts to n characters; CHAR(n) also pads to n.
-        std::string text = "ORA_TO_CHAR(" + Expression(*e.args[0]) + ")";
+        std::string text = ToChar(*e.args[0]);
         if (e.type.size < 1) return text;
         return "ORA_FIT_TEXT(" + text + ", " + std::to_string(e.type.size) +
                (e.type.fixed ? ", 2)" : ", 1)");
@@ -626,11 +724,13 @@ class Emitter {
 
   std::string Query(const Select& s) {
     std::string out = Core(s, s.compound.empty() ? &s.order_by : nullptr);
-    if (!s.compound.empty() && !s.where_rownum.empty()) out = "SELECT * FROM (" + out + ")";
+    if (!s.compound.empty() && !s.where_rownum.empty())
+      out = "SELECT * FROM (" + out + ")" + (pg_ ? " AS " + Unnamed() : "");
     for (const auto& [op, arm] : s.compound) {
       std::string part = Core(*arm, nullptr);
       // SQLite takes LIMIT only on a compound's last arm.
-      if (!arm->where_rownum.empty()) part = "SELECT * FROM (" + part + ")";
+      if (!arm->where_rownum.empty())
+        part = "SELECT * FROM (" + part + ")" + (pg_ ? " AS " + Unnamed() : "");
       out += " " + op + " " + part;
     }
     if (!s.compound.empty()) {
@@ -643,13 +743,14 @@ class Emitter {
     std::string alias = !src.alias.empty() ? src.alias : src.names.empty() ? "" : src.names.back();
     switch (src.kind) {
       case SourceKind::Table:
-        return Quote(src.sqlite_name) + " AS " + Quote(alias);
+        return (pg_ ? PgName(src.names) : Quote(src.sqlite_name)) + " AS " + Quote(alias);
       case SourceKind::Dual:
         return "(SELECT 'X' AS \"DUMMY\") AS " + Quote(alias);
       case SourceKind::Catalog:
-        return std::string(kAllTabColumns) + " AS " + Quote(alias);
+        return std::string(pg_ ? kPgAllTabColumns : kAllTabColumns) + " AS " + Quote(alias);
       case SourceKind::Subquery:
-        return "(" + Query(*src.query) + ")" + (src.alias.empty() ? "" : " AS " + Quote(src.alias));
+        return "(" + Query(*src.query) + ")" +
+               (src.alias.empty() ? (pg_ ? " AS " + Unnamed() : "") : " AS " + Quote(src.alias));
     }
     return {};
   }
@@ -837,7 +938,7 @@ class Emitter {
   }
 
   std::string Target(const DmlTarget& t, bool with_alias) {
-    std::string out = Quote(t.sqlite_name);
+    std::string out = pg_ ? PgName(t.names) : Quote(t.sqlite_name);
     std::string alias = t.alias.empty() ? t.names.back() : t.alias;
     if (with_alias) out += " AS " + Quote(alias);
     return out;
@@ -912,17 +1013,22 @@ class Emitter {
     return out;
   }
 
+  // PostgreSQL wants a name for every subquery in FROM.
+  std::string Unnamed() { return Quote("SUBQUERY__" + std::to_string(++unnamed_)); }
+
   std::string_view text_;
+  bool pg_;
+  int unnamed_ = 0;
 };
 
 }  // namespace
 
-std::string EmitStatement(const Statement& statement, std::string_view text) {
-  return Emitter(text).Statement(statement);
+std::string EmitStatement(const Statement& statement, std::string_view text, Target target) {
+  return Emitter(text, target).Statement(statement);
 }
 
-std::string EmitExpression(const Expr& expr, std::string_view text) {
-  return Emitter(text).Expression(expr);
+std::string EmitExpression(const Expr& expr, std::string_view text, Target target) {
+  return Emitter(text, target).Expression(expr);
 }
 
 }  // namespace zumar::oracle

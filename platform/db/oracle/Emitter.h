@@ -1,7 +1,8 @@
 #pragma once
-// Writes a typed tree as SQLite SQL with Oracle's meaning (one function per
-// node kind). Bind parameters become ?N, N being the 1-based index the typer
-// gave them. Throws TranslationError for what SQLite cannot express.
+// Writes a typed tree as SQLite or PostgreSQL SQL with Oracle's meaning (one
+// function per node kind). Bind parameters become ?N (SQLite) or $N
+// (PostgreSQL), N being the 1-based index the typer gave them. Throws
+// TranslationError for what the engine cannot express.
 
 #include <string>
 
@@ -9,7 +10,8 @@
 
 namespace zumar::oracle {
 
-std::string EmitStatement(const Statement& statement, std::string_view text);
-std::string EmitExpression(const Expr& expr, std::string_view text);
+std::string EmitStatement(const Statement& statement, std::string_view text,
+                          Target target = Target::SQLite);
+std::string EmitExpression(const Expr& expr, std::string_view text, Target target = Target::SQLite);
 
 }  // namespace zumar::oracle

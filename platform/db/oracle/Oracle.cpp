@@ -212,7 +212,9 @@ namespace {
 
 constexpr std::size_t kCacheLimit = 4096;
 
-std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, bool& cacheable) {
+std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, bool& cacheable,
+                                         Target target = Target::SQLite,
+                                         const ColumnReader* reader = nullptr) {
   auto t = std::make_shared<Translation>();
   std::vector<ValueType> types;
   for (const auto& tok : Tokenize(text)) {
@@ -221,6 +223,9 @@ std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, boo
   t->parameter_types = types;
   Parser parser(text);
   if (IsBlockStart(Tokenize(text))) {
+    if (target != Target::SQLite)
+      throw TranslationError("Bloco PL/SQL não suportado neste banco de dados: " +
+                             std::string(text));
     t->kind = StatementKind::Block;
     t->block = ParseBlock(parser, db, t->parameters, t->parameter_types, cacheable);
     t->parameter_types.resize(t->parameters.size(), ValueType::Unknown);
@@ -236,7 +241,7 @@ std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, boo
     return t;
   }
   if (st.kind == StatementKind::NoOp) return t;
-  Catalog catalog(db);
+  Catalog catalog = reader != nullptr ? Catalog(*reader) : Catalog(db);
   TypingContext cx;
   cx.catalog = &catalog;
   cx.text = text;
@@ -244,12 +249,20 @@ std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, boo
   cx.parameter_types = &t->parameter_types;
   TypeStatement(st, cx);
   cacheable = cx.all_tables_known;
-  t->sqlite_sql = EmitStatement(st, text);
+  t->sqlite_sql = EmitStatement(st, text, target);
   if (st.kind == StatementKind::Select) t->columns = st.select->columns;
   return t;
 }
 
 }  // namespace
+
+std::shared_ptr<const Translation> TranslateFor(Target target, const ColumnReader& columns,
+                                                std::string_view oracle_sql, bool* cacheable) {
+  bool known = true;
+  auto t = Build(nullptr, oracle_sql, known, target, &columns);
+  if (cacheable != nullptr) *cacheable = known;
+  return t;
+}
 
 std::shared_ptr<const Translation> Translate(sqlite3* db, std::string_view oracle_sql) {
   ConnectionState& state = StateOf(db);

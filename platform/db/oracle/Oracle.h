@@ -13,7 +13,9 @@
 // at a time (the connection's own rule); different connections are independent.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -40,11 +42,15 @@ struct ColumnType {
 
 enum class StatementKind { Select, Insert, Update, Delete, Block, NoOp, Other };
 
+// The engine a statement is written for.
+enum class Target { SQLite, PostgreSQL };
+
 struct Block;  // a parsed anonymous PL/SQL block (opaque to callers)
 
 struct Translation {
   StatementKind kind = StatementKind::Other;
-  // Ready for sqlite3_prepare_v2; empty for Block and NoOp.
+  // The engine's text, ready for sqlite3_prepare_v2 (or, from TranslateFor
+  // with Target::PostgreSQL, for the server); empty for Block and NoOp.
   std::string sqlite_sql;
   // Distinct bind names in order of first appearance, spelled as first written
   // (":1" → "1"); they match ignoring case. sqlite_sql binds parameter i at ?(i+1).
@@ -96,6 +102,18 @@ SessionSettings& Session(sqlite3* db);
 
 // Translates one statement (or anonymous block); cached by text per connection.
 std::shared_ptr<const Translation> Translate(sqlite3* db, std::string_view oracle_sql);
+
+// The declared (Oracle) columns of a table named as SqliteName writes it
+// ("ZUMAR_FIN__TITULO_PAGAR"), or nothing when the engine has no such table.
+using ColumnReader =
+    std::function<std::optional<std::vector<ColumnType>>(const std::string& table)>;
+// Translates one statement for an engine whose catalogue `columns` reads; no
+// cache. `cacheable`, when given, tells whether every table it names was
+// found (a statement typed without its tables is worth translating again).
+// Blocks are refused on a target other than SQLite.
+std::shared_ptr<const Translation> TranslateFor(Target target, const ColumnReader& columns,
+                                                std::string_view oracle_sql,
+                                                bool* cacheable = nullptr);
 
 // Bind names of a text without translating it (same spelling and order as
 // Translation::parameters).

@@ -1,0 +1,439 @@
+// The server engine: statements translated for PostgreSQL and sent through
+// libpq with every value bound.
+
+#include <libpq-fe.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+#include <unordered_map>
+
+#include "platform/db/Dialect.h"
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/Postgres.h"
+#include "platform/db/PostgresFunctions.h"
+#include "platform/db/RowStore.h"
+#include "platform/db/oracle/Catalog.h"
+
+namespace zumar::db {
+namespace {
+
+// Type numbers of the server's built-in types (they never change).
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+              kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082,
+              kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+
+struct ResultDeleter {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+[[noreturn]] void ThrowServerError(PGconn* connection, const PGresult* result,
+                                   std::string_view sql) {
+  const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  std::string message = primary ? primary : PQerrorMessage(connection);
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  if (message.empty()) message = "erro do banco de dados";
+  throw EDatabaseError(message, 1, std::string(sql));
+}
+
+// The values of a statement as libpq takes them: text for everything but
+// bytes; the type is told for numbers and bytes and left to the server for
+// text, which then takes the type the statement gives its place.
+class Binds {
+ public:
+  explicit Binds(const std::vector<SqlValue>& values) {
+    const std::size_t n = values.size();
+    texts_.resize(n);
+    types_.assign(n, 0);
+    pointers_.assign(n, nullptr);
+    lengths_.assign(n, 0);
+    formats_.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+      const SqlValue& value = values[i];
+      switch (value.index()) {
+        case 1:
+          texts_[i] = std::to_string(std::get<std::int64_t>(value));
+          types_[i] = kInt8;
+          break;
+        case 2: {
+          char text[32];
+          std::snprintf(text, sizeof text, "%.17g", std::get<double>(value));
+          texts_[i] = text;
+          types_[i] = kFloat8;
+          break;
+        }
+        case 3:
+          // Oracle keeps no empty texts: '' is NULL.
+          if (std::get<std::string>(value).empty()) continue;
+          texts_[i] = std::get<std::string>(value);
+          break;
+        case 4: {
+          const Blob& bytes = std::get<Blob>(value);
+          texts_[i].assign(bytes.begin(), bytes.end());
+          types_[i] = kBytea;
+          formats_[i] = 1;
+          lengths_[i] = static_cast<int>(bytes.size());
+          break;
+        }
+        default:
+          continue;
+      }
+      pointers_[i] = texts_[i].c_str();
+      if (formats_[i] == 0) lengths_[i] = static_cast<int>(texts_[i].size());
+    }
+  }
+
+  Result Run(PGconn* connection, const std::string& sql) const {
+    return Result(PQexecParams(connection, sql.c_str(), static_cast<int>(pointers_.size()),
+                               types_.data(), pointers_.data(), lengths_.data(), formats_.data(),
+                               0));
+  }
+
+ private:
+  std::vector<std::string> texts_;
+  std::vector<Oid> types_;
+  std::vector<const char*> pointers_;
+  std::vector<int> lengths_;
+  std::vector<int> formats_;
+};
+
+Result Exec(PGconn* connection, const std::string& sql) {
+  Result result(PQexec(connection, sql.c_str()));
+  const ExecStatusType status = PQresultStatus(result.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    ThrowServerError(connection, result.get(), sql);
+  return result;
+}
+
+TFieldType FieldTypeOfOid(Oid type) {
+  switch (type) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+      return ftFloat;
+    case kBool:
+    case kText:
+    case kBpchar:
+    case kVarchar:
+      return ftString;
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz:
+      return ftDateTime;
+    case kBytea:
+      return ftBlob;
+    default:
+      return ftUnknown;
+  }
+}
+
+// A number as the embedded engine keeps a NUMBER: whole values as integers,
+// others as reals.
+SqlValue NumberValue(const char* text, Oid type) {
+  if (type == kFloat4 || type == kFloat8) return std::strtod(text, nullptr);
+  if (std::strpbrk(text, ".eEN") == nullptr) {
+    errno = 0;
+    char* end = nullptr;
+    const long long whole = std::strtoll(text, &end, 10);
+    if (errno == 0 && *end == '\0') return static_cast<std::int64_t>(whole);
+  }
+  const double real = std::strtod(text, nullptr);
+  const char* point = std::strchr(text, '.');
+  if (point != nullptr && std::strspn(point + 1, "0") == std::strlen(point + 1) && real > -9.2e18 &&
+      real < 9.2e18)
+    return static_cast<std::int64_t>(real);
+  return real;
+}
+
+// The rows of a read, fetched whole when it opens.
+class PostgresCursor final : public Cursor {
+ public:
+  PostgresCursor(PGconn* connection, const Translated& statement,
+                 const std::vector<SqlValue>& values, std::string_view original_sql)
+      : result_(Binds(values).Run(connection, statement.sql)) {
+    if (PQresultStatus(result_.get()) != PGRES_TUPLES_OK)
+      ThrowServerError(connection, result_.get(), original_sql);
+    rows_ = PQntuples(result_.get());
+  }
+
+  bool Step() override { return ++row_ < rows_; }
+  int ColumnCount() const override { return PQnfields(result_.get()); }
+  std::string ColumnName(int column) const override {
+    const char* name = PQfname(result_.get(), column);
+    return name ? name : "";
+  }
+  TFieldType DeclaredType(int column) const override {
+    return FieldTypeOfOid(PQftype(result_.get(), column));
+  }
+  TFieldType StoredType(int column) const override {
+    if (PQgetisnull(result_.get(), row_, column)) return ftUnknown;
+    return FieldTypeOfOid(PQftype(result_.get(), column));
+  }
+
+  void Read(int column, SqlValue& into) const override {
+    if (PQgetisnull(result_.get(), row_, column)) {
+      into = std::monostate{};
+      return;
+    }
+    const char* text = PQgetvalue(result_.get(), row_, column);
+    const Oid type = PQftype(result_.get(), column);
+    switch (FieldTypeOfOid(type)) {
+      case ftFloat:
+        into = NumberValue(text, type);
+        return;
+      case ftBlob: {
+        std::size_t size = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+        into.emplace<Blob>(bytes, bytes + size);
+        PQfreemem(bytes);
+        return;
+      }
+      default:
+        into.emplace<std::string>(
+            text, static_cast<std::size_t>(PQgetlength(result_.get(), row_, column)));
+        return;
+    }
+  }
+
+  void Pack(int column, RowPacker& packer) const override {
+    SqlValue value;
+    Read(column, value);
+    switch (value.index()) {
+      case 1:
+        packer.Integer(std::get<std::int64_t>(value));
+        break;
+      case 2:
+        packer.Real(std::get<double>(value));
+        break;
+      case 3: {
+        const auto& text = std::get<std::string>(value);
+        packer.Text(text.data(), text.size());
+        break;
+      }
+      case 4: {
+        const auto& bytes = std::get<Blob>(value);
+        packer.Bytes(bytes.data(), bytes.size());
+        break;
+      }
+      default:
+        packer.Null();
+        break;
+    }
+  }
+
+ private:
+  Result result_;
+  int rows_ = 0;
+  int row_ = -1;
+};
+
+// The server's type of a column as its Oracle declaration reads
+// ("numeric(15,2)" → "NUMBER(15,2)").
+std::string OracleDeclared(const std::string& server_type) {
+  static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+      {"numeric", "NUMBER"},
+      {"character varying", "VARCHAR2"},
+      {"character", "CHAR"},
+      {"timestamp", "DATE"},
+      {"date", "DATE"},
+      {"bytea", "BLOB"},
+      {"text", "CLOB"},
+      {"integer", "INTEGER"},
+      {"bigint", "INTEGER"},
+      {"smallint", "INTEGER"},
+      {"double precision", "FLOAT"},
+      {"real", "FLOAT"},
+  };
+  for (auto [server, oracle] : kTypes) {
+    if (server_type.compare(0, server.size(), server) != 0) continue;
+    std::string rest = server_type.substr(server.size());
+    // Only a size or precision follows the name; timestamp's is its seconds'.
+    if (oracle == "DATE" || rest.empty() || rest[0] != '(') return std::string(oracle);
+    return std::string(oracle) + rest.substr(0, rest.find(')') + 1);
+  }
+  return server_type;
+}
+
+class PostgresEngine final : public Engine {
+ public:
+  PostgresEngine(PGconn* connection, bool owned) : connection_(connection), owned_(owned) {
+    if (PQstatus(connection_) != CONNECTION_OK) ThrowServerError(connection_, nullptr, {});
+    Exec(connection_, "SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8'");
+    // The server's notices have no reader on a connection of this layer's own.
+    if (owned_) Exec(connection_, "SET client_min_messages = warning");
+    Result installed = Exec(connection_, "SELECT to_regproc('public.ora_dialect_version')");
+    if (PQgetisnull(installed.get(), 0, 0)) Exec(connection_, kPostgresFunctions);
+    columns_ = [this](const std::string& table) { return Columns(table); };
+  }
+  ~PostgresEngine() override {
+    if (owned_) PQfinish(connection_);
+  }
+  PostgresEngine(const PostgresEngine&) = delete;
+  PostgresEngine& operator=(const PostgresEngine&) = delete;
+
+  std::shared_ptr<const Translated> Translate(std::string_view oracle_sql) override {
+    std::string key(oracle_sql);
+    if (auto hit = cache_.find(key); hit != cache_.end()) return hit->second;
+    bool cacheable = true;
+    auto translated = FromDialect(InDialect(oracle_sql, [&] {
+      return oracle::TranslateFor(oracle::Target::PostgreSQL, columns_, oracle_sql, &cacheable);
+    }));
+    if (cacheable) {
+      if (cache_.size() >= kCacheLimit) cache_.clear();
+      cache_.emplace(std::move(key), translated);
+    }
+    return translated;
+  }
+
+  std::int64_t Execute(const Translated& statement, const std::vector<SqlValue>& values,
+                       std::string_view original_sql) override {
+    if (statement.kind == StatementKind::NoOp) return 0;
+    if (values.size() < statement.parameters.size())
+      throw EDatabaseError(
+          "Faltam valores de parâmetros: " + std::to_string(statement.parameters.size()) +
+              " esperados, " + std::to_string(values.size()) + " recebidos",
+          0, std::string(original_sql));
+    return Atomically([&] {
+      Result result = Binds(values).Run(connection_, statement.sql);
+      const ExecStatusType status = PQresultStatus(result.get());
+      if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        ThrowServerError(connection_, result.get(), original_sql);
+      if (statement.kind == StatementKind::Select) return std::int64_t{0};
+      const char* count = PQcmdTuples(result.get());
+      return static_cast<std::int64_t>(count && *count ? std::strtoll(count, nullptr, 10) : 0);
+    });
+  }
+
+  std::unique_ptr<Cursor> Open(const Translated& statement, const std::vector<SqlValue>& values,
+                               std::string_view original_sql) override {
+    return Atomically([&] {
+      return std::make_unique<PostgresCursor>(connection_, statement, values, original_sql);
+    });
+  }
+
+  bool InTransaction() const override {
+    const PGTransactionStatusType status = PQtransactionStatus(connection_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+  }
+
+  void ExecDirect(std::string_view engine_sql) override {
+    Exec(connection_, std::string(engine_sql));
+    if (!InTransaction()) opened_by_.clear();
+  }
+
+  // The server takes savepoints only inside a transaction; one taken outside
+  // opens it, and releasing that savepoint commits it, as SQLite does.
+  void Savepoint(const std::string& name) override {
+    if (!InTransaction()) {
+      Exec(connection_, "BEGIN");
+      opened_by_ = name;
+    }
+    Exec(connection_, "SAVEPOINT " + name);
+  }
+  void RollbackTo(const std::string& name) override { Exec(connection_, "ROLLBACK TO " + name); }
+  void Release(const std::string& name) override {
+    Exec(connection_, "RELEASE " + name);
+    if (name == opened_by_) {
+      opened_by_.clear();
+      Exec(connection_, "COMMIT");
+    }
+  }
+
+  void* Native() const override { return connection_; }
+
+ private:
+  static constexpr std::size_t kCacheLimit = 4096;
+
+  // Inside a transaction a failing statement undoes only itself, as in
+  // Oracle; the server would otherwise refuse everything up to the rollback.
+  template <typename Work>
+  std::invoke_result_t<Work> Atomically(Work&& work) {
+    if (PQtransactionStatus(connection_) != PQTRANS_INTRANS) return work();
+    Exec(connection_, "SAVEPOINT zumar_statement");
+    try {
+      auto result = work();
+      Exec(connection_, "RELEASE zumar_statement");
+      return result;
+    } catch (...) {
+      PQclear(PQexec(connection_, "ROLLBACK TO zumar_statement"));
+      PQclear(PQexec(connection_, "RELEASE zumar_statement"));
+      throw;
+    }
+  }
+
+  // The declared columns of "SCHEMA__TABLE" (or "TABLE"), from the server's catalogue.
+  std::optional<std::vector<oracle::ColumnType>> Columns(const std::string& table) {
+    const std::size_t split = table.find("__");
+    const std::string schema = split == std::string::npos ? "public" : table.substr(0, split);
+    const std::string name = split == std::string::npos ? table : table.substr(split + 2);
+    const char* sql =
+        "SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a "
+        "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "WHERE n.nspname = $1 AND c.relname = $2 AND a.attnum > 0 AND NOT a.attisdropped "
+        "ORDER BY a.attnum";
+    const char* values[] = {schema.c_str(), name.c_str()};
+    Result result(PQexecParams(connection_, sql, 2, nullptr, values, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) return std::nullopt;
+    const int rows = PQntuples(result.get());
+    if (rows == 0) return std::nullopt;
+    std::vector<oracle::ColumnType> columns;
+    for (int row = 0; row < rows; ++row) {
+      columns.push_back(oracle::ParseDeclaredType(
+          PQgetvalue(result.get(), row, 0), OracleDeclared(PQgetvalue(result.get(), row, 1))));
+    }
+    return columns;
+  }
+
+  PGconn* connection_;
+  bool owned_;
+  std::string opened_by_;  // the savepoint that opened the transaction
+  oracle::ColumnReader columns_;
+  std::unordered_map<std::string, std::shared_ptr<const Translated>> cache_;
+};
+
+}  // namespace
+
+std::unique_ptr<Engine> BindPostgres(PGconn* connection) {
+  return std::make_unique<PostgresEngine>(connection, false);
+}
+
+std::unique_ptr<Engine> OpenPostgres(const std::string& connection_string) {
+  PGconn* connection = PQconnectdb(connection_string.c_str());
+  if (connection == nullptr) throw EDatabaseError("Sem memória para a conexão ao servidor", 1);
+  try {
+    return std::make_unique<PostgresEngine>(connection, true);
+  } catch (...) {
+    PQfinish(connection);
+    throw;
+  }
+}
+
+std::string PostgresType(const std::string& oracle_declared) {
+  const oracle::ColumnType column = oracle::ParseDeclaredType({}, oracle_declared);
+  switch (column.type) {
+    case oracle::ValueType::Integer:
+    case oracle::ValueType::Float:
+      if (column.precision == 0) return "numeric";
+      return "numeric(" + std::to_string(column.precision) + "," + std::to_string(column.scale) +
+             ")";
+    case oracle::ValueType::Text:
+      if (column.size == 0) return "text";
+      return (column.fixed ? "char(" : "varchar(") + std::to_string(column.size) + ")";
+    case oracle::ValueType::Date:
+      return "timestamp(0)";
+    case oracle::ValueType::Blob:
+      return "bytea";
+    case oracle::ValueType::Unknown:
+      break;
+  }
+  throw EDatabaseError("Tipo de coluna não suportado no servidor: " + oracle_declared);
+}
+
+}  // namespace zumar::db

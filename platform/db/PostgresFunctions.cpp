@@ -1,0 +1,164 @@
+// The dialect's functions on a PostgreSQL server: what the emitter's
+// PostgreSQL target calls where the server's own function does not give
+// Oracle's result. They are installed once per database, in its public
+// schema, by the first connection that finds them missing.
+
+#include "platform/db/PostgresFunctions.h"
+
+namespace zumar::db {
+
+// Dates are timestamp(0); numbers numeric; '' is NULL in every result.
+// The session's user, user id and clock offset are settings of the session
+// (zumar.user, zumar.uid, zumar.clock_offset_days).
+const char* const kPostgresFunctions = R"sql(
+CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1 $$;
+
+CREATE OR REPLACE FUNCTION ora_sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
+  SELECT CAST(LOCALTIMESTAMP + COALESCE(NULLIF(current_setting('zumar.clock_offset_days', true), '')::float8, 0)
+              * INTERVAL '1 day' AS timestamp(0)) $$;
+CREATE OR REPLACE FUNCTION ora_user() RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(NULLIF(current_setting('zumar.user', true), ''), 'ZUMAR') $$;
+CREATE OR REPLACE FUNCTION ora_uid() RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(NULLIF(current_setting('zumar.uid', true), ''), '1')::numeric $$;
+
+-- Oracle's masks as the server's: RR and RRRR read years as YY and YYYY.
+CREATE OR REPLACE FUNCTION ora_pg_mask(m text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT regexp_replace(regexp_replace(m, 'rrrr', 'YYYY', 'gi'), 'rr', 'YY', 'gi') $$;
+
+CREATE OR REPLACE FUNCTION ora_to_date(v timestamp) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
+CREATE OR REPLACE FUNCTION ora_to_date(v text, m text DEFAULT 'DD/MM/YYYY', nls text DEFAULT NULL)
+  RETURNS timestamp(0) LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN NULLIF(v, '') IS NULL THEN NULL
+              WHEN m IS NULL THEN NULL
+              ELSE CAST(to_timestamp(v, ora_pg_mask(m)) AS timestamp(0)) END $$;
+
+CREATE OR REPLACE FUNCTION ora_to_number(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
+CREATE OR REPLACE FUNCTION ora_to_number(v text, m text DEFAULT NULL, nls text DEFAULT NULL)
+  RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN NULLIF(btrim(v), '') IS NULL THEN NULL
+              WHEN position(',' in v) > 0 THEN replace(replace(btrim(v), '.', ''), ',', '.')::numeric
+              ELSE btrim(v)::numeric END $$;
+
+-- TO_CHAR of a number without a mask: the shortest form, decimal comma, no
+-- zero before it (0.5 → ",5").
+CREATE OR REPLACE FUNCTION ora_to_char_number(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT replace(regexp_replace(trim_scale(v)::text, '^(-?)0\.', '\1.'), '.', ',') $$;
+-- With a mask the server's to_char writes the digits; D and G are its point
+-- and comma, which the session shows the other way round.
+CREATE OR REPLACE FUNCTION ora_to_char_number(v numeric, m text, nls text DEFAULT NULL)
+  RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT NULLIF(CASE WHEN m ~* '[DG]' THEN translate(to_char(v, m), ',.', '.,') ELSE to_char(v, m) END, '') $$;
+CREATE OR REPLACE FUNCTION ora_to_char_date(v timestamp, m text DEFAULT 'DD/MM/YYYY', nls text DEFAULT NULL)
+  RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(to_char(v, ora_pg_mask(m)), '') $$;
+
+CREATE OR REPLACE FUNCTION ora_trunc_number(v numeric, d integer DEFAULT 0) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(v, d) $$;
+CREATE OR REPLACE FUNCTION ora_round_number(v numeric, d integer DEFAULT 0) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT round(v, d) $$;
+CREATE OR REPLACE FUNCTION ora_date_unit(m text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE upper(m) WHEN 'MM' THEN 'month' WHEN 'MONTH' THEN 'month' WHEN 'MON' THEN 'month'
+                       WHEN 'YYYY' THEN 'year' WHEN 'YEAR' THEN 'year' WHEN 'YY' THEN 'year'
+                       WHEN 'RRRR' THEN 'year' WHEN 'HH' THEN 'hour' WHEN 'HH24' THEN 'hour'
+                       WHEN 'MI' THEN 'minute' WHEN 'DD' THEN 'day' WHEN 'DDD' THEN 'day' END $$;
+CREATE OR REPLACE FUNCTION ora_trunc_date(v timestamp, m text DEFAULT 'DD') RETURNS timestamp(0)
+  LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE unit text := ora_date_unit(m);
+BEGIN
+  IF unit IS NULL THEN RAISE EXCEPTION 'Formato de data inválido: %', m; END IF;
+  RETURN date_trunc(unit, v);
+END $$;
+CREATE OR REPLACE FUNCTION ora_round_date(v timestamp, m text DEFAULT 'DD') RETURNS timestamp(0)
+  LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE unit text := ora_date_unit(m);
+BEGIN
+  IF unit = 'day' THEN RETURN date_trunc('day', v + INTERVAL '12 hours'); END IF;
+  IF unit = 'month' THEN RETURN date_trunc('month', v + INTERVAL '16 days'); END IF;
+  IF unit = 'year' THEN RETURN date_trunc('year', v + INTERVAL '6 months'); END IF;
+  IF unit = 'hour' THEN RETURN date_trunc('hour', v + INTERVAL '30 minutes'); END IF;
+  IF unit = 'minute' THEN RETURN date_trunc('minute', v + INTERVAL '30 seconds'); END IF;
+  RAISE EXCEPTION 'Formato de data inválido: %', m;
+END $$;
+
+-- The last day of a month stays the last day of the month it moves to.
+CREATE OR REPLACE FUNCTION ora_add_months(v timestamp, n numeric) RETURNS timestamp(0)
+  LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN v::date = (date_trunc('month', v) + INTERVAL '1 month' - INTERVAL '1 day')::date
+              THEN date_trunc('month', v) + trunc(n)::integer * INTERVAL '1 month' + INTERVAL '1 month'
+                   - INTERVAL '1 day' + (v - date_trunc('day', v))
+              ELSE v + trunc(n)::integer * INTERVAL '1 month' END $$;
+CREATE OR REPLACE FUNCTION ora_last_day(v timestamp) RETURNS timestamp(0) LANGUAGE sql IMMUTABLE AS $$
+  SELECT date_trunc('month', v) + INTERVAL '1 month' - INTERVAL '1 day' + (v - date_trunc('day', v)) $$;
+CREATE OR REPLACE FUNCTION ora_months_between(a timestamp, b timestamp) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN extract(day FROM a) = extract(day FROM b)
+                   OR (a::date = ora_last_day(a)::date AND b::date = ora_last_day(b)::date)
+              THEN ((extract(year FROM a) - extract(year FROM b)) * 12 + extract(month FROM a) - extract(month FROM b))::numeric
+              ELSE ((extract(year FROM a) - extract(year FROM b)) * 12 + extract(month FROM a) - extract(month FROM b)
+                    + (extract(epoch FROM a - date_trunc('month', a)) - extract(epoch FROM b - date_trunc('month', b))) / 86400 / 31)::numeric END $$;
+
+CREATE OR REPLACE FUNCTION ora_mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN b = 0 THEN a ELSE mod(a, b) END $$;
+CREATE OR REPLACE FUNCTION ora_div(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT trim_scale(a / b) $$;
+
+-- SUBSTR: position 0 is 1, a negative one counts from the end; no text is NULL.
+CREATE OR REPLACE FUNCTION ora_substr(s text, p numeric, n numeric DEFAULT NULL) RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN s IS NULL OR p IS NULL THEN NULL
+              WHEN n IS NOT NULL AND n < 1 THEN NULL
+              WHEN trunc(p) < 0 AND -trunc(p) > length(s) THEN NULL
+              ELSE NULLIF(CASE WHEN n IS NULL
+                               THEN substr(s, CASE WHEN trunc(p) < 0 THEN length(s) + trunc(p)::integer + 1
+                                                   WHEN trunc(p) = 0 THEN 1 ELSE trunc(p)::integer END)
+                               ELSE substr(s, CASE WHEN trunc(p) < 0 THEN length(s) + trunc(p)::integer + 1
+                                                   WHEN trunc(p) = 0 THEN 1 ELSE trunc(p)::integer END,
+                                           trunc(n)::integer) END, '') END $$;
+CREATE OR REPLACE FUNCTION ora_instr(s text, t text, p numeric DEFAULT 1, o numeric DEFAULT 1)
+  RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  pos integer := trunc(p)::integer;
+  found integer := 0;
+  i integer;
+BEGIN
+  IF s IS NULL OR t IS NULL OR p IS NULL OR o IS NULL THEN RETURN NULL; END IF;
+  IF pos > 0 THEN
+    i := pos;
+    WHILE i <= length(s) - length(t) + 1 LOOP
+      IF substr(s, i, length(t)) = t THEN
+        found := found + 1;
+        IF found = o THEN RETURN i; END IF;
+      END IF;
+      i := i + 1;
+    END LOOP;
+  ELSIF pos < 0 THEN
+    i := length(s) + pos + 1;
+    IF i > length(s) - length(t) + 1 THEN i := length(s) - length(t) + 1; END IF;
+    WHILE i >= 1 LOOP
+      IF substr(s, i, length(t)) = t THEN
+        found := found + 1;
+        IF found = o THEN RETURN i; END IF;
+      END IF;
+      i := i - 1;
+    END LOOP;
+  END IF;
+  RETURN 0;
+END $$;
+CREATE OR REPLACE FUNCTION ora_replace(s text, f text, t text DEFAULT NULL) RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$
+  SELECT NULLIF(CASE WHEN f IS NULL THEN s ELSE replace(s, f, COALESCE(t, '')) END, '') $$;
+CREATE OR REPLACE FUNCTION ora_translate(s text, f text, t text) RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(translate(s, f, t), '') $$;
+CREATE OR REPLACE FUNCTION ora_lpad(s text, n numeric, p text DEFAULT ' ') RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(lpad(s, trunc(n)::integer, p), '') $$;
+CREATE OR REPLACE FUNCTION ora_rpad(s text, n numeric, p text DEFAULT ' ') RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(rpad(s, trunc(n)::integer, p), '') $$;
+-- A text fitted to a column: 0 pads to the size, 1 cuts to it, 2 does both.
+CREATE OR REPLACE FUNCTION ora_fit_text(s text, n integer, mode integer) RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN s IS NULL THEN NULL
+              WHEN mode = 1 THEN left(s, n)
+              WHEN mode = 0 AND length(s) >= n THEN s
+              ELSE rpad(s, n) END $$;
+)sql";
+
+}  // namespace zumar::db

@@ -1,0 +1,275 @@
+// The dialect's semantics and statement corpus on both engines: the same
+// tables of cases give the same results on the embedded SQLite and on a
+// PostgreSQL server.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/oracle/tests/SemanticsCases.h"
+#include "platform/db/tests/EngineDb.h"
+
+namespace zumar::testing {
+namespace {
+
+class Engines : public ::testing::TestWithParam<EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!EngineDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
+    db = std::make_unique<EngineDb>(GetParam());
+  }
+  bool Server() const { return GetParam() == EngineKind::PostgreSQL; }
+  std::unique_ptr<EngineDb> db;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, Engines,
+                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
+                         EngineNamer());
+
+TEST_P(Engines, ExpressionsGiveOraclesValues) {
+  for (const auto& c : oracle::testing::kExpressionCases) {
+    SCOPED_TRACE(c.expression);
+    try {
+      EXPECT_EQ(db->Value(std::string("SELECT ") + c.expression + " FROM DUAL"), c.oracle_value);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+TEST_P(Engines, LikeIsCaseSensitive) {
+  EXPECT_EQ(db->Value("SELECT COUNT(*) FROM DUAL WHERE 'Banco' LIKE 'b%'"), "0");
+  EXPECT_EQ(db->Value("SELECT COUNT(*) FROM DUAL WHERE 'Banco' LIKE 'B%'"), "1");
+}
+
+TEST_P(Engines, BadConversionsAreErrors) {
+  for (const char* expr : {"TO_DATE('31/02/2024', 'DD/MM/YYYY')", "TO_NUMBER('abc')", "1 / 0"}) {
+    SCOPED_TRACE(expr);
+    EXPECT_THROW(db->Value(std::string("SELECT ") + expr + " FROM DUAL"), EDatabaseError);
+  }
+}
+
+TEST_P(Engines, NullsLastAscendingFirstDescending) {
+  db->CreateTable("T.N", "V NUMBER(4)");
+  for (const char* v : {"2", "NULL", "1"})
+    db->Exec(std::string("INSERT INTO T.N VALUES (") + v + ")");
+  EXPECT_EQ(db->Rows("SELECT V FROM T.N ORDER BY V"),
+            (std::vector<std::string>{"1", "2", "<NULL>"}));
+  EXPECT_EQ(db->Rows("SELECT V FROM T.N ORDER BY V DESC"),
+            (std::vector<std::string>{"<NULL>", "2", "1"}));
+}
+
+TEST_P(Engines, OuterJoinKeepsUnmatchedRows) {
+  db->CreateTable("F.BANCO", "CODIGO NUMBER(4), CONTA NUMBER(4)");
+  db->CreateTable("F.CONTA", "CONTA NUMBER(4), NOME VARCHAR2(10), ATIVA CHAR(1)");
+  db->Exec(
+      "INSERT INTO F.BANCO SELECT 1, 10 FROM DUAL UNION ALL SELECT 2, 20 FROM DUAL "
+      "UNION ALL SELECT 3, NULL FROM DUAL");
+  db->Exec("INSERT INTO F.CONTA VALUES (10, 'dez', 'S')");
+  db->Exec("INSERT INTO F.CONTA VALUES (20, 'vinte', 'N')");
+  EXPECT_EQ(db->Rows("SELECT B.CODIGO, C.NOME FROM F.BANCO B, F.CONTA C WHERE C.CONTA(+) = "
+                     "B.CONTA AND C.ATIVA(+) = 'S' ORDER BY B.CODIGO"),
+            (std::vector<std::string>{"1|dez", "2|<NULL>", "3|<NULL>"}));
+}
+
+TEST_P(Engines, NestedWindowAggregates) {
+  db->CreateTable("T.W", "G NUMBER(4), V NUMBER(4)");
+  for (const char* row : {"1, 5", "1, 7", "2, 3", "2, 9"})
+    db->Exec(std::string("INSERT INTO T.W VALUES (") + row + ")");
+  EXPECT_EQ(db->Rows("SELECT G, MIN(V), MIN(MIN(V)) OVER () MENOR, SUM(COUNT(*)) OVER () TOTAL "
+                     "FROM T.W GROUP BY G ORDER BY G"),
+            (std::vector<std::string>{"1|5|3|4", "2|3|3|4"}));
+}
+
+TEST_P(Engines, MinusAndUnion) {
+  db->CreateTable("T.A", "V NUMBER(4)");
+  for (const char* v : {"1", "2", "3"}) db->Exec(std::string("INSERT INTO T.A VALUES (") + v + ")");
+  EXPECT_EQ(db->Rows("SELECT V FROM T.A MINUS SELECT 2 FROM DUAL ORDER BY 1"),
+            (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(db->Rows("SELECT V FROM T.A WHERE V = 1 UNION ALL SELECT 9 FROM DUAL"),
+            (std::vector<std::string>{"1", "9"}));
+}
+
+TEST_P(Engines, RownumCountsBeforeOrderBy) {
+  db->CreateTable("T.R", "ID NUMBER(4), NOME VARCHAR2(10)");
+  for (const char* row : {"3, 'c'", "1, 'a'", "2, 'b'"})
+    db->Exec(std::string("INSERT INTO T.R VALUES (") + row + ")");
+  // Oracle takes the first two rows as stored, then sorts them.
+  EXPECT_EQ(db->Rows("SELECT ID FROM T.R WHERE ROWNUM <= 2 ORDER BY ID"),
+            (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(db->Rows("SELECT ROWNUM, NOME FROM T.R WHERE ROWNUM = 1"),
+            (std::vector<std::string>{"1|c"}));
+  EXPECT_EQ(db->Rows("SELECT ROWNUM, NOME FROM T.R ORDER BY NOME"),
+            (std::vector<std::string>{"2|a", "3|b", "1|c"}));
+}
+
+TEST_P(Engines, SequencesKeepNumbersDrawnInRolledBackWork) {
+  db->CreateSequence("ZUMAR_FIN.SQ_TITULO_PAGAR", 10);
+  EXPECT_EQ(db->Value("SELECT ZUMAR_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL"), "10");
+  db->Engine().ExecDirect("BEGIN");
+  EXPECT_EQ(db->Value("SELECT ZUMAR_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL"), "11");
+  db->Engine().ExecDirect("ROLLBACK");
+  EXPECT_EQ(db->Value("SELECT zumar_fin.sq_titulo_pagar.nextval FROM DUAL"), "12");
+  EXPECT_EQ(db->Value("SELECT ZUMAR_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL"), "12");
+  EXPECT_THROW(db->Value("SELECT ZUMAR_FIN.SQ_NADA.NEXTVAL FROM DUAL"), EDatabaseError);
+}
+
+TEST_P(Engines, ArithmeticOnBoundDatesFollowsTheValues) {
+  // SQLite reads a bind as a date or a number by the value it holds; the
+  // server gives every bind one type when it prepares the statement, before
+  // it sees the value, and a bind nothing in the statement types stays open.
+  if (Server()) GTEST_SKIP() << "só no SQLite: parâmetro sem tipo no comando";
+  EXPECT_EQ(db->Rows("SELECT TRUNC(:a) - TRUNC(:b), :a + 1, (TRUNC(:a) - TRUNC(SYSDATE)) * 0, :n "
+                     "+ :n FROM DUAL",
+                     {std::string("2024-03-10 15:00:00"), std::string("2024-03-01 08:00:00"),
+                      std::int64_t{2}}),
+            (std::vector<std::string>{"9.0|2024-03-11 15:00:00|0.0|4"}));
+}
+
+TEST_P(Engines, UnknownColumnIsAnErrorNotItsOwnName) {
+  db->CreateTable("ZUMAR.CONFIG_ZUMAR", "CODIGO NUMBER(5)");
+  db->Exec("INSERT INTO ZUMAR.CONFIG_ZUMAR VALUES (1)");
+  EXPECT_EQ(db->Value("SELECT CODIGO FROM ZUMAR.CONFIG_ZUMAR"), "1");
+  EXPECT_THROW(db->Value("SELECT NAO_EXISTE FROM ZUMAR.CONFIG_ZUMAR"), EDatabaseError);
+  EXPECT_THROW(db->Value("SELECT \"Nao_Existe\" FROM ZUMAR.CONFIG_ZUMAR"), EDatabaseError);
+}
+
+TEST_P(Engines, AllTabColumnsListsTheCatalogue) {
+  db->CreateTable("ZUMAR_FIN.TITULO_PAGAR_MODALIDADE", "ID NUMBER(10), CODIGO_BARRA VARCHAR2(60)");
+  EXPECT_EQ(
+      db->Rows("SELECT COLUMN_NAME, DATA_TYPE FROM ALL_TAB_COLUMNS WHERE OWNER = 'ZUMAR_FIN' AND "
+               "TABLE_NAME = 'TITULO_PAGAR_MODALIDADE' ORDER BY COLUMN_ID"),
+      (std::vector<std::string>{"ID|NUMBER", "CODIGO_BARRA|VARCHAR2"}));
+}
+
+TEST_P(Engines, EmptyTextBindsAsNull) {
+  db->CreateTable("T.E", "V VARCHAR2(10)");
+  EXPECT_EQ(db->Exec("INSERT INTO T.E (V) VALUES (:v)", {std::string()}), 1);
+  EXPECT_EQ(db->Value("SELECT COUNT(*) FROM T.E WHERE V IS NULL"), "1");
+}
+
+class Orders : public Engines {
+ protected:
+  void SetUp() override {
+    Engines::SetUp();
+    if (!db) return;
+    db->CreateTable("V.PEDIDO", "ID NUMBER(4), CLIENTE NUMBER(4), VALOR NUMBER(15,2), DATA DATE");
+    db->CreateTable("V.CLIENTE", "ID NUMBER(4), NOME VARCHAR2(20), CIDADE NUMBER(4)");
+    db->CreateTable("V.CIDADE", "ID NUMBER(4), NOME VARCHAR2(20)");
+    const std::vector<std::vector<db::SqlValue>> pedidos = {
+        {std::int64_t{1}, std::int64_t{10}, std::int64_t{100}, std::string("2024-01-05 00:00:00")},
+        {std::int64_t{2}, std::int64_t{10}, 50.5, std::string("2024-02-10 10:00:00")},
+        {std::int64_t{3}, std::int64_t{20}, std::int64_t{300}, std::string("2024-02-11 00:00:00")},
+        {std::int64_t{4}, std::int64_t{30}, db::SqlValue{}, db::SqlValue{}}};
+    for (const auto& row : pedidos)
+      db->Exec("INSERT INTO V.PEDIDO (ID, CLIENTE, VALOR, DATA) VALUES (:1, :2, :3, :4)", row);
+    db->Exec("INSERT INTO V.CLIENTE VALUES (10, 'Ana', 1)");
+    db->Exec("INSERT INTO V.CLIENTE VALUES (20, 'Bia', NULL)");
+    db->Exec("INSERT INTO V.CLIENTE VALUES (40, 'Caio', 2)");
+    db->Exec("INSERT INTO V.CIDADE VALUES (1, 'Lins')");
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, Orders,
+                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
+                         EngineNamer());
+
+TEST_P(Orders, TopRowsOfAnOrderedSubquery) {
+  EXPECT_EQ(
+      db->Rows("SELECT * FROM (SELECT ID FROM V.PEDIDO ORDER BY VALOR DESC) WHERE ROWNUM <= 2"),
+      (std::vector<std::string>{"4", "3"}));
+  EXPECT_EQ(db->Rows("SELECT N, ID FROM (SELECT ROWNUM N, X.ID FROM (SELECT ID FROM V.PEDIDO "
+                     "ORDER BY DATA DESC) X) WHERE N = 2"),
+            (std::vector<std::string>{"2|3"}));
+}
+
+TEST_P(Orders, OuterJoinChainKeepsEveryOrder) {
+  EXPECT_EQ(
+      db->Rows("SELECT P.ID, C.NOME, D.NOME FROM V.PEDIDO P, V.CLIENTE C, V.CIDADE D "
+               "WHERE C.ID(+) = P.CLIENTE AND D.ID(+) = C.CIDADE ORDER BY P.ID"),
+      (std::vector<std::string>{"1|Ana|Lins", "2|Ana|Lins", "3|Bia|<NULL>", "4|<NULL>|<NULL>"}));
+}
+
+TEST_P(Orders, SubqueriesInExistsAndScalars) {
+  EXPECT_EQ(db->Rows("SELECT NOME FROM V.CLIENTE C WHERE EXISTS (SELECT 1 FROM V.PEDIDO P WHERE "
+                     "P.CLIENTE = C.ID) ORDER BY NOME"),
+            (std::vector<std::string>{"Ana", "Bia"}));
+  EXPECT_EQ(db->Rows("SELECT NOME FROM V.CLIENTE WHERE ID NOT IN (SELECT CLIENTE FROM V.PEDIDO "
+                     "WHERE VALOR > 60)"),
+            (std::vector<std::string>{"Caio"}));
+  EXPECT_EQ(
+      db->Rows("SELECT C.NOME, (SELECT SUM(P.VALOR) FROM V.PEDIDO P WHERE P.CLIENTE = C.ID) TOTAL "
+               "FROM V.CLIENTE C ORDER BY 2"),
+      (std::vector<std::string>{"Ana|150.5", "Bia|300", "Caio|<NULL>"}));
+}
+
+TEST_P(Orders, GroupingAndDatesComparedWithText) {
+  EXPECT_EQ(db->Rows("SELECT CLIENTE, COUNT(*), MAX(DATA) FROM V.PEDIDO GROUP BY CLIENTE HAVING "
+                     "COUNT(*) > 1"),
+            (std::vector<std::string>{"10|2|2024-02-10 10:00:00"}));
+  EXPECT_EQ(db->Rows("SELECT ID FROM V.PEDIDO WHERE DATA >= '10/02/2024' ORDER BY ID"),
+            (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(
+      db->Rows("SELECT ID FROM V.PEDIDO WHERE TRUNC(DATA) = TO_DATE('10/02/2024', 'DD/MM/YYYY')"),
+      (std::vector<std::string>{"2"}));
+}
+
+TEST_P(Orders, AnsiJoinsPassThrough) {
+  EXPECT_EQ(db->Rows("SELECT P.ID, C.NOME FROM V.PEDIDO P LEFT OUTER JOIN V.CLIENTE C ON C.ID = "
+                     "P.CLIENTE WHERE P.ID > 2 ORDER BY P.ID"),
+            (std::vector<std::string>{"3|Bia", "4|<NULL>"}));
+}
+
+TEST_P(Orders, InsertSelectAndUpdateWithSubquery) {
+  db->Exec(
+      "INSERT INTO V.CIDADE (ID, NOME) SELECT ID + 100, NOME || '-' || ID FROM V.CLIENTE WHERE "
+      "CIDADE IS NULL");
+  EXPECT_EQ(db->Value("SELECT NOME FROM V.CIDADE WHERE ID = 120"), "Bia-20");
+  EXPECT_EQ(db->Exec("UPDATE V.PEDIDO P SET VALOR = (SELECT COUNT(*) FROM V.CLIENTE C WHERE C.ID "
+                     "= P.CLIENTE) WHERE P.VALOR IS NULL"),
+            1);
+  EXPECT_EQ(db->Value("SELECT VALOR FROM V.PEDIDO WHERE ID = 4"), "0");
+}
+
+// Statements are separated by a line holding only "/".
+std::vector<std::string> ReadCorpus() {
+  std::ifstream in(ORACLE_CORPUS);
+  std::vector<std::string> out;
+  std::string line, current;
+  while (std::getline(in, line)) {
+    if (line == "/") {
+      out.push_back(current);
+      current.clear();
+    } else {
+      current += (current.empty() ? "" : "\n") + line;
+    }
+  }
+  if (!current.empty()) out.push_back(current);
+  return out;
+}
+
+bool IsBlock(const std::string& statement) {
+  const auto first = statement.find_first_not_of(" \t\n");
+  if (first == std::string::npos) return false;
+  std::string word;
+  for (auto i = first;
+       i < statement.size() && std::isalpha(static_cast<unsigned char>(statement[i])); ++i)
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(statement[i])));
+  return word == "BEGIN" || word == "DECLARE";
+}
+
+TEST_P(Engines, EveryStatementOfTheCorpusTranslates) {
+  const auto corpus = ReadCorpus();
+  ASSERT_GT(corpus.size(), 100u);
+  for (const auto& statement : corpus) {
+    // PL/SQL blocks run by the interpreter on the embedded engine only.
+    if (Server() && IsBlock(statement)) continue;
+    SCOPED_TRACE(statement);
+    EXPECT_NO_THROW(db->Engine().Translate(statement));
+  }
+}
+
+}  // namespace
+}  // namespace zumar::testing

@@ -1,0 +1,177 @@
+#include "platform/db/tests/PgCluster.h"
+
+#include <libpq-fe.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/db/Postgres.h"
+
+namespace zumar::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kServerUser = "zumar-pg";
+
+std::string& ReasonText() {
+  static std::string reason;
+  return reason;
+}
+
+// The folder of initdb and pg_ctl: ZUMAR_PG_BIN, or the newest Debian install.
+std::string FindServerPrograms() {
+  if (const char* bin = std::getenv("ZUMAR_PG_BIN"); bin && *bin) return bin;
+  std::string best;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/usr/lib/postgresql", error)) {
+    const fs::path bin = entry.path() / "bin";
+    if (fs::exists(bin / "initdb") && fs::exists(bin / "pg_ctl") &&
+        (best.empty() || std::stoi(entry.path().filename().string()) >
+                             std::stoi(fs::path(best).parent_path().filename().string())))
+      best = bin.string();
+  }
+  return best;
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
+
+PgCluster* PgCluster::Get() {
+  static std::unique_ptr<PgCluster> cluster = [] {
+    std::unique_ptr<PgCluster> made(new PgCluster);
+    if (!made->Start(ReasonText())) made.reset();
+    return made;
+  }();
+  return cluster.get();
+}
+
+const std::string& PgCluster::Reason() {
+  return ReasonText();
+}
+
+int PgCluster::Run(const std::string& command) const {
+  const std::string line =
+      as_user_.empty() ? command : "runuser -u " + as_user_ + " -- sh -c " + Quoted(command);
+  return std::system((line + " >>" + Quoted(folder_ + "/setup.log") + " 2>&1").c_str());
+}
+
+// initdb takes seconds; every test program copies one cluster it made once
+// (per server version and user), kept in the temporary folder. One found
+// there serves only when the user it runs as owns it alone.
+std::string PgCluster::Template(std::string& reason) {
+  const uid_t owner = as_user_.empty() ? geteuid() : getpwnam(as_user_.c_str())->pw_uid;
+  const std::string path = (fs::temp_directory_path() /
+                            ("zumar-pg-template-" + std::to_string(std::hash<std::string>{}(bin_)) +
+                             "-" + std::to_string(owner)))
+                               .string();
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode) && status.st_uid == owner && (status.st_mode & 077) == 0)
+      return path;
+    reason = path + " não pertence só ao usuário do servidor: testes do servidor pulados";
+    return {};
+  }
+  const std::string fresh = folder_ + "/template";
+  if (Run(Quoted(bin_ + "/initdb") + " -D " + Quoted(fresh) +
+          " -A trust -U zumar -E UTF8 --locale=C.UTF-8 --no-sync") != 0) {
+    reason = "initdb falhou (veja " + folder_ + "/setup.log): testes do servidor pulados";
+    return {};
+  }
+  // Another program may have made it meanwhile; either one serves.
+  if (rename(fresh.c_str(), path.c_str()) != 0) {
+    std::error_code error;
+    fs::remove_all(fresh, error);
+  }
+  return path;
+}
+
+bool PgCluster::Start(std::string& reason) {
+  bin_ = FindServerPrograms();
+  if (bin_.empty()) {
+    reason = "PostgreSQL não instalado (initdb e pg_ctl ausentes): testes do servidor pulados";
+    return false;
+  }
+  if (geteuid() == 0) {
+    if (getpwnam(kServerUser) == nullptr) {
+      reason = std::string("usuário ") + kServerUser +
+               " ausente (scripts/setup o cria): testes do servidor pulados";
+      return false;
+    }
+    as_user_ = kServerUser;
+  }
+  std::string pattern = (fs::temp_directory_path() / "zumar-pg-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    reason = "pasta temporária indisponível: testes do servidor pulados";
+    return false;
+  }
+  folder_ = pattern;
+  if (!as_user_.empty()) {
+    const passwd* user = getpwnam(as_user_.c_str());
+    if (chown(folder_.c_str(), user->pw_uid, user->pw_gid) != 0) {
+      reason = "pasta temporária sem dono possível: testes do servidor pulados";
+      return false;
+    }
+  }
+  const std::string data = folder_ + "/data";
+  const std::string made = Template(reason);
+  if (made.empty()) return false;
+  if (Run("cp -a " + Quoted(made) + " " + Quoted(data)) != 0) {
+    reason = "cópia do cluster falhou (veja " + folder_ + "/setup.log): testes do servidor pulados";
+    return false;
+  }
+  // No network address: only the socket in the private folder.
+  const std::string options = "-c listen_addresses='' -c unix_socket_directories=" + folder_ +
+                              " -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c "
+                              "shared_buffers=16MB -c max_connections=20";
+  if (Run(Quoted(bin_ + "/pg_ctl") + " -D " + Quoted(data) + " -l " +
+          Quoted(folder_ + "/server.log") + " -w -o " + Quoted(options) + " start") != 0) {
+    reason = "o servidor não subiu (veja " + folder_ + "/server.log): testes do servidor pulados";
+    return false;
+  }
+  running_ = true;
+  return true;
+}
+
+PgCluster::~PgCluster() {
+  if (running_)
+    Run(Quoted(bin_ + "/pg_ctl") + " -D " + Quoted(folder_ + "/data") + " -m immediate -w stop");
+  if (!folder_.empty()) {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
+}
+
+std::string PgCluster::ConnectionString(const std::string& database) const {
+  return "host=" + folder_ + " user=zumar dbname=" + database;
+}
+
+std::string PgCluster::NewDatabase() {
+  // New databases copy template1: the dialect's functions installed there
+  // once serve them all.
+  if (databases_ == 0) db::OpenPostgres(ConnectionString("template1"));
+  const std::string name = "zumar_" + std::to_string(++databases_);
+  PGconn* connection = PQconnectdb(ConnectionString("postgres").c_str());
+  PGresult* result = PQexec(connection, ("CREATE DATABASE " + name).c_str());
+  const bool made = PQresultStatus(result) == PGRES_COMMAND_OK;
+  const std::string message = PQerrorMessage(connection);
+  PQclear(result);
+  PQfinish(connection);
+  if (!made) throw std::runtime_error("CREATE DATABASE: " + message);
+  return ConnectionString(name);
+}
+
+}  // namespace zumar::testing

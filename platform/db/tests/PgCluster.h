@@ -1,0 +1,43 @@
+#pragma once
+// A private PostgreSQL cluster for the tests: made with initdb in a temporary
+// folder, listening only on a Unix socket there, started once per test
+// program and stopped, with its folder removed, when the program ends. The
+// server refuses to run as root, so a root test run starts it as the
+// unprivileged user scripts/setup creates (zumar-pg).
+//
+// Where the server's programs or that user are missing, Get() answers
+// nothing and Reason() says why, for the tests to skip with that message.
+
+#include <string>
+
+namespace zumar::testing {
+
+class PgCluster {
+ public:
+  // The running cluster, started on first use; nullptr when it cannot run.
+  static PgCluster* Get();
+  static const std::string& Reason();
+
+  // A libpq connection string for a fresh, empty database of its own.
+  std::string NewDatabase();
+  // The connection string of an existing database.
+  std::string ConnectionString(const std::string& database) const;
+
+  ~PgCluster();
+  PgCluster(const PgCluster&) = delete;
+  PgCluster& operator=(const PgCluster&) = delete;
+
+ private:
+  PgCluster() = default;
+  bool Start(std::string& reason);
+  std::string Template(std::string& reason);
+  int Run(const std::string& command) const;
+
+  std::string bin_;      // the server's programs
+  std::string folder_;   // data, socket and log
+  std::string as_user_;  // runs the server's programs as this user (when root)
+  bool running_ = false;
+  int databases_ = 0;
+};
+
+}  // namespace zumar::testing
