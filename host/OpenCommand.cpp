@@ -342,7 +342,8 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
     if (codigo == 0) PedeJanelas(*pedido, roteiro.has_value(), console, saida);
     if (codigo == 0) {
       std::fprintf(saida, "%s: DBSync\n", pedido->biblioteca.c_str());
-      lib.Resolve<DBSyncFn>("DBSync")(0, banco->handle(), 0);
+      ZumarConnection conexao{ZumarSQLite, banco->handle()};
+      lib.Resolve<DBSyncFn>("DBSync")(0, &conexao, 0);
       const std::uint8_t modal = pedido->modal ? 1 : 0;
       if (pedido->biblioteca == "finpatch") {
         std::fprintf(saida, "finpatch: Ex_F_ContratoCambio (%s)\n", modal ? "modal" : "não modal");

@@ -227,7 +227,8 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
         arquivo_base ? erp::ErpDatabase::Open(*arquivo_base) : erp::ErpDatabase::InMemory(true);
     auto& certpatch = biblioteca.emplace(PluginBesideExecutable("certpatch"));
     console.Instala(certpatch);
-    certpatch.Resolve<DBSyncFn>("DBSync")(0, banco.handle(), 0);
+    ZumarConnection conexao{ZumarSQLite, banco.handle()};
+    certpatch.Resolve<DBSyncFn>("DBSync")(0, &conexao, 0);
     RotinaHost rotina;
     if (ExportacaoAvulsa(pedido.exportacao)) {
       rotina.avulsa = certpatch.Resolve<PrintCertificadoAvulsaFn>(pedido.exportacao);

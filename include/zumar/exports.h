@@ -2,8 +2,9 @@
 // The contract between the host ERP and its plug-in libraries.
 //
 // The host loads a library, calls DBSync once with its open database handle
-// (an open `sqlite3*` here), calls entry points as the user asks, and calls
-// LibExit before unloading. Every export has C linkage so that the host finds
+// (a `ZumarConnection*`, zumar/connection.h: the engine and its native
+// handle), calls entry points as the user asks, and calls LibExit before
+// unloading. Every export has C linkage so that the host finds
 // it by its plain name; both sides are compiled as C++ with the same
 // toolchain, because some failures cross the boundary.
 //
@@ -16,6 +17,7 @@
 #include <cstdint>
 
 #include "zumar/certificate_forms.h"
+#include "zumar/connection.h"
 
 extern "C" {
 

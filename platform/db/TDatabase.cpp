@@ -5,8 +5,10 @@
 
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Postgres.h"
 #include "platform/db/TDataSet.h"
 #include "platform/db/TParams.h"
+#include "zumar/connection.h"
 
 namespace zumar {
 
@@ -101,12 +103,30 @@ void TDatabase::SetDatabaseName(std::string_view name) {
     registry->push_back(this);
 }
 
-void TDatabase::SetHandle(sqlite3* handle) {
-  if (engine_ && handle == engine_->Native()) return;
+void TDatabase::Bind(void* native, std::unique_ptr<db::Engine> (*make)(void* native)) {
+  if (engine_ && native == engine_->Native()) return;
   if (owned_) CloseDataSets();
-  std::unique_ptr<db::Engine> bound = handle ? db::BindSQLite(handle) : nullptr;
+  std::unique_ptr<db::Engine> bound = native ? make(native) : nullptr;
   engine_ = std::move(bound);
   owned_ = false;
+}
+
+void TDatabase::SetHandle(sqlite3* handle) {
+  Bind(handle, [](void* native) { return db::BindSQLite(static_cast<sqlite3*>(native)); });
+}
+
+void TDatabase::SetConnection(const ZumarConnection* connection) {
+  if (connection == nullptr) return Bind(nullptr, nullptr);
+  switch (connection->engine) {
+    case ZumarSQLite:
+      return SetHandle(static_cast<sqlite3*>(connection->handle));
+    case ZumarPostgreSQL:
+      return Bind(connection->handle,
+                  [](void* native) { return db::BindPostgres(static_cast<PGconn*>(native)); });
+    default:
+      throw EDatabaseError("Banco de dados de tipo desconhecido na conexão recebida: " +
+                           std::to_string(connection->engine));
+  }
 }
 
 void TDatabase::Open() {

@@ -25,6 +25,7 @@
 #include "platform/db/DBTypes.h"
 
 struct sqlite3;
+struct ZumarConnection;
 
 namespace zumar {
 namespace db {
@@ -53,6 +54,9 @@ class TDatabase {
 
   // Binding to the host's connection; nullptr unbinds. Binding runs no AfterConnect.
   void SetHandle(sqlite3* handle);
+  // The same through the host's descriptor (SQLite or PostgreSQL); an engine
+  // it does not name is refused.
+  void SetConnection(const ZumarConnection* connection);
   bool Connected() const { return engine_ != nullptr; }
   // Opens a connection of its own from the parameters, then AfterConnect.
   void Open();
@@ -89,6 +93,8 @@ class TDatabase {
   void Release(const std::string& name);
 
  private:
+  void Bind(void* native, std::unique_ptr<db::Engine> (*make)(void* native));
+
   std::string name_;
   std::unique_ptr<db::Engine> engine_;
   bool owned_ = false;  // the connection was opened by Open

@@ -41,7 +41,7 @@ TF_OrdemPagamento* F_OrdemPagamento = nullptr;
 }  // namespace zumar
 
 ZUMAR_EXPORT void DBSync(std::int32_t, void* DatabaseHandle, std::int32_t) {
-  zumar::DBSync(static_cast<sqlite3*>(DatabaseHandle));
+  zumar::DBSync(static_cast<const ZumarConnection*>(DatabaseHandle));
 }
 
 ZUMAR_EXPORT void LibExit() {

@@ -75,7 +75,7 @@ void LibExit(std::span<const JanelaGlobal> dialogos) {
   LiberaGlobal(DataModule_Library);
 }
 
-void DBSync(sqlite3* DatabaseHandle) {
+void DBSync(const ZumarConnection* DatabaseHandle) {
   Application().CreateHandle();
   Application().OnException = [](TObject* Sender, const std::exception& E) {
     if (F_Erro != nullptr) F_Erro->Translate(Sender, E);
@@ -83,11 +83,11 @@ void DBSync(sqlite3* DatabaseHandle) {
   TDatabase& base = *DataModule_Library->Database1;
   base.CloseDataSets();
   base.Close();
-  base.SetHandle(DatabaseHandle);
+  base.SetConnection(DatabaseHandle);
   const std::string parametros = LeParametrosSessao();
-  base.SetHandle(nullptr);
+  base.SetConnection(nullptr);
   base.SetParamsText(parametros);
-  base.SetHandle(DatabaseHandle);
+  base.SetConnection(DatabaseHandle);
   DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(
       IdiomaDoParametro(base.ParamValue("LANGUAGE")));
 }

@@ -17,7 +17,7 @@
 
 #include "platform/base/TDateTime.h"
 
-struct sqlite3;
+struct ZumarConnection;
 
 namespace zumar {
 
@@ -44,7 +44,7 @@ void LibExit(std::span<const JanelaGlobal> dialogos);
 // Binds the data module's database to the host's connection, takes over the
 // connection parameters the host left in the hand-over table and sets the
 // active language from "LANGUAGE" (1 when absent or not a whole number).
-void DBSync(sqlite3* DatabaseHandle);
+void DBSync(const ZumarConnection* DatabaseHandle);
 
 // Shows a form the entry point created (owner the application object).
 // Modeless: shows it and returns. Modal: refuses with a warning when the

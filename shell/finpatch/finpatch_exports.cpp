@@ -38,7 +38,7 @@ TF_ContratoCambio* F_ContratoCambio = nullptr;
 }  // namespace zumar
 
 ZUMAR_EXPORT void DBSync(std::int32_t, void* DatabaseHandle, std::int32_t) {
-  zumar::DBSync(static_cast<sqlite3*>(DatabaseHandle));
+  zumar::DBSync(static_cast<const ZumarConnection*>(DatabaseHandle));
 }
 
 ZUMAR_EXPORT void LibExit() {

@@ -40,7 +40,10 @@ class Biblioteca {
   }
   ~Biblioteca() { console_(0, nullptr, nullptr, nullptr); }
 
-  void DBSync(sqlite3* db) { lib_.Resolve<DBSyncFn>("DBSync")(0, db, 0); }
+  void DBSync(sqlite3* db) {
+    ZumarConnection conexao{ZumarSQLite, db};
+    lib_.Resolve<DBSyncFn>("DBSync")(0, &conexao, 0);
+  }
   void LibExit() { lib_.Resolve<LibExitFn>("LibExit")(); }
   void Abre(bool modal) {
     if (nome_ == "finpatch") {

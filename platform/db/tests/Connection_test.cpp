@@ -1,0 +1,140 @@
+// The database bound through the host's descriptor: queries, cached updates
+// and their savepoint run on the engine it names.
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
+#include "platform/db/TUpdateSQL.h"
+#include "platform/db/tests/EngineDb.h"
+#include "platform/db/tests/PgCluster.h"
+#include "zumar/connection.h"
+
+namespace zumar::testing {
+namespace {
+
+// A connection the test owns, as the host owns its own, and its descriptor.
+class HostConnection : public ::testing::TestWithParam<EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!EngineDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
+    if (GetParam() == EngineKind::SQLite) {
+      sqlite3_open(":memory:", &sqlite_);
+      descriptor_ = {ZumarSQLite, sqlite_};
+      Raw("CREATE TABLE T__CONTA (ID NUMBER(10) NOT NULL, NOME VARCHAR2(30))");
+    } else {
+      pg_ = PQconnectdb(PgCluster::Get()->NewDatabase().c_str());
+      descriptor_ = {ZumarPostgreSQL, pg_};
+      Raw("SET client_min_messages = warning; CREATE SCHEMA \"T\"; CREATE TABLE \"T\".\"CONTA\" "
+          "(\"ID\" numeric(10) NOT NULL, \"NOME\" varchar(30))");
+    }
+    database_.SetConnection(&descriptor_);
+  }
+  void TearDown() override {
+    database_.SetConnection(nullptr);
+    if (sqlite_ != nullptr) sqlite3_close_v2(sqlite_);
+    if (pg_ != nullptr) PQfinish(pg_);
+  }
+
+  void Raw(const std::string& sql) {
+    if (sqlite_ != nullptr) {
+      ASSERT_EQ(sqlite3_exec(sqlite_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      return;
+    }
+    PGresult* result = PQexec(pg_, sql.c_str());
+    const bool done = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    ASSERT_TRUE(done) << PQerrorMessage(pg_);
+  }
+
+  std::string Names() {
+    TQuery q("Hospedeiro");
+    q.SQL.Add("SELECT NOME FROM T.CONTA ORDER BY ID");
+    q.Open();
+    std::string out;
+    for (; !q.Eof(); q.Next()) out += q.FieldByName("NOME").AsString() + ";";
+    return out;
+  }
+
+  TDatabase database_{"Hospedeiro"};
+  ZumarConnection descriptor_{};
+  sqlite3* sqlite_ = nullptr;
+  PGconn* pg_ = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, HostConnection,
+                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
+                         EngineNamer());
+
+TEST_P(HostConnection, QueriesRunOnTheEngineTheDescriptorNames) {
+  TQuery insert("Hospedeiro");
+  insert.SQL.Add("INSERT INTO T.CONTA (ID, NOME) VALUES (:ID, :NOME)");
+  insert.ParamByName("ID").SetAsInteger(1);
+  insert.ParamByName("NOME").SetAsString("Caixa");
+  insert.ExecSQL();
+  EXPECT_EQ(insert.RowsAffected(), 1);
+  EXPECT_EQ(Names(), "Caixa;");
+}
+
+TEST_P(HostConnection, AFailedApplyOutsideATransactionUndoesItsOwnRows) {
+  TUpdateSQL update;
+  update.InsertSQL.SetText("INSERT INTO T.CONTA (ID, NOME) VALUES (:ID, :NOME)");
+  TQuery q("Hospedeiro");
+  q.SQL.Add("SELECT ID, NOME FROM T.CONTA");
+  q.CachedUpdates = true;
+  q.UpdateObject = &update;
+  q.Open();
+  q.Append();
+  q.FieldByName("ID").SetAsFloat(1);
+  q.FieldByName("NOME").SetAsString("primeira");
+  q.Post();
+  q.Append();
+  q.FieldByName("NOME").SetAsString("sem código");  // ID is NOT NULL
+  q.Post();
+  EXPECT_THROW(q.ApplyUpdates(), EDatabaseError);
+  EXPECT_FALSE(database_.InTransaction());
+  EXPECT_EQ(Names(), "");
+}
+
+TEST_P(HostConnection, ApplyOutsideATransactionKeepsWhatItSent) {
+  TUpdateSQL update;
+  update.InsertSQL.SetText("INSERT INTO T.CONTA (ID, NOME) VALUES (:ID, :NOME)");
+  TQuery q("Hospedeiro");
+  q.SQL.Add("SELECT ID, NOME FROM T.CONTA");
+  q.CachedUpdates = true;
+  q.UpdateObject = &update;
+  q.Open();
+  q.Append();
+  q.FieldByName("ID").SetAsFloat(1);
+  q.FieldByName("NOME").SetAsString("gravada");
+  q.ApplyUpdates();
+  EXPECT_FALSE(database_.InTransaction());
+  EXPECT_EQ(Names(), "gravada;");
+}
+
+TEST_P(HostConnection, AFailedStatementInsideATransactionUndoesOnlyItself) {
+  database_.StartTransaction();
+  TQuery insert("Hospedeiro");
+  insert.SQL.Add("INSERT INTO T.CONTA (ID, NOME) VALUES (:ID, :NOME)");
+  insert.ParamByName("ID").SetAsInteger(1);
+  insert.ParamByName("NOME").SetAsString("mantida");
+  insert.ExecSQL();
+  insert.ParamByName("ID").Clear();
+  EXPECT_THROW(insert.ExecSQL(), EDatabaseError);
+  database_.Commit();
+  EXPECT_EQ(Names(), "mantida;");
+}
+
+TEST(HostConnectionDescriptor, AnEngineItDoesNotNameIsRefused) {
+  TDatabase database("Desconhecido");
+  ZumarConnection descriptor{7, nullptr};
+  EXPECT_THROW(database.SetConnection(&descriptor), EDatabaseError);
+  EXPECT_FALSE(database.Connected());
+}
+
+}  // namespace
+}  // namespace zumar::testing
