@@ -3,10 +3,13 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 
@@ -16,6 +19,7 @@
 #include "platform/db/PostgresFunctions.h"
 #include "platform/db/RowStore.h"
 #include "platform/db/oracle/Catalog.h"
+#include "platform/db/oracle/Plsql.h"
 
 namespace zumar::db {
 namespace {
@@ -152,6 +156,42 @@ SqlValue NumberValue(const char* text, Oid type) {
   return real;
 }
 
+// The value of a result's cell, NULL, number, text or bytes as the embedded
+// engine keeps them.
+SqlValue CellValue(const PGresult* result, int row, int column) {
+  if (PQgetisnull(result, row, column)) return std::monostate{};
+  const char* text = PQgetvalue(result, row, column);
+  const Oid type = PQftype(result, column);
+  switch (FieldTypeOfOid(type)) {
+    case ftFloat:
+      return NumberValue(text, type);
+    case ftBlob: {
+      std::size_t size = 0;
+      unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+      Blob out(bytes, bytes + size);
+      PQfreemem(bytes);
+      return out;
+    }
+    default:
+      return std::string(text, static_cast<std::size_t>(PQgetlength(result, row, column)));
+  }
+}
+
+// The highest $N of a statement the emitter wrote (texts in quotes skipped).
+std::size_t BindsIn(std::string_view sql) {
+  std::size_t highest = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < sql.size(); ++i) {
+    if (sql[i] == '\'') quoted = !quoted;
+    if (quoted || sql[i] != '$') continue;
+    std::size_t n = 0;
+    while (i + 1 < sql.size() && sql[i + 1] >= '0' && sql[i + 1] <= '9')
+      n = n * 10 + static_cast<std::size_t>(sql[++i] - '0');
+    highest = std::max(highest, n);
+  }
+  return highest;
+}
+
 // The rows of a read, fetched whole when it opens.
 class PostgresCursor final : public Cursor {
  public:
@@ -178,28 +218,7 @@ class PostgresCursor final : public Cursor {
   }
 
   void Read(int column, SqlValue& into) const override {
-    if (PQgetisnull(result_.get(), row_, column)) {
-      into = std::monostate{};
-      return;
-    }
-    const char* text = PQgetvalue(result_.get(), row_, column);
-    const Oid type = PQftype(result_.get(), column);
-    switch (FieldTypeOfOid(type)) {
-      case ftFloat:
-        into = NumberValue(text, type);
-        return;
-      case ftBlob: {
-        std::size_t size = 0;
-        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
-        into.emplace<Blob>(bytes, bytes + size);
-        PQfreemem(bytes);
-        return;
-      }
-      default:
-        into.emplace<std::string>(
-            text, static_cast<std::size_t>(PQgetlength(result_.get(), row_, column)));
-        return;
-    }
+    into = CellValue(result_.get(), row_, column);
   }
 
   void Pack(int column, RowPacker& packer) const override {
@@ -300,6 +319,14 @@ class PostgresEngine final : public Engine {
           "Faltam valores de parâmetros: " + std::to_string(statement.parameters.size()) +
               " esperados, " + std::to_string(values.size()) + " recebidos",
           0, std::string(original_sql));
+    if (statement.kind == StatementKind::Block) {
+      // A block takes savepoints of its own and may end the transaction.
+      return InDialect(original_sql, [&] {
+        BlockConnection blocks(*this);
+        const oracle::Translation& native = DialectOf(statement);
+        return oracle::RunBlock(blocks, *native.block, native.parameters, values);
+      });
+    }
     return Atomically([&] {
       Result result = Binds(values).Run(connection_, statement.sql);
       const ExecStatusType status = PQresultStatus(result.get());
@@ -349,6 +376,85 @@ class PostgresEngine final : public Engine {
   void* Native() const override { return connection_; }
 
  private:
+  // The interpreter's statements on the server; its errors are the dialect's,
+  // which its handlers catch.
+  class BlockConnection final : public oracle::BlockConnection {
+   public:
+    explicit BlockConnection(PostgresEngine& engine) : engine_(engine) {}
+
+    void Run(const std::string& sql, std::span<const SqlValue> values, std::size_t max_rows,
+             Result& out) override {
+      out.rows.clear();
+      out.changes = 0;
+      try {
+        if (Control(sql)) return;
+      } catch (const EDatabaseError& e) {
+        throw oracle::DatabaseError(e.ErrorCode, e.what());
+      }
+      // The interpreter hands every value its piece names, also those the
+      // engine's text leaves out (INTO targets); the server takes only the
+      // binds the text uses.
+      const std::vector<SqlValue> used(values.begin(),
+                                       values.begin() + std::min(values.size(), BindsIn(sql)));
+      // Inside a transaction a failing statement undoes only itself, so a
+      // handler can go on, as on the embedded engine.
+      engine_.Atomically([&] {
+        db::Result result = Binds(used).Run(engine_.connection_, sql);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result.get());
+        const int columns = PQnfields(result.get());
+        if (max_rows > 0) {
+          out.columns.clear();
+          for (int c = 0; c < columns; ++c) out.columns.emplace_back(PQfname(result.get(), c));
+        }
+        const auto rows = static_cast<std::size_t>(PQntuples(result.get()));
+        for (std::size_t r = 0; r < rows && r < max_rows; ++r) {
+          std::vector<SqlValue> row;
+          row.reserve(static_cast<std::size_t>(columns));
+          for (int c = 0; c < columns; ++c)
+            row.push_back(CellValue(result.get(), static_cast<int>(r), c));
+          out.rows.push_back(std::move(row));
+        }
+        const char* count = PQcmdTuples(result.get());
+        out.changes = count && *count ? std::strtoll(count, nullptr, 10) : 0;
+        return true;
+      });
+    }
+
+    bool InTransaction() override { return engine_.InTransaction(); }
+
+   private:
+    // The interpreter's savepoints and transaction ends go through the
+    // engine, which opens a transaction for a savepoint taken outside one.
+    bool Control(const std::string& sql) {
+      static constexpr std::string_view kSavepoint = "SAVEPOINT ", kRelease = "RELEASE ";
+      if (sql.rfind(kSavepoint, 0) == 0) {
+        engine_.Savepoint(sql.substr(kSavepoint.size()));
+        return true;
+      }
+      if (sql.rfind(kRelease, 0) == 0) {
+        engine_.Release(sql.substr(kRelease.size()));
+        return true;
+      }
+      if (sql.rfind("ROLLBACK TO ", 0) == 0 || sql == "COMMIT" || sql == "ROLLBACK") {
+        engine_.ExecDirect(sql);
+        return true;
+      }
+      return false;
+    }
+
+    [[noreturn]] void Fail(const PGresult* result) {
+      const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+      const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+      std::string message = primary ? primary : PQerrorMessage(engine_.connection_);
+      // A duplicate key is what DUP_VAL_ON_INDEX names.
+      const bool duplicate = state != nullptr && std::string_view(state) == "23505";
+      throw oracle::DatabaseError(duplicate ? oracle::kDuplicateKey : 1, message);
+    }
+
+    PostgresEngine& engine_;
+  };
+
   static constexpr std::size_t kCacheLimit = 4096;
 
   // Inside a transaction a failing statement undoes only itself, as in

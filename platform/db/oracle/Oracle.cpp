@@ -223,11 +223,11 @@ std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, boo
   t->parameter_types = types;
   Parser parser(text);
   if (IsBlockStart(Tokenize(text))) {
-    if (target != Target::SQLite)
-      throw TranslationError("Bloco PL/SQL não suportado neste banco de dados: " +
-                             std::string(text));
     t->kind = StatementKind::Block;
-    t->block = ParseBlock(parser, db, t->parameters, t->parameter_types, cacheable);
+    t->block = reader != nullptr
+                   ? ParseBlock(parser, Catalog(*reader), target, t->parameters, t->parameter_types,
+                                cacheable)
+                   : ParseBlock(parser, db, t->parameters, t->parameter_types, cacheable);
     t->parameter_types.resize(t->parameters.size(), ValueType::Unknown);
     return t;
   }

@@ -68,6 +68,10 @@ class TranslationError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The code of a DatabaseError for a duplicate key (the embedded engine's own
+// code for it), which a block's DUP_VAL_ON_INDEX handler catches.
+inline constexpr int kDuplicateKey = 2067;
+
 class DatabaseError : public std::runtime_error {
  public:
   DatabaseError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
@@ -110,7 +114,6 @@ using ColumnReader =
 // Translates one statement for an engine whose catalogue `columns` reads; no
 // cache. `cacheable`, when given, tells whether every table it names was
 // found (a statement typed without its tables is worth translating again).
-// Blocks are refused on a target other than SQLite.
 std::shared_ptr<const Translation> TranslateFor(Target target, const ColumnReader& columns,
                                                 std::string_view oracle_sql,
                                                 bool* cacheable = nullptr);

@@ -99,9 +99,13 @@ struct CompileScope {
 
 class BlockParser {
  public:
-  BlockParser(Parser& p, sqlite3* db, std::vector<std::string>& parameters,
+  BlockParser(Parser& p, Catalog catalog, Target target, std::vector<std::string>& parameters,
               std::vector<ValueType>& types)
-      : p_(p), catalog_(db), parameters_(parameters), types_(types) {}
+      : p_(p),
+        catalog_(std::move(catalog)),
+        target_(target),
+        parameters_(parameters),
+        types_(types) {}
 
   std::shared_ptr<const Block> Top() {
     auto block = ParseBlock();
@@ -420,7 +424,7 @@ class BlockParser {
     TypeLooseExpr(e, cx);
     CheckResolved(e, p_);
     if (!cx.all_tables_known) cacheable = false;
-    std::string sql = EmitExpression(e, p_.text());
+    std::string sql = EmitExpression(e, p_.text(), target_);
     c.calls_routines = cx.calls_routines;
     c.sql = condition ? "SELECT CASE WHEN " + sql + " THEN 1 ELSE 0 END" : "SELECT " + sql;
     NoteBinds(c.inputs, types);
@@ -433,7 +437,7 @@ class BlockParser {
     TypingContext cx = Context(c.inputs, types);
     TypeStatement(st, cx);
     if (!cx.all_tables_known) cacheable = false;
-    c.sql = EmitStatement(st, p_.text());
+    c.sql = EmitStatement(st, p_.text(), target_);
     c.calls_routines = cx.calls_routines;
     if (st.kind == StatementKind::Select) {
       for (const auto& col : st.select->columns) c.columns.push_back(col.name);
@@ -444,6 +448,7 @@ class BlockParser {
 
   Parser& p_;
   Catalog catalog_;
+  Target target_;
   std::vector<std::string>& parameters_;
   std::vector<ValueType>& types_;
   std::vector<CompileScope> scopes_;
@@ -518,6 +523,53 @@ SqlValue Read(sqlite3_stmt* stmt, int column) {
   }
 }
 
+// The embedded engine's side of a block's run: its statements held for the
+// run (and kept on the connection), keyed by their text: the tree's texts
+// live as long as the block, and the savepoint statements repeat the same
+// few texts.
+class SqliteConnection final : public BlockConnection {
+ public:
+  explicit SqliteConnection(sqlite3* db) : db_(db), statements_(StateOf(db).statements) {}
+
+  void Run(const std::string& sql, std::span<const SqlValue> values, std::size_t max_rows,
+           Result& out) override {
+    Statement st(Prepare(sql));
+    for (std::size_t i = 0; i < values.size(); ++i)
+      BindValue(st.get(), static_cast<int>(i + 1), values[i]);
+    out.rows.clear();
+    const int count = sqlite3_column_count(st.get());
+    if (max_rows > 0) {
+      out.columns.clear();
+      for (int i = 0; i < count; ++i) out.columns.emplace_back(sqlite3_column_name(st.get(), i));
+    }
+    // No step past the rows asked for: a query reads no further than it must.
+    bool row = st.Step();
+    while (row && out.rows.size() < max_rows) {
+      std::vector<SqlValue> values_of_row;
+      values_of_row.reserve(static_cast<std::size_t>(count));
+      for (int i = 0; i < count; ++i) values_of_row.push_back(Read(st.get(), i));
+      out.rows.push_back(std::move(values_of_row));
+      if (out.rows.size() == max_rows) break;
+      row = st.Step();
+    }
+    out.changes = sqlite3_changes64(db_);
+  }
+
+  bool InTransaction() override { return sqlite3_get_autocommit(db_) == 0; }
+
+ private:
+  const Prepared& Prepare(const std::string& sql) {
+    auto it = prepared_.find(sql);
+    if (it == prepared_.end())
+      it = prepared_.emplace(sql, std::make_unique<Prepared>(db_, statements_, sql)).first;
+    return *it->second;
+  }
+
+  sqlite3* db_;
+  StatementCache& statements_;
+  std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared_;
+};
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -529,8 +581,9 @@ bool SameName(std::string_view a, std::string_view b) {
 
 class Interpreter {
  public:
-  Interpreter(sqlite3* db, const std::vector<std::string>& names, std::span<const SqlValue> binds)
-      : db_(db), statements_(StateOf(db).statements), names_(names), binds_(binds) {}
+  Interpreter(BlockConnection& connection, const std::vector<std::string>& names,
+              std::span<const SqlValue> binds)
+      : connection_(connection), names_(names), binds_(binds) {}
 
   std::int64_t changes = 0;
   std::string savepoint;
@@ -561,9 +614,10 @@ class Interpreter {
         std::string text = error.what();
         if (name == "OTHERS" || (name == "NO_DATA_FOUND" && error.code() == kNoDataFound) ||
             (name == "TOO_MANY_ROWS" && error.code() == kTooManyRows) ||
-            (name == "DUP_VAL_ON_INDEX" && error.code() == SQLITE_CONSTRAINT &&
-             (text.find("UNIQUE") != std::string::npos ||
-              text.find("PRIMARY KEY") != std::string::npos))) {
+            (name == "DUP_VAL_ON_INDEX" && (error.code() == kDuplicateKey ||
+                                            (error.code() == SQLITE_CONSTRAINT &&
+                                             (text.find("UNIQUE") != std::string::npos ||
+                                              text.find("PRIMARY KEY") != std::string::npos))))) {
           return &h;
         }
       }
@@ -586,20 +640,14 @@ class Interpreter {
         Atomically(s.sql, [&] { Value(s.sql); });
         return;
       case PlKind::Dml:
-        Atomically(s.sql, [&] {
-          Statement st(Prepare(s.sql.sql));
-          Bind(st.get(), s.sql);
-          st.Step();
-          changes = sqlite3_changes64(db_);
-        });
+        Atomically(s.sql, [&] { changes = Query(s.sql, 0).changes; });
         return;
       case PlKind::SelectInto: {
-        Statement st(Prepare(s.sql.sql));
-        Bind(st.get(), s.sql);
-        if (!st.Step()) throw DatabaseError(kNoDataFound, "ORA-01403: dados não encontrados");
-        std::vector<SqlValue> row;
-        for (int i = 0; i < sqlite3_column_count(st.get()); ++i) row.push_back(Read(st.get(), i));
-        if (st.Step()) {
+        // A second row is read only to tell that there is one.
+        auto& rows = Query(s.sql, 2).rows;
+        if (rows.empty()) throw DatabaseError(kNoDataFound, "ORA-01403: dados não encontrados");
+        std::vector<SqlValue> row = std::move(rows[0]);
+        if (rows.size() > 1) {
           throw DatabaseError(
               kTooManyRows,
               "ORA-01422: a extração exata retorna mais do que o número solicitado de linhas");
@@ -618,20 +666,10 @@ class Interpreter {
         return;
       case PlKind::ForQuery: {
         // The rows are read before the body runs: the body may change the tables it reads.
-        std::vector<std::vector<SqlValue>> rows;
-        std::vector<std::string> columns;
-        {
-          Statement st(Prepare(s.sql.sql));
-          Bind(st.get(), s.sql);
-          for (int i = 0; i < sqlite3_column_count(st.get()); ++i)
-            columns.push_back(sqlite3_column_name(st.get(), i));
-          while (st.Step()) {
-            std::vector<SqlValue> row;
-            for (int i = 0; i < sqlite3_column_count(st.get()); ++i)
-              row.push_back(Read(st.get(), i));
-            rows.push_back(std::move(row));
-          }
-        }
+        BlockConnection::Result read;
+        Run(s.sql, static_cast<std::size_t>(-1), read);
+        std::vector<std::vector<SqlValue>> rows = std::move(read.rows);
+        std::vector<std::string> columns = std::move(read.columns);
         // The record's fields are found once; each row only assigns them.
         std::vector<SqlValue*> fields;
         for (auto& column : columns) {
@@ -703,31 +741,30 @@ class Interpreter {
   // COMMIT and ROLLBACK end the caller's transaction, as in Oracle; the rest
   // of the block then runs under a savepoint of its own again.
   void EndTransaction(bool commit) {
-    if (sqlite3_get_autocommit(db_) == 0) {
-      Exec(commit ? "COMMIT" : "ROLLBACK");
-    }
+    if (connection_.InTransaction()) Exec(commit ? "COMMIT" : "ROLLBACK");
     Exec("SAVEPOINT " + savepoint);
   }
 
-  void Exec(const std::string& sql) {
-    Statement st(Prepare(sql));
-    st.Step();
+  void Exec(const std::string& sql) { connection_.Run(sql, {}, 0, result_); }
+
+  // Runs a compiled piece with its values into the interpreter's one buffer,
+  // valid until the next statement.
+  BlockConnection::Result& Query(const Compiled& c, std::size_t max_rows) {
+    Run(c, max_rows, result_);
+    return result_;
   }
 
-  // Keyed by the text: the tree's texts live as long as the block, and the
-  // savepoint statements repeat the same few texts.
-  const Prepared& Prepare(const std::string& sql) {
-    auto it = prepared_.find(sql);
-    if (it == prepared_.end())
-      it = prepared_.emplace(sql, std::make_unique<Prepared>(db_, statements_, sql)).first;
-    return *it->second;
+  void Run(const Compiled& c, std::size_t max_rows, BlockConnection::Result& out) {
+    values_.clear();
+    Bind(c);
+    connection_.Run(c.sql, values_, max_rows, out);
   }
 
   static bool IsTrue(const SqlValue& v) {
     return std::holds_alternative<std::int64_t>(v) && std::get<std::int64_t>(v) != 0;
   }
 
-  void Bind(sqlite3_stmt* stmt, const Compiled& c) {
+  void Bind(const Compiled& c) {
     for (std::size_t i = 0; i < c.inputs.size(); ++i) {
       const std::string& name = c.inputs[i];
       const SqlValue* v = nullptr;
@@ -741,32 +778,24 @@ class Interpreter {
         }
         if (v == nullptr) throw DatabaseError(SQLITE_RANGE, "Parâmetro sem valor: " + name);
       }
-      BindValue(stmt, static_cast<int>(i + 1), *v);
+      values_.push_back(*v);
     }
   }
 
   SqlValue Value(const Compiled& c) {
-    Statement st(Prepare(c.sql));
-    Bind(st.get(), c);
-    if (!st.Step()) return std::monostate{};
-    return Read(st.get(), 0);
+    auto& rows = Query(c, 1).rows;
+    if (rows.empty()) return std::monostate{};
+    return std::move(rows[0][0]);
   }
 
-  sqlite3* db_;
-  StatementCache& statements_;
+  BlockConnection& connection_;
   const std::vector<std::string>& names_;
   std::span<const SqlValue> binds_;
   std::unordered_map<std::string, SqlValue> env_;
   std::vector<DatabaseError> errors_;
-  std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared_;
+  std::vector<SqlValue> values_;
+  BlockConnection::Result result_;
 };
-
-// Runs a statement without values through the connection's kept statements.
-void RunKept(sqlite3* db, StatementCache& statements, const std::string& sql) {
-  Prepared prepared(db, statements, sql);
-  Statement use(prepared);
-  use.Step();
-}
 
 // Blocks run from inside a routine of another block get savepoints of their own.
 thread_local int block_depth = 0;
@@ -776,7 +805,13 @@ thread_local int block_depth = 0;
 std::shared_ptr<const Block> ParseBlock(Parser& parser, sqlite3* db,
                                         std::vector<std::string>& parameters,
                                         std::vector<ValueType>& types, bool& cacheable) {
-  BlockParser bp(parser, db, parameters, types);
+  return ParseBlock(parser, Catalog(db), Target::SQLite, parameters, types, cacheable);
+}
+
+std::shared_ptr<const Block> ParseBlock(Parser& parser, Catalog catalog, Target target,
+                                        std::vector<std::string>& parameters,
+                                        std::vector<ValueType>& types, bool& cacheable) {
+  BlockParser bp(parser, std::move(catalog), target, parameters, types);
   auto block = bp.Top();
   cacheable = bp.cacheable;
   return block;
@@ -814,12 +849,18 @@ std::vector<std::string> BlockStatements(const Block& block) {
 
 std::int64_t RunBlock(sqlite3* db, const Block& block, const std::vector<std::string>& names,
                       std::span<const SqlValue> params) {
-  Interpreter interpreter(db, names, params);
+  SqliteConnection connection(db);
+  return RunBlock(connection, block, names, params);
+}
+
+std::int64_t RunBlock(BlockConnection& connection, const Block& block,
+                      const std::vector<std::string>& names, std::span<const SqlValue> params) {
+  Interpreter interpreter(connection, names, params);
   // The block is one statement for the caller: when it fails, none of its own
   // work stays, and what the caller did before it does.
   interpreter.savepoint = "ORA_BLOCK_" + std::to_string(block_depth);
-  StatementCache& statements = StateOf(db).statements;
-  auto exec = [db, &statements](const std::string& sql) { RunKept(db, statements, sql); };
+  BlockConnection::Result ignored;
+  auto exec = [&](const std::string& sql) { connection.Run(sql, {}, 0, ignored); };
   exec("SAVEPOINT " + interpreter.savepoint);
   ++block_depth;
   try {

@@ -124,6 +124,19 @@ void EngineDb::CreateSequence(const std::string& name, std::int64_t start) {
                       schema + "\".\"" + sequence + "\" START WITH " + std::to_string(start));
 }
 
+void EngineDb::CreateUniqueIndex(const std::string& table, const std::string& column) {
+  const auto dot = table.find('.');
+  const std::string schema = table.substr(0, dot);
+  const std::string name = table.substr(dot + 1);
+  if (kind_ == EngineKind::SQLite) {
+    engine_->ExecDirect("CREATE UNIQUE INDEX " + schema + "__" + name + "__" + column + " ON " +
+                        schema + "__" + name + " (" + column + ")");
+    return;
+  }
+  engine_->ExecDirect("CREATE UNIQUE INDEX ON \"" + schema + "\".\"" + name + "\" (\"" + column +
+                      "\")");
+}
+
 std::int64_t EngineDb::Exec(const std::string& oracle_sql,
                             const std::vector<db::SqlValue>& values) {
   const auto statement = engine_->Translate(oracle_sql);

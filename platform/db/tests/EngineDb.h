@@ -35,6 +35,7 @@ class EngineDb {
   // "T.N" with columns "V NUMBER(4), NOME VARCHAR2(10)".
   void CreateTable(const std::string& name, const std::string& columns);
   void CreateSequence(const std::string& name, std::int64_t start);
+  void CreateUniqueIndex(const std::string& table, const std::string& column);
 
   std::int64_t Exec(const std::string& oracle_sql, const std::vector<db::SqlValue>& values = {});
   // Each row as its fields joined by "|".

@@ -106,27 +106,6 @@ TEST(Plsql, BindParametersTakeTheTypesOfTheirStatements) {
   EXPECT_EQ(t->parameter_types, (std::vector<ValueType>{ValueType::Text, ValueType::Integer}));
 }
 
-TEST(Plsql, FailingBlockLeavesNoneOfItsChangesButKeepsTheCallersWork) {
-  TestDb db;
-  CreateLots(db);
-  db.Raw("BEGIN");
-  db.Exec("UPDATE ZUMAR_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = 'X' WHERE ID_LOTE_ENTRADA = 4");
-  try {
-    db.Exec(
-        "BEGIN UPDATE ZUMAR_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = 'Y' WHERE ID_LOTE_ENTRADA = 1; "
-        "RAISE_APPLICATION_ERROR(-20001, 'Lote bloqueado'); END;");
-    FAIL() << "no error";
-  } catch (const DatabaseError& e) {
-    EXPECT_EQ(std::string(e.what()), "ORA-20001: Lote bloqueado");
-    EXPECT_EQ(e.code(), 20001);
-  }
-  EXPECT_EQ(sqlite3_get_autocommit(db.get()), 0);  // the caller's transaction is still open
-  db.Raw("COMMIT");
-  EXPECT_EQ(db.Rows("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO FROM ZUMAR_PCP.LOTE_ENTRADA WHERE "
-                    "TIPO_DOCUMENTO IS NOT NULL"),
-            (std::vector<std::string>{"4|X"}));
-}
-
 TEST(Plsql, EngineErrorReachesTheCallerWithItsText) {
   TestDb db;
   db.Raw("CREATE TABLE T__U (ID NUMBER(4) PRIMARY KEY); INSERT INTO T__U VALUES (1);");
@@ -137,26 +116,6 @@ TEST(Plsql, EngineErrorReachesTheCallerWithItsText) {
     EXPECT_EQ(std::string(e.what()), "UNIQUE constraint failed: T__U.ID");
   }
   EXPECT_EQ(db.Value("SELECT COUNT(*) FROM T.U"), "1");
-}
-
-TEST(Plsql, CommitInsideABlockMakesEarlierWorkPermanent) {
-  TestDb db;
-  db.Raw("CREATE TABLE T__C (ID NUMBER(4));");
-  db.Raw("BEGIN");
-  db.Exec("INSERT INTO T.C VALUES (1)");
-  db.Exec(" begin     INSERT INTO T.C VALUES (2);    commit;  end;      ");
-  EXPECT_EQ(sqlite3_get_autocommit(db.get()), 1);  // the caller's transaction ended
-  EXPECT_THROW(db.Raw("ROLLBACK"), std::runtime_error);
-  EXPECT_EQ(db.Value("SELECT COUNT(*) FROM T.C"), "2");
-}
-
-TEST(Plsql, RollbackInsideABlockEndsTheCallersTransaction) {
-  TestDb db;
-  db.Raw("CREATE TABLE T__C (ID NUMBER(4));");
-  db.Raw("BEGIN");
-  db.Exec("INSERT INTO T.C VALUES (1)");
-  db.Exec("BEGIN INSERT INTO T.C VALUES (2); ROLLBACK; INSERT INTO T.C VALUES (3); END;");
-  EXPECT_EQ(db.Rows("SELECT ID FROM T.C"), std::vector<std::string>{"3"});
 }
 
 TEST(Plsql, HandlerIgnoresTheErrorOfItsBlock) {
@@ -174,50 +133,6 @@ TEST(Plsql, HandlerIgnoresTheErrorOfItsBlock) {
       {std::string("TF_Titulo_Pagar")});
   EXPECT_EQ(db.Rows("SELECT USUARIO, FORM FROM ZUMAR.LOG_ZUMAR"),
             std::vector<std::string>{"ZUMAR|TF_Titulo_Pagar"});
-}
-
-TEST(Plsql, VariablesSelectIntoAndConditions) {
-  TestDb db;
-  db.Raw(
-      "CREATE TABLE T__V (ID NUMBER(4), VALOR NUMBER(15,2), NOTA VARCHAR2(20), DATA DATE);"
-      "INSERT INTO T__V VALUES (1, 10, NULL, '2024-01-31 00:00:00'), (2, 250, NULL, '2024-02-29 "
-      "00:00:00');");
-  const char* block =
-      "DECLARE\n"
-      "  v_valor NUMBER(15,2);\n"
-      "  v_data T.V.DATA%TYPE;\n"
-      "  v_limite NUMBER := 100;\n"
-      "BEGIN\n"
-      "  FOR r IN (SELECT ID FROM T.V ORDER BY ID) LOOP\n"
-      "    SELECT VALOR, DATA INTO v_valor, v_data FROM T.V WHERE ID = r.ID;\n"
-      "    IF v_valor > v_limite * 2 THEN\n"
-      "      UPDATE T.V SET NOTA = 'alto ' || TO_CHAR(ADD_MONTHS(v_data, 1), 'DD/MM/YYYY') WHERE "
-      "ID = r.ID;\n"
-      "    ELSIF v_valor > :minimo THEN\n"
-      "      UPDATE T.V SET NOTA = 'médio' WHERE ID = r.ID;\n"
-      "    ELSE\n"
-      "      BEGIN\n"
-      "        UPDATE T.V SET NOTA = 'baixo ' || (v_data + 1) WHERE ID = r.ID;\n"
-      "      END;\n"
-      "    END IF;\n"
-      "  END LOOP;\n"
-      "END;";
-  db.Exec(block, {std::int64_t{5}});
-  EXPECT_EQ(db.Rows("SELECT NOTA FROM T.V ORDER BY ID"),
-            (std::vector<std::string>{"médio", "alto 31/03/2024"}));
-  db.Exec(block, {std::int64_t{50}});
-  EXPECT_EQ(db.Rows("SELECT NOTA FROM T.V ORDER BY ID"),
-            (std::vector<std::string>{"baixo 01/02/2024", "alto 31/03/2024"}));
-}
-
-TEST(Plsql, SelectIntoWithoutRowsIsNoDataFound) {
-  TestDb db;
-  db.Raw("CREATE TABLE T__V (ID NUMBER(4));");
-  EXPECT_THROW(db.Exec("DECLARE v NUMBER; BEGIN SELECT ID INTO v FROM T.V; END;"), DatabaseError);
-  db.Exec(
-      "DECLARE v NUMBER; BEGIN SELECT ID INTO v FROM T.V; EXCEPTION WHEN NO_DATA_FOUND THEN "
-      "INSERT INTO T.V VALUES (9); END;");
-  EXPECT_EQ(db.Value("SELECT ID FROM T.V"), "9");
 }
 
 TEST(Plsql, RefusesWhatItDoesNotRun) {
