@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "erp/Fixture.h"
+#include "erp/PastaTemporaria.h"
 #include "finance/contracts/U_ContratoCambio.h"
 #include "finance/contracts/U_ContratoCambioDetalhe.h"
 #include "framework/Pesquisa/PesquisasGlobais.h"
@@ -132,6 +133,7 @@ class Contratos : public ::testing::Test {
     return fixture.Text(sqlite_sql).value_or("<nulo>");
   }
 
+  PastaTemporaria temporaria;
   erp::Fixture fixture{erp::Fixture::Data::Demo};
   TDatabase database;
   ScriptedUser usuario;

@@ -41,22 +41,9 @@ std::string Conteudo(const fs::path& arquivo) {
 class Anexos : public Titulos {
  protected:
   Anexos() {
-    std::string modelo = (fs::temp_directory_path() / "anexos_test_XXXXXX").string();
-    raiz = mkdtemp(modelo.data());
-    const char* anterior = std::getenv("TMPDIR");
-    if (anterior != nullptr) tmpdir_anterior = anterior;
-    setenv("TMPDIR", raiz.c_str(), 1);
     SetDesktopOpener([this](const fs::path& p) { abertos.push_back(p); });
   }
-  ~Anexos() override {
-    SetDesktopOpener({});
-    if (tmpdir_anterior.empty())
-      unsetenv("TMPDIR");
-    else
-      setenv("TMPDIR", tmpdir_anterior.c_str(), 1);
-    std::error_code e;
-    fs::remove_all(raiz, e);
-  }
+  ~Anexos() override { SetDesktopOpener({}); }
 
   // Payable `chave` as the detail shows it, its attachments opened.
   TF_Titulo_Pagar_Detalhe& Detalhe(double chave) {
@@ -105,8 +92,7 @@ class Anexos : public Titulos {
     return usuario.MessageTexts().empty() ? "" : usuario.MessageTexts().back();
   }
 
-  fs::path raiz;
-  std::string tmpdir_anterior;
+  const fs::path& raiz = temporaria.raiz();
   std::vector<fs::path> abertos;
 };
 

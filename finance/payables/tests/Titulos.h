@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "erp/Fixture.h"
+#include "erp/PastaTemporaria.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/U_ZUMAR.h"
@@ -72,6 +73,7 @@ class Titulos : public ::testing::Test {
     return fixture.Text(sqlite_sql).value_or("<nulo>");
   }
 
+  PastaTemporaria temporaria;
   erp::Fixture fixture{erp::Fixture::Data::Demo};
   TDatabase database;
   ScriptedUser usuario;
