@@ -15,6 +15,9 @@ bool IsNameChar(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
          c == '$' || c == '#' || c >= 0x80;
 }
+bool OpensSomething(char c) {
+  return c == '\'' || c == '"' || c == '-' || c == '/' || c == ':';
+}
 unsigned char Upper(unsigned char c) {
   return (c >= 'a' && c <= 'z') ? c - 32 : c;
 }
@@ -99,8 +102,12 @@ ParsedSql ParseSQL(std::string_view sql) {
       out.text.append(sql.substr(i, k - i));
       i = k;
     } else {
-      out.text += c;
-      ++i;
+      // Plain text runs up to the next character that may open a literal,
+      // a comment or a parameter; it is copied as one piece.
+      size_t end = i + 1;
+      while (end < n && !OpensSomething(sql[end])) ++end;
+      out.text.append(sql.substr(i, end - i));
+      i = end;
     }
   }
   return out;
