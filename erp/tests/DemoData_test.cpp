@@ -77,8 +77,8 @@ TEST(DemoData, SequencesDrawPastTheDemoKeys) {
   f.Exec("SELECT ZUMAR_GER__PKG_TABELA_RATEIO_ITEM__INCLUIR_CUSTO_TITULO_PAGAR(1, 100)");
   EXPECT_GT(*f.Real("SELECT MIN(ID_CUSTO_TITULO_PAGAR) FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR "
                     "WHERE SEQUENCIAL_TITULO_PAGAR = 100"),
-            14.0);
-  EXPECT_EQ(largest, 13.0);
+            15.0);
+  EXPECT_EQ(largest, 14.0);
 }
 
 TEST(DemoData, TempFileFixtureIsRemoved) {

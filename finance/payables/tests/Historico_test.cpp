@@ -222,32 +222,19 @@ TEST_F(Historico, TheCancellationsAreListedNewestFirst) {
   });
 }
 
-// An advance of 10,000.00 that paid 4,000.00 of title 9; its supplier advance
-// record carries 12,000.00 and one reimbursing receivable.
+// The demo's advance 14 of 10,000.00 (supplier 103), 4,000.00 of it spent
+// paying title 9; reimbursed, its supplier advance record carries 12,000.00
+// and one reimbursing receivable.
 class Adiantamento : public Historico {
  protected:
-  Adiantamento() {
-    // A copy of title 9 (supplier 103, approved) made an advance of its own.
-    fixture.Exec(
-        "CREATE TEMP TABLE COPIA AS SELECT * FROM ZUMAR_FIN__TITULO_PAGAR "
-        "WHERE SEQUENCIAL_TITULO_PAGAR = 9; "
-        "UPDATE COPIA SET SEQUENCIAL_TITULO_PAGAR = 90, NUMERO_TITULO = 'ADT-1', ORIGEM = 'A', "
-        "VALOR = 10000, SEQUENCIAL_NOTA_ENTRADA = NULL, ID_ADIANTAMENTO_FORNECEDOR = 1; "
-        "INSERT INTO ZUMAR_FIN__TITULO_PAGAR SELECT * FROM COPIA; DROP TABLE COPIA");
-    fixture.Exec(
-        "INSERT INTO ZUMAR_FIN__CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, "
-        "SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) VALUES "
-        "(90, 90, 3103, 20, 10000, 'M')");
-    fixture.Exec(
-        "INSERT INTO ZUMAR_FIN__PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO_TIT_COM_ADIANTAMENTO, "
-        "SEQUENCIAL_TITULO_ADIANTAMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR, DATA, CODIGO_FORNECEDOR) "
-        "VALUES (1, 90, 9, 4000, '2026-11-10 00:00:00', 103)");
-  }
   void Ressarcido() {
+    fixture.Exec(
+        "UPDATE ZUMAR_FIN__TITULO_PAGAR SET ID_ADIANTAMENTO_FORNECEDOR = 1 "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = 14");
     fixture.Exec(
         "INSERT INTO ZUMAR_FIN__ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, "
         "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA, VALOR_ADIANTAMENTO, SEQUENCIAL_TITULO_PAGAR) "
-        "VALUES (1, 1, 103, '2026-11-01 00:00:00', 12000, 90)");
+        "VALUES (1, 1, 103, '2026-11-01 00:00:00', 12000, 14)");
     fixture.Exec(
         "INSERT INTO ZUMAR_FIN__TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, "
         "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_INDICE) VALUES (90, 1, "
@@ -259,7 +246,7 @@ class Adiantamento : public Historico {
 };
 
 TEST_F(Adiantamento, TheCompensationTabTotalsWhatTheAdvancePaid) {
-  Mostra(90, [&](TF_Titulo_Pagar_Detalhe& d) {
+  Mostra(14, [&](TF_Titulo_Pagar_Detalhe& d) {
     EXPECT_EQ(d.TabSheet6->Caption(), "Compensação");
     EXPECT_TRUE(d.p_Total->Visible());
     EXPECT_TRUE(d.gbTipoBaixa->Visible());
@@ -277,7 +264,7 @@ TEST_F(Adiantamento, TheCompensationTabTotalsWhatTheAdvancePaid) {
 
 TEST_F(Adiantamento, AReimbursementOfAnotherAdvanceValueShowsTheFirstTotals) {
   Ressarcido();
-  Mostra(90, [&](TF_Titulo_Pagar_Detalhe& d) {
+  Mostra(14, [&](TF_Titulo_Pagar_Detalhe& d) {
     TQuery& t = *d.Q_Total;
     ASSERT_EQ(t.RecordCount(), 2);
     EXPECT_EQ(t.RecNo(), 1);
@@ -289,7 +276,7 @@ TEST_F(Adiantamento, ThePaidTitleListsTheAdvanceThatPaidIt) {
   Mostra(9, [&](TF_Titulo_Pagar_Detalhe& d) {
     EXPECT_TRUE(d.tabTitulosAdiantamento->TabVisible());
     TQuery& q = *d.Q_TitulosAdiantamento;
-    EXPECT_EQ(Coluna(q, "sequencial_titulo_pagar"), std::vector<int>{90});
+    EXPECT_EQ(Coluna(q, "sequencial_titulo_pagar"), std::vector<int>{14});
     EXPECT_DOUBLE_EQ(q.FieldByName("total_pago").AsFloat(), 4000);
   });
 }

@@ -79,8 +79,8 @@ TEST_F(Listagem, PrintsTitleStatusCompanyOneLinePerTitleAndTotals) {
   }
   EXPECT_EQ(texto.find("8812/2"), std::string::npos);  // settled, not listed
   // 92.500 + 18.000 + 12.000 + 5.000 + 4.275,50 + 7.350 + 12.300 + 12.300 + 1.200 + 3.000
-  // + 250
-  EXPECT_NE(texto.find("168.175,50"), std::string::npos) << texto;
+  // + 250 + 10.000
+  EXPECT_NE(texto.find("178.175,50"), std::string::npos) << texto;
 }
 
 TEST_F(Listagem, TheCheckMarksFollowTheStatusBoxes) {

@@ -70,18 +70,18 @@ class Parcelas : public Titulos {
   std::string Novos(const std::string& coluna) {
     return Banco("SELECT group_concat(" + coluna +
                  ", ' ') FROM (SELECT * FROM ZUMAR_FIN__TITULO_PAGAR "
-                 "WHERE SEQUENCIAL_TITULO_PAGAR > 13 ORDER BY SEQUENCIAL_TITULO_PAGAR)");
+                 "WHERE SEQUENCIAL_TITULO_PAGAR > 14 ORDER BY SEQUENCIAL_TITULO_PAGAR)");
   }
   std::string LinhasDosNovos() {
     return Banco(
         "SELECT group_concat(printf('%d:%.2f', SEQUENCIAL_TITULO_PAGAR, VALOR), ' ') FROM "
-        "(SELECT * FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 13 "
+        "(SELECT * FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 14 "
         "ORDER BY ID_CUSTO_TITULO_PAGAR)");
   }
   void Apaga() {
     fixture.Exec(
-        "DELETE FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 13;"
-        "DELETE FROM ZUMAR_FIN__TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 13");
+        "DELETE FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 14;"
+        "DELETE FROM ZUMAR_FIN__TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 14");
   }
   void VencimentoOriginal(int chave, const char* dia) {
     fixture.Exec(std::string("UPDATE ZUMAR_FIN__TITULO_PAGAR SET DATA_VENCIMENTO_ORIGINAL = '") +
@@ -160,7 +160,7 @@ TEST_F(Parcelas, TheLastInstallmentOfAnInvoiceTakesWhatIsLeft) {
   EXPECT_EQ(Novos("NUMERO_TITULO || '=' || printf('%.2f', VALOR)"),
             "NF123-2/4=250.00 NF123-3/4=250.00 NF123-4/4=250.01");
   EXPECT_EQ(g.Label7->Caption(), "250,01");
-  EXPECT_EQ(LinhasDosNovos(), "14:250.00 15:250.00 16:250.01");
+  EXPECT_EQ(LinhasDosNovos(), "15:250.00 16:250.00 17:250.01");
 }
 
 TEST_F(Parcelas, ForecastInstallmentsKeepTheValueAndTakeThePlaceAndDateTyped) {
@@ -244,7 +244,7 @@ TEST_F(Parcelas, CopiedLinesAreAdjustedToTheInstallmentOnTheLastLine) {
     TF_GerarParcelasContasPagar& g = Prepara(c.chave, "1");
     Gera(g);
     EXPECT_EQ(Banco("SELECT group_concat(printf('%.2f', VALOR), ' ') FROM (SELECT * FROM "
-                    "ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 13 "
+                    "ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 14 "
                     "ORDER BY ID_CUSTO_TITULO_PAGAR)"),
               c.linhas);
   }
@@ -258,7 +258,7 @@ TEST_F(Parcelas, AClashingNumberEndsTheRunKeepingWhatWasMade) {
   TF_GerarParcelasContasPagar& g = Prepara(3, "3");
   Gera(g);
   EXPECT_EQ(Banco("SELECT group_concat(NUMERO_TITULO, ' ') FROM ZUMAR_FIN__TITULO_PAGAR "
-                  "WHERE SEQUENCIAL_TITULO_PAGAR > 13 AND SEQUENCIAL_TITULO_PAGAR <> 50"),
+                  "WHERE SEQUENCIAL_TITULO_PAGAR > 14 AND SEQUENCIAL_TITULO_PAGAR <> 50"),
             "CT-4411");
   EXPECT_EQ(usuario.MessageTexts(),
             (std::vector<std::string>{
@@ -306,11 +306,11 @@ TEST_F(Parcelas, NotConfirmingMakesNothing) {
 TEST_F(Parcelas, AFailingCopyLeavesNoInstallmentWithoutLines) {
   fixture.Exec(
       "CREATE TRIGGER falha_copia BEFORE INSERT ON ZUMAR_FIN__CUSTO_TITULO_PAGAR "
-      "WHEN NEW.SEQUENCIAL_TITULO_PAGAR > 14 BEGIN SELECT RAISE(ABORT, 'falha'); END");
+      "WHEN NEW.SEQUENCIAL_TITULO_PAGAR > 15 BEGIN SELECT RAISE(ABORT, 'falha'); END");
   TF_GerarParcelasContasPagar& g = Prepara(3, "3");
   Gera(g);
   EXPECT_EQ(Novos("NUMERO_TITULO"), "CT-4411");
-  EXPECT_EQ(LinhasDosNovos(), "14:18000.00");
+  EXPECT_EQ(LinhasDosNovos(), "15:18000.00");
   EXPECT_EQ(g.v_new_sequencial, 0);
   EXPECT_FALSE(database.InTransaction());
 }

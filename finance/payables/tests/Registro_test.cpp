@@ -22,17 +22,17 @@ TEST_F(Registro, StatusBoxesChooseTheTitlesListed) {
     const char *aberto, *liquidado, *vencido;
     std::vector<int> chaves;
   };
-  // On 17/12/2026: open and due later 1, 4, 6, 7, 9, 10, 11, 13; open and overdue 3, 5, 8;
+  // On 17/12/2026: open and due later 1, 4, 6, 7, 9, 10, 11, 13; open and overdue 3, 5, 8, 14;
   // settled 2, 12.
   const Caso casos[] = {
       {"open, not yet due", "S", "N", "N", {1, 4, 6, 7, 9, 10, 11, 13}},
-      {"all open", "S", "N", "S", {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}},
-      {"open and overdue", "N", "N", "S", {3, 5, 8}},
+      {"all open", "S", "N", "S", {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}},
+      {"open and overdue", "N", "N", "S", {3, 5, 8, 14}},
       {"settled", "N", "S", "N", {2, 12}},
       {"not yet due or settled", "S", "S", "N", {1, 2, 4, 6, 7, 9, 10, 11, 12, 13}},
-      {"due before today", "N", "S", "S", {2, 3, 5, 8, 12}},
-      {"all", "S", "S", "S", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
-      {"none checked", "N", "N", "N", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+      {"due before today", "N", "S", "S", {2, 3, 5, 8, 12, 14}},
+      {"all", "S", "S", "S", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+      {"none checked", "N", "N", "N", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
@@ -63,7 +63,7 @@ TEST_F(Registro, AUserWithoutTheRightToSeeAllListsOnlyTheTitlesHeCreated) {
       "UPDATE ZUMAR_RH__FUNCIONARIO SET VISUALIZAR_TITULO_PAGAR = 0 WHERE USERNAME = 'ZUMAR';"
       "UPDATE ZUMAR_FIN__TITULO_PAGAR SET USUARIO_CRIACAO = 'OUTRO' WHERE "
       "SEQUENCIAL_TITULO_PAGAR IN (1, 2)");
-  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+  EXPECT_EQ(Chaves(Abre(0)), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 TEST_F(Registro, TitlesOfSpeciesOrCompaniesNotGrantedAreNotListed) {
@@ -82,9 +82,9 @@ TEST_F(Registro, EverySearchOperatorFindsItsValues) {
       {"=", {5}},
       {"<", {1, 2, 3, 4}},
       {"<=", {1, 2, 3, 4, 5}},
-      {">", {6, 7, 8, 9, 10, 11, 12, 13}},
-      {">=", {5, 6, 7, 8, 9, 10, 11, 12, 13}},
-      {"<>", {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13}},
+      {">", {6, 7, 8, 9, 10, 11, 12, 13, 14}},
+      {">=", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+      {"<>", {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
   };
   TF_Titulo_Pagar& l = Cria();
   l.ComboBox1->SetItemIndex(1);  // key

@@ -125,11 +125,11 @@ TEST_F(Tela, ChangingTheCompanyAfterAGreaterOrEqualSearchKeepsTheSearch) {
   TF_Titulo_Pagar& l = Mostra();
   user::Toggle(l.CheckBox3);
   Pesquisa(l, 9, ">=", "7000");
-  ASSERT_EQ(Chaves(l), (std::vector<int>{1, 3, 4, 7, 8, 9}));
+  ASSERT_EQ(Chaves(l), (std::vector<int>{1, 3, 4, 7, 8, 9, 14}));
   user::Choose(l.Combo_Empresa, Variant(2));
   EXPECT_EQ(Chaves(l), std::vector<int>{7});
   user::Choose(l.Combo_Empresa, Variant(1));
-  EXPECT_EQ(Chaves(l), (std::vector<int>{1, 3, 4, 8, 9}));
+  EXPECT_EQ(Chaves(l), (std::vector<int>{1, 3, 4, 8, 9, 14}));
   EXPECT_TRUE(usuario.Messages().empty());
 }
 
