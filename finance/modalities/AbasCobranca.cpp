@@ -1,5 +1,7 @@
 #include "finance/modalities/AbasCobranca.h"
 
+#include "platform/ui/TControl.h"
+
 namespace zumar::modalidades {
 namespace {
 
@@ -73,6 +75,24 @@ const AbaCobranca* AbaCobrancaDoBanco(int banco, std::string_view leiaute_pagfor
     if ((aba.leiaute == "CNAB 240") == (leiaute_pagfor == "CNAB 240")) return &aba;
   }
   return nullptr;
+}
+
+bool AtendeF3(const TComponent& dono, CondicaoF3 condicao, std::string_view campo,
+              std::string_view botao) {
+  const TControl* b = dono.Find<TControl>(botao);
+  switch (condicao) {
+    case CondicaoF3::Sempre:
+      return true;
+    case CondicaoF3::CampoHabilitado:
+      return dono.Find<TControl>(campo)->Enabled();
+    case CondicaoF3::BotaoHabilitado:
+      return b->Enabled();
+    case CondicaoF3::BotaoVisivel:
+      return b->Visible();
+    case CondicaoF3::Nunca:
+      break;
+  }
+  return false;
 }
 
 }  // namespace zumar::modalidades

@@ -9,6 +9,10 @@
 // The checks made when the bar-code edit is left are the core's
 // RegraCodigoBarras of the same bank and layout.
 
+namespace zumar {
+class TComponent;
+}  // namespace zumar
+
 namespace zumar::modalidades {
 
 // When F3 in a code field clicks its search button.
@@ -19,6 +23,10 @@ enum class CondicaoF3 {
   BotaoVisivel,
   Nunca,  // the field has no key handler
 };
+
+// Whether F3 in the field `campo` of `dono` clicks its search button `botao`.
+bool AtendeF3(const TComponent& dono, CondicaoF3 condicao, std::string_view campo,
+              std::string_view botao);
 
 struct AbaCobranca {
   int banco;

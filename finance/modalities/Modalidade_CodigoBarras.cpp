@@ -22,6 +22,7 @@ namespace {
 
 using F = TF_Titulo_Pagar_Detalhe_Modalidade;
 using modalidades::AbaCobranca;
+using modalidades::AtendeF3;
 using modalidades::CondicaoF3;
 
 constexpr const char* kSqlTipoPadrao =
@@ -82,23 +83,6 @@ void LimpaCodigoBarras(F& f, const AbaCobranca& aba) {
 
 bool SemBancoFornecedor(const TDataSet& linha) {
   return linha.FieldByName("CODIGO_BANCO_FORNECEDOR").AsString().empty();
-}
-
-bool Atende(const F& f, CondicaoF3 condicao, std::string_view campo, std::string_view botao) {
-  const TControl* b = f.Find<TControl>(botao);
-  switch (condicao) {
-    case CondicaoF3::Sempre:
-      return true;
-    case CondicaoF3::CampoHabilitado:
-      return f.Find<TControl>(campo)->Enabled();
-    case CondicaoF3::BotaoHabilitado:
-      return b->Enabled();
-    case CondicaoF3::BotaoVisivel:
-      return b->Visible();
-    case CondicaoF3::Nunca:
-      break;
-  }
-  return false;
 }
 
 // The bar-code type edit is left: its description, then the grid of its
@@ -245,7 +229,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigoBarras() {
     tipo->OnExit = [this, &aba](TObject*) { SaiTipoCodBar(*this, aba); };
     if (aba.f3Tipo != CondicaoF3::Nunca) {
       tipo->OnKeyDown = [this, &aba](TObject*, TKey& k, TShiftState) {
-        if (k == VK_F3 && Atende(*this, aba.f3Tipo, aba.tipoCodBar, aba.pesquisaTipo))
+        if (k == VK_F3 && AtendeF3(*this, aba.f3Tipo, aba.tipoCodBar, aba.pesquisaTipo))
           Find<TControl>(aba.pesquisaTipo)->Click();
       };
     }
@@ -259,7 +243,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigoBarras() {
     banco->SetDataField("CODIGO_BANCO_FORNECEDOR");
     banco->OnExit = [this, &aba](TObject*) { SaiBancoCobranca(*this, aba); };
     banco->OnKeyDown = [this, &aba](TObject*, TKey& k, TShiftState) {
-      if (k == VK_F3 && Atende(*this, aba.f3Banco, aba.bancoFornecedor, aba.pesquisaBanco))
+      if (k == VK_F3 && AtendeF3(*this, aba.f3Banco, aba.bancoFornecedor, aba.pesquisaBanco))
         Find<TControl>(aba.pesquisaBanco)->Click();
     };
     Find<TControl>(aba.pesquisaBanco)->OnClick = [this, &aba](TObject*) {

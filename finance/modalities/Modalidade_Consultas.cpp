@@ -26,6 +26,7 @@ namespace zumar {
 namespace {
 
 using F = TF_Titulo_Pagar_Detalhe_Modalidade;
+using modalidades::AtendeF3;
 using modalidades::CondicaoF3;
 
 constexpr const char* kBancoFornecedorNaoLocalizado =
@@ -82,23 +83,6 @@ void DefineTexto(TDataSet& linha, std::string_view coluna, const std::string& te
   } else {
     campo.SetAsString(texto);
   }
-}
-
-bool Atende(const F& f, CondicaoF3 condicao, std::string_view campo, std::string_view botao) {
-  const TControl* b = f.Find<TControl>(botao);
-  switch (condicao) {
-    case CondicaoF3::Sempre:
-      return true;
-    case CondicaoF3::CampoHabilitado:
-      return f.Find<TControl>(campo)->Enabled();
-    case CondicaoF3::BotaoHabilitado:
-      return b->Enabled();
-    case CondicaoF3::BotaoVisivel:
-      return b->Visible();
-    case CondicaoF3::Nunca:
-      break;
-  }
-  return false;
 }
 
 // The shared search dialog over a statement; Null when cancelled.
@@ -431,7 +415,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas() {
     if (c.saida != SaidaCredito::Nenhuma)
       campo->OnExit = [this, &c](TObject*) { SaiBancoCredito(*this, c); };
     AoTeclarF3(campo, [this, &c] {
-      if (Atende(*this, c.f3, c.campo, c.botao)) Find<TControl>(c.botao)->Click();
+      if (AtendeF3(*this, c.f3, c.campo, c.botao)) Find<TControl>(c.botao)->Click();
     });
     Find<TControl>(c.botao)->OnClick = [this, &c](TObject*) { PesquisaBancoCredito(*this, c); };
   }
