@@ -7,18 +7,6 @@
 namespace zumar {
 namespace {
 
-TMsgDlgType Tipo(Icone icone) {
-  switch (icone) {
-    case Icone::Aviso:
-      return mtWarning;
-    case Icone::Informacao:
-      return mtInformation;
-    case Icone::Erro:
-      break;
-  }
-  return mtError;
-}
-
 unsigned Flags(Icone icone) {
   switch (icone) {
     case Icone::Aviso:
@@ -33,9 +21,21 @@ unsigned Flags(Icone icone) {
 
 }  // namespace
 
+TMsgDlgType TipoDialogo(Icone icone) {
+  switch (icone) {
+    case Icone::Aviso:
+      return mtWarning;
+    case Icone::Informacao:
+      return mtInformation;
+    case Icone::Erro:
+      break;
+  }
+  return mtError;
+}
+
 void Avisa(TCustomForm& form, const Mensagem& mensagem) {
   if (mensagem.titulo.empty()) {
-    MessageDlg(mensagem.texto, Tipo(mensagem.icone), mbOK);
+    MessageDlg(mensagem.texto, TipoDialogo(mensagem.icone), mbOK);
   } else {
     MessageBox(mensagem.texto, mensagem.titulo, MB_OK | Flags(mensagem.icone));
   }

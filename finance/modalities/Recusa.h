@@ -5,6 +5,7 @@
 namespace zumar {
 
 class TCustomForm;
+enum class TMsgDlgType;
 
 // Shows a refusal of the modality routines in its box (the caption it names,
 // or the default of its icon), gives the focus to the control it names on
@@ -13,5 +14,8 @@ class TCustomForm;
 
 // The same box and focus, without ending the action.
 void Avisa(TCustomForm& form, const Mensagem& mensagem);
+
+// The dialog type that shows a message of `icone`.
+TMsgDlgType TipoDialogo(Icone icone);
 
 }  // namespace zumar

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "finance/modalities/Recusa.h"
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/modalities/ValidaModalidade.h"
 #include "finance/modalities/Valores.h"
@@ -245,18 +246,6 @@ double Numero(const TDataSet& d, const char* campo) {
   return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
 }
 
-TMsgDlgType Tipo(Icone icone) {
-  switch (icone) {
-    case Icone::Aviso:
-      return mtWarning;
-    case Icone::Informacao:
-      return mtInformation;
-    case Icone::Erro:
-      break;
-  }
-  return mtError;
-}
-
 }  // namespace
 
 void Detalhe::CriaModalidades() {
@@ -432,7 +421,7 @@ void Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet& DataSet) {
     if (!(linha.*c.membro == lida.*c.membro))
       if (TField* f = DataSet.FindField(c.campo)) f->SetValue(linha.*c.membro);
   if (!recusa) return;
-  MessageDlg(recusa->texto, Tipo(recusa->icone), {mbOK}, 0);
+  MessageDlg(recusa->texto, TipoDialogo(recusa->icone), {mbOK}, 0);
   if (dialogo != nullptr && !recusa->foco.empty())
     if (auto* foco = dialogo->Find<TWinControl>(recusa->foco); foco != nullptr && foco->CanFocus())
       foco->SetFocus();
