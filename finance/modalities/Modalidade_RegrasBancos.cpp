@@ -245,6 +245,24 @@ void FolhaCreditoComCamara(F& f, const Banco& b, std::string_view codigo) {
   }
 }
 
+// The titles, bills and tax sheets, alike in every bank that has them;
+// false when the code opens none of them.
+bool FolhaTitulosContasTributo(F& f, const Banco& b, std::string_view codigo) {
+  if (NaLista(b.grupoTitulos, codigo)) {
+    MostraFolha(f, b.paginas, b.titulos);
+    f.MontaGridBoleto();
+    SaiBancoTitulos(f, b.bancoTitulos);
+  } else if (codigo == "11") {
+    MostraFolha(f, b.paginas, b.contas);
+    ModoContas(f, b);
+  } else if (NaLista(b.grupoTributo, codigo)) {
+    FolhaTributo(f, b, codigo);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool InicioLimpeza(const F& f) {
   if (f.MainTable == nullptr || !f.MainTable->Active() || f.MainTable->State() != dsInsert)
     return false;
@@ -372,15 +390,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaBanrisul() {
       if (Editando(m)) m.FieldByName("CODIGO_COMPENSACAO").SetAsString("009");
     }
     Clica(*ckb_Banrisul_tipo_chave_pix);
-  } else if (NaLista("20, 30, 31", codigo)) {
-    MostraFolha(*this, b.paginas, b.titulos);
-    MontaGridBoleto();
-    SaiBancoTitulos(*this, b.bancoTitulos);
-  } else if (codigo == "11") {
-    MostraFolha(*this, b.paginas, b.contas);
-    ModoContas(*this, b);
-  } else if (NaLista("16, 17, 18", codigo)) {
-    FolhaTributo(*this, b, codigo);
+  } else {
+    FolhaTitulosContasTributo(*this, b, codigo);
   }
   dados_->camaraBanrisul = rgpBanrisulCamaraCompensacao->ItemIndex();
 }
@@ -453,16 +464,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSofisa() {
   const std::string codigo = Codigo(*this);
   if (NaLista(b.grupoCredito, codigo)) {
     FolhaCreditoComCamara(*this, b, codigo);
-  } else if (NaLista(b.grupoTitulos, codigo)) {
-    MostraFolha(*this, b.paginas, b.titulos);
-    MontaGridBoleto();
-    SaiBancoTitulos(*this, b.bancoTitulos);
-  } else if (codigo == "11") {
-    MostraFolha(*this, b.paginas, b.contas);
-    ModoContas(*this, b);
-  } else if (NaLista(b.grupoTributo, codigo)) {
-    FolhaTributo(*this, b, codigo);
-  } else if (NaLista("45, 47", codigo)) {
+  } else if (!FolhaTitulosContasTributo(*this, b, codigo) && NaLista("45, 47", codigo)) {
     MostraFolha(*this, b.paginas, "tabSofisaPIX");
     ckb_Sofisa_tipo_chave_pix->SetEnabled(codigo == "45");
     edt_Sofisa_chave_pix->SetEnabled(codigo == "45");
@@ -481,15 +483,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginaSicoob() {
   const std::string codigo = Codigo(*this);
   if (NaLista("01, 03, 05, 41, 43", codigo)) {
     FolhaCreditoComCamara(*this, b, codigo);
-  } else if (NaLista(b.grupoTitulos, codigo)) {
-    MostraFolha(*this, b.paginas, b.titulos);
-    MontaGridBoleto();
-    SaiBancoTitulos(*this, b.bancoTitulos);
-  } else if (codigo == "11") {
-    MostraFolha(*this, b.paginas, b.contas);
-    ModoContas(*this, b);
-  } else if (NaLista(b.grupoTributo, codigo)) {
-    FolhaTributo(*this, b, codigo);
+  } else {
+    FolhaTitulosContasTributo(*this, b, codigo);
   }
 }
 
