@@ -60,6 +60,15 @@ class HostConnection : public ::testing::TestWithParam<EngineKind> {
     return out;
   }
 
+  // Opens `q` over the accounts, its changes kept until applied by `update`.
+  static void AbreComCache(TQuery& q, TUpdateSQL& update) {
+    update.InsertSQL.SetText("INSERT INTO T.CONTA (ID, NOME) VALUES (:ID, :NOME)");
+    q.SQL.Add("SELECT ID, NOME FROM T.CONTA");
+    q.CachedUpdates = true;
+    q.UpdateObject = &update;
+    q.Open();
+  }
+
   TDatabase database_{"Hospedeiro"};
   ZumarConnection descriptor_{};
   sqlite3* sqlite_ = nullptr;
@@ -82,12 +91,8 @@ TEST_P(HostConnection, QueriesRunOnTheEngineTheDescriptorNames) {
 
 TEST_P(HostConnection, AFailedApplyOutsideATransactionUndoesItsOwnRows) {
   TUpdateSQL update;
-  update.InsertSQL.SetText("INSERT INTO T.CONTA (ID, NOME) VALUES (:ID, :NOME)");
   TQuery q("Hospedeiro");
-  q.SQL.Add("SELECT ID, NOME FROM T.CONTA");
-  q.CachedUpdates = true;
-  q.UpdateObject = &update;
-  q.Open();
+  AbreComCache(q, update);
   q.Append();
   q.FieldByName("ID").SetAsFloat(1);
   q.FieldByName("NOME").SetAsString("primeira");
@@ -102,12 +107,8 @@ TEST_P(HostConnection, AFailedApplyOutsideATransactionUndoesItsOwnRows) {
 
 TEST_P(HostConnection, ApplyOutsideATransactionKeepsWhatItSent) {
   TUpdateSQL update;
-  update.InsertSQL.SetText("INSERT INTO T.CONTA (ID, NOME) VALUES (:ID, :NOME)");
   TQuery q("Hospedeiro");
-  q.SQL.Add("SELECT ID, NOME FROM T.CONTA");
-  q.CachedUpdates = true;
-  q.UpdateObject = &update;
-  q.Open();
+  AbreComCache(q, update);
   q.Append();
   q.FieldByName("ID").SetAsFloat(1);
   q.FieldByName("NOME").SetAsString("gravada");
