@@ -5,6 +5,7 @@
 
 #include "finance/modalities/AbasCobranca.h"
 #include "finance/modalities/CodigoBoleto.h"
+#include "finance/modalities/GrupoTipoLayout.h"
 #include "finance/modalities/Recusa.h"
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "framework/Pesquisa/U_PesquisaGlobal.h"
@@ -209,13 +210,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick(TObject*) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigoBarras() {
   for (const AbaCobranca& aba : modalidades::AbasCobranca()) {
-    auto* grupo = Find<TRadioGroup>(aba.tipoLayout);
-    grupo->SetCaption(" Tipo Lay-Out ");
-    if (grupo->Items().Count() == 0) {
-      grupo->Items().Add("Código de Barra");
-      grupo->Items().Add("Linha Digitável");
-    }
-    grupo->SetItemIndex(0);
+    PreparaTipoLayout(*Find<TRadioGroup>(aba.tipoLayout));
     auto* codigo = Find<TCustomEdit>(aba.codigo);
     codigo->SetMaxLength(47);
     codigo->SetColor(clInfoBk);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "finance/modalities/CodigoFebraban.h"
+#include "finance/modalities/GrupoTipoLayout.h"
 #include "finance/modalities/Recusa.h"
 #include "finance/modalities/RegistroModalidade.h"
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -125,13 +126,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaModoCodigoBarra(const std::string
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaFebraban() {
   for (const AbaFebraban& aba : kAbas) {
     const TabFebraban& tab = *TabCodigoFebraban(aba.banco);
-    auto* grupo = Find<TRadioGroup>(aba.tipoLayout);
-    grupo->SetCaption(" Tipo Lay-Out ");
-    if (grupo->Items().Count() == 0) {
-      grupo->Items().Add("Código de Barra");
-      grupo->Items().Add("Linha Digitável");
-    }
-    grupo->SetItemIndex(0);
+    PreparaTipoLayout(*Find<TRadioGroup>(aba.tipoLayout));
     TDBEdit* codigo = Edit(*this, tab.edit_codigo);
     codigo->SetDataField("CODIGO_BARRA_BOLETO");
     codigo->SetColor(clInfoBk);
