@@ -18,14 +18,6 @@ namespace {
 
 class Custos : public Titulos {
  protected:
-  TF_Titulo_Pagar_Detalhe& Detalhe(double chave) {
-    TF_Titulo_Pagar& l = Abre(chave);
-    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
-    d.MainTable = l.Q_TituloPagar;
-    d.AtivaOuDesativa = true;
-    return d;
-  }
-  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
   std::string Linhas(int titulo) {
     return Banco(
         "SELECT group_concat(printf('%.2f', VALOR), ' ') FROM (SELECT VALOR FROM "
@@ -71,7 +63,7 @@ TEST_F(Custos, TheDistributionMustAddUpToTheTitlesValueToTheCent) {
     RateioObrigatorio(4, c.obrigatorio);
     fixture.Exec("UPDATE ZUMAR_FIN__CUSTO_TITULO_PAGAR SET VALOR = " + std::to_string(c.linha) +
                  " WHERE ID_CUSTO_TITULO_PAGAR = 3");
-    TF_Titulo_Pagar_Detalhe& d = Detalhe(3);
+    TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(3);
     d.aprovacao = c.aprovacao;
     d.altera_distribuicao = c.alteraDistribuicao;
     d.AtivaOuDesativa = c.ativa;
@@ -92,7 +84,7 @@ TEST_F(Custos, TheDistributionMustAddUpToTheTitlesValueToTheCent) {
 TEST_F(Custos, TitleWithoutLinesSumsToZero) {
   RateioObrigatorio(4, "1");
   SemLinhas(3);
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(3);
+  TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(3);
   EXPECT_THROW(d.Verifica_Rateio(), EAbort);
   EXPECT_EQ(usuario.MessageTexts(),
             std::vector<std::string>{
@@ -103,7 +95,7 @@ TEST_F(Custos, TitleWithoutLinesSumsToZero) {
 TEST_F(Custos, AnUnbalancedDistributionKeepsTheTitleInEditAndClearsTheNewInstallment) {
   RateioObrigatorio(4, "1");
   SemLinhas(3);
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(3);
+  TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(3);
   F_GerarParcelasContasPagar->v_new_sequencial = 77;
   EXPECT_THROW(d.Verifica_Rateio(), EAbort);
   EXPECT_EQ(d.MainTable->State(), dsEdit);
@@ -112,7 +104,7 @@ TEST_F(Custos, AnUnbalancedDistributionKeepsTheTitleInEditAndClearsTheNewInstall
 
 TEST_F(Custos, AnInvoiceTitleWithoutLinesGetsTheInvoicesLinesAtOnce) {
   SemLinhas(8);
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(8);
+  TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(8);
   d.GeraCustoTituloPagar();
   EXPECT_FALSE(database.InTransaction());
   EXPECT_EQ(Linhas(8), "7300.00 5000.00");
@@ -120,7 +112,7 @@ TEST_F(Custos, AnInvoiceTitleWithoutLinesGetsTheInvoicesLinesAtOnce) {
 }
 
 TEST_F(Custos, LinesThatMatchTheStoredValueAreLeftAlone) {
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(8);
+  TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(8);
   d.GeraCustoTituloPagar();
   EXPECT_EQ(Banco("SELECT group_concat(ID_CUSTO_TITULO_PAGAR, ' ') FROM "
                   "ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 8"),
@@ -128,7 +120,7 @@ TEST_F(Custos, LinesThatMatchTheStoredValueAreLeftAlone) {
 }
 
 TEST_F(Custos, AChangedValueIsStoredAndTheLinesFollowIt) {
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(8);
+  TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(8);
   d.MainTable->Edit();
   Campo("VALOR").SetAsFloat(24600);
   d.GeraCustoTituloPagar();
@@ -140,14 +132,14 @@ TEST_F(Custos, AChangedValueIsStoredAndTheLinesFollowIt) {
 
 TEST_F(Custos, ATitleWithoutInvoiceGetsNoLines) {
   SemLinhas(3);
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(3);
+  TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(3);
   d.GeraCustoTituloPagar();
   EXPECT_EQ(Linhas(3), "<nulo>");
 }
 
 TEST_F(Custos, ASaveFailingAfterThePostLeavesNoGeneratedLines) {
   SemLinhas(8);
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(8);
+  TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(8);
   d.MainTable->Edit();
   Campo("OBSERVACAO").SetAsString("NOVA OBSERVAÇÃO");
   d.OnCommit = [](int) { throw Exception("falha depois da aplicação"); };
@@ -161,7 +153,7 @@ TEST_F(Custos, ASaveFailingAfterThePostLeavesNoGeneratedLines) {
 
 TEST_F(Custos, ASuccessfulSaveKeepsTheGeneratedLines) {
   SemLinhas(8);
-  TF_Titulo_Pagar_Detalhe& d = Detalhe(8);
+  TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(8);
   d.MainTable->Edit();
   Campo("OBSERVACAO").SetAsString("NOVA OBSERVAÇÃO");
   d.OnCommit = [](int) {};

@@ -35,7 +35,6 @@ class Detalhe : public Titulos {
     d.AtivaOuDesativa = true;
     return d;
   }
-  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
   // Shows the detail modally; the step runs while it is open, then the user closes it.
   void Mostra(
       TF_Titulo_Pagar_Detalhe& d, ScriptedUser::Step passo = [](TCustomForm&) {}) {

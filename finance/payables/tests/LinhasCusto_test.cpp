@@ -34,10 +34,7 @@ using custos::Tipo;
 class LinhasCusto : public Titulos {
  protected:
   TF_Titulo_Pagar_Detalhe& Detalhe(double chave) {
-    TF_Titulo_Pagar& l = Abre(chave);
-    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
-    d.MainTable = l.Q_TituloPagar;
-    d.AtivaOuDesativa = true;
+    TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(chave);
     d.ReabreCustoTitulo();
     return d;
   }
@@ -47,7 +44,6 @@ class LinhasCusto : public Titulos {
     c.plano_contas_unificado = GetConfiguracao("plano_contas_unificado").AsInteger();
     return c;
   }
-  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
   TField& Linha(const char* nome) {
     return F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar->FieldByName(nome);
   }

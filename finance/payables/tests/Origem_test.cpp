@@ -39,7 +39,6 @@ class Origem : public Titulos {
     d.Q_NotaEntrada->Open();
     return d;
   }
-  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
   std::string NotaDoTitulo8() {
     return Banco(
         "SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZUMAR_FIN__TITULO_PAGAR "

@@ -33,10 +33,7 @@ class Parcelas : public Titulos {
   // value, the first due date from the title's original due date, the mode.
   TF_GerarParcelasContasPagar& Prepara(int chave, const std::string& quantidade,
                                        int prazo = kProjecaoDias) {
-    TF_Titulo_Pagar& l = Abre(chave);
-    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
-    d.MainTable = l.Q_TituloPagar;
-    d.AtivaOuDesativa = true;
+    TF_Titulo_Pagar_Detalhe& d = AbreDetalhe(chave);
     if (F_GerarParcelasContasPagar == nullptr)
       F_GerarParcelasContasPagar = Create<TF_GerarParcelasContasPagar>(&d);
     TF_GerarParcelasContasPagar& g = *F_GerarParcelasContasPagar;
@@ -65,7 +62,6 @@ class Parcelas : public Titulos {
     g.EditEmpresaLocal->SetText(local);
     if (!comEmissao) g.cxDateEdit2->Clear();
   }
-  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
   // The titles made, in the order made: a column of each, blank-separated.
   std::string Novos(const std::string& coluna) {
     return Banco("SELECT group_concat(" + coluna +

@@ -27,7 +27,6 @@ class Pesquisas : public Titulos {
     d.MainTable = l.Q_TituloPagar;
     return d;
   }
-  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
 };
 
 TEST_F(Pesquisas, TheTitleNumberLosesTheCharactersPaymentFilesRefuse) {

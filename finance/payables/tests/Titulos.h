@@ -13,6 +13,7 @@
 #include "framework/U_ZUMAR.h"
 #include "platform/base/TDateTime.h"
 #include "platform/db/TDatabase.h"
+#include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedUser.h"
@@ -61,6 +62,16 @@ class Titulos : public ::testing::Test {
     q.Open();
     return l;
   }
+  // The detail over title `chave` of the list, ready to change it.
+  TF_Titulo_Pagar_Detalhe& AbreDetalhe(double chave) {
+    TF_Titulo_Pagar& l = Abre(chave);
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    d.MainTable = l.Q_TituloPagar;
+    d.AtivaOuDesativa = true;
+    return d;
+  }
+  // A column of the list's current title.
+  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
   static std::vector<int> Chaves(TF_Titulo_Pagar& l) {
     std::vector<int> chaves;
     TQuery& q = *l.Q_TituloPagar;

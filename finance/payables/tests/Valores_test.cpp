@@ -32,7 +32,6 @@ class Valores : public Titulos {
     Campo("VALOR").SetAsFloat(1000);
     return d;
   }
-  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
 };
 
 TEST_F(Valores, TheFinePercentageOfTheValueBecomesTheFine) {

@@ -40,7 +40,6 @@ class Vinculos : public Titulos {
     d.MainTable->Edit();
     return d;
   }
-  TField& Campo(const char* nome) { return F_Titulo_Pagar->Q_TituloPagar->FieldByName(nome); }
   std::string Custos(int chave = 3) {
     return Banco(
         "SELECT GROUP_CONCAT(CODIGO_EMPENHO || '/' || IFNULL(CODIGO_OBJETO_CUSTO, '') || ' ' || "
