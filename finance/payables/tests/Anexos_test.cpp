@@ -208,16 +208,9 @@ TEST_F(Anexos, AnAddedAttachmentStoresTheChosenFile) {
 
 TEST_F(Anexos, ANewTitleIsStoredBeforeItsFirstAttachment) {
   const fs::path arquivo = Arquivo("nota.txt", "nota");
-  TQuery& q = *Abre(0).Q_TituloPagar;
+  TQuery& q = NovoTitulo();
   TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
   d.MainTable = &q;
-  q.Insert();
-  q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(102);
-  q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetAsString("TRANSPORTES RODOSUL LTDA");
-  q.FieldByName("NUMERO_TITULO").SetAsString("NOVO-1");
-  q.FieldByName("VALOR").SetAsFloat(100);
-  q.FieldByName("DATA_VENCIMENTO").SetValue(Variant(Dia(27, 12)));
-  q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(Variant(Dia(27, 12)));
   const int chave = q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger();
   Reabre(d, chave);
   NoDialogo([&](TF_Titulo_Pagar_Detalhe_Anexos& dialogo) {

@@ -18,18 +18,6 @@ using testing::Titulos;
 
 class Regras : public Titulos {
  protected:
-  // A new title ready to post: supplier 102 of company 1, due in ten days.
-  TQuery& NovoTitulo() {
-    TQuery& q = *Abre(0).Q_TituloPagar;
-    q.Insert();
-    q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(102);
-    q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetAsString("TRANSPORTES RODOSUL LTDA");
-    q.FieldByName("NUMERO_TITULO").SetAsString("NOVO-1");
-    q.FieldByName("VALOR").SetAsFloat(100);
-    q.FieldByName("DATA_VENCIMENTO").SetValue(Variant(Dia(27, 12)));
-    q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(Variant(Dia(27, 12)));
-    return q;
-  }
   // Posting and applying, as the detail's save does.
   static void Grava(TQuery& q) {
     q.Post();

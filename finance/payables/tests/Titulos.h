@@ -12,6 +12,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/TDateTime.h"
+#include "platform/base/Variant.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
@@ -61,6 +62,18 @@ class Titulos : public ::testing::Test {
     q.ParamByName("vencido").SetAsString(vencido);
     q.Open();
     return l;
+  }
+  // A new title on the list ready to post: supplier 102 of company 1, due in ten days.
+  TQuery& NovoTitulo() {
+    TQuery& q = *Abre(0).Q_TituloPagar;
+    q.Insert();
+    q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(102);
+    q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetAsString("TRANSPORTES RODOSUL LTDA");
+    q.FieldByName("NUMERO_TITULO").SetAsString("NOVO-1");
+    q.FieldByName("VALOR").SetAsFloat(100);
+    q.FieldByName("DATA_VENCIMENTO").SetValue(Variant(Dia(27, 12)));
+    q.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(Variant(Dia(27, 12)));
+    return q;
   }
   // The detail over title `chave` of the list, ready to change it.
   TF_Titulo_Pagar_Detalhe& AbreDetalhe(double chave) {
