@@ -17,6 +17,10 @@
 
 struct sqlite3;
 
+namespace zumar::oracle {
+struct SessionSettings;
+}
+
 namespace zumar::db {
 
 class RowPacker;
@@ -69,6 +73,9 @@ class Engine {
   virtual void Savepoint(const std::string& name) = 0;
   virtual void RollbackTo(const std::string& name) = 0;
   virtual void Release(const std::string& name) = 0;
+  // The session's user, user id and clock offset, which USER, UID and SYSDATE
+  // answer from on this connection.
+  virtual void SetSession(const oracle::SessionSettings& session) = 0;
   // The native connection (sqlite3* or PGconn*).
   virtual void* Native() const = 0;
 };

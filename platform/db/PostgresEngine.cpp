@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/db/Dialect.h"
 #include "platform/db/EDatabaseError.h"
@@ -19,6 +20,7 @@
 #include "platform/db/PostgresFunctions.h"
 #include "platform/db/RowStore.h"
 #include "platform/db/oracle/Catalog.h"
+#include "platform/db/oracle/Oracle.h"
 #include "platform/db/oracle/Plsql.h"
 
 namespace zumar::db {
@@ -370,6 +372,26 @@ class PostgresEngine final : public Engine {
     if (name == opened_by_) {
       opened_by_.clear();
       Exec(connection_, "COMMIT");
+    }
+  }
+
+  // Session settings the installed functions read; set for the whole
+  // session, values bound.
+  void SetSession(const oracle::SessionSettings& session) override {
+    char offset[32];
+    std::snprintf(offset, sizeof offset, "%.17g", session.clock_offset_days);
+    const std::pair<const char*, std::string> settings[] = {
+        {"zumar.user", session.user},
+        {"zumar.uid", std::to_string(session.uid)},
+        {"zumar.clock_offset_days", offset},
+    };
+    const std::string sql = "SELECT set_config($1, $2, false)";
+    for (const auto& [name, value] : settings) {
+      const char* values[] = {name, value.c_str()};
+      Result result(
+          PQexecParams(connection_, sql.c_str(), 2, nullptr, values, nullptr, nullptr, 0));
+      if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        ThrowServerError(connection_, result.get(), sql);
     }
   }
 

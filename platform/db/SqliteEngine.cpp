@@ -207,6 +207,10 @@ class SqliteEngine final : public Engine {
   void RollbackTo(const std::string& name) override { ExecDirect("ROLLBACK TO " + name); }
   void Release(const std::string& name) override { ExecDirect("RELEASE " + name); }
 
+  void SetSession(const oracle::SessionSettings& session) override {
+    oracle::Session(db_) = session;
+  }
+
   void* Native() const override { return db_; }
 
  private:

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "platform/db/EDatabaseError.h"
+#include "platform/db/oracle/Oracle.h"
 #include "platform/db/oracle/tests/SemanticsCases.h"
 #include "platform/db/tests/EngineDb.h"
 
@@ -148,6 +150,27 @@ TEST_P(Engines, EmptyTextBindsAsNull) {
   db->CreateTable("T.E", "V VARCHAR2(10)");
   EXPECT_EQ(db->Exec("INSERT INTO T.E (V) VALUES (:v)", {std::string()}), 1);
   EXPECT_EQ(db->Value("SELECT COUNT(*) FROM T.E WHERE V IS NULL"), "1");
+}
+
+std::string LocalDateInDays(int days) {
+  const std::time_t moment = std::time(nullptr) + std::time_t{days} * 86400;
+  std::tm local{};
+  localtime_r(&moment, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+TEST_P(Engines, SessionSetsUserAndClock) {
+  oracle::SessionSettings session;
+  session.user = "D'ÁVILA";
+  session.uid = 7;
+  session.clock_offset_days = 3;
+  db->Engine().SetSession(session);
+  EXPECT_EQ(db->Value("SELECT USER FROM DUAL"), "D'ÁVILA");
+  EXPECT_EQ(db->Value("SELECT UID FROM DUAL"), "7");
+  EXPECT_EQ(db->Value("SELECT TO_CHAR(TRUNC(SYSDATE), 'YYYY-MM-DD') FROM DUAL"),
+            LocalDateInDays(3));
 }
 
 class Orders : public Engines {
