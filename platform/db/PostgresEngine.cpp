@@ -289,8 +289,12 @@ class PostgresEngine final : public Engine {
     Exec(connection_, "SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8'");
     // The server's notices have no reader on a connection of this layer's own.
     if (owned_) Exec(connection_, "SET client_min_messages = warning");
-    Result installed = Exec(connection_, "SELECT to_regproc('public.ora_dialect_version')");
-    if (PQgetisnull(installed.get(), 0, 0)) Exec(connection_, kPostgresFunctions);
+    Result installed =
+        Exec(connection_,
+             "SELECT 1 FROM pg_proc WHERE oid = "
+             "to_regproc('public.ora_dialect_version') AND btrim(prosrc) = 'SELECT " +
+                 std::to_string(kPostgresFunctionsVersion) + "'");
+    if (PQntuples(installed.get()) == 0) Exec(connection_, kPostgresFunctions);
     columns_ = [this](const std::string& table) { return Columns(table); };
   }
   ~PostgresEngine() override {

@@ -11,7 +11,7 @@ namespace zumar::db {
 // The session's user, user id and clock offset are settings of the session
 // (zumar.user, zumar.uid, zumar.clock_offset_days).
 const char* const kPostgresFunctions = R"sql(
-CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1 $$;
+CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
 
 CREATE OR REPLACE FUNCTION ora_sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
   SELECT CAST(LOCALTIMESTAMP + COALESCE(NULLIF(current_setting('zumar.clock_offset_days', true), '')::float8, 0)
@@ -48,8 +48,91 @@ CREATE OR REPLACE FUNCTION ora_to_char_number(v numeric) RETURNS text LANGUAGE s
 CREATE OR REPLACE FUNCTION ora_to_char_number(v numeric, m text, nls text DEFAULT NULL)
   RETURNS text LANGUAGE sql IMMUTABLE AS $$
   SELECT NULLIF(CASE WHEN m ~* '[DG]' THEN translate(to_char(v, m), ',.', '.,') ELSE to_char(v, m) END, '') $$;
+-- Oracle's date mask as the server's, for one date. Month and day names are
+-- written in Portuguese as quoted text, in the case the element is written
+-- (MONTH, Month, month) and, outside fill mode, padded to the widest name of
+-- their kind. FM turns fill mode on and off for the elements after it, as in
+-- Oracle; the server's FM governs only the element it precedes.
+CREATE OR REPLACE FUNCTION ora_pg_char_mask(v timestamp, m text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  tokens constant text[] := ARRAY['YYYY', 'RRRR', 'HH24', 'HH12', 'MONTH', 'MON', 'DDD', 'DAY', 'DY',
+                                  'DD', 'D', 'YY', 'RR', 'MM', 'MI', 'SS', 'HH', 'WW', 'Q'];
+  months constant text[] := ARRAY['JANEIRO', 'FEVEREIRO', 'MARÇO', 'ABRIL', 'MAIO', 'JUNHO', 'JULHO',
+                                  'AGOSTO', 'SETEMBRO', 'OUTUBRO', 'NOVEMBRO', 'DEZEMBRO'];
+  months_short constant text[] := ARRAY['JAN', 'FEV', 'MAR', 'ABR', 'MAI', 'JUN', 'JUL', 'AGO', 'SET',
+                                        'OUT', 'NOV', 'DEZ'];
+  days constant text[] := ARRAY['DOMINGO', 'SEGUNDA-FEIRA', 'TERÇA-FEIRA', 'QUARTA-FEIRA',
+                                'QUINTA-FEIRA', 'SEXTA-FEIRA', 'SÁBADO'];
+  days_short constant text[] := ARRAY['DOM', 'SEG', 'TER', 'QUA', 'QUI', 'SEX', 'SÁB'];
+  upper_m text := upper(m);
+  n integer := length(m);
+  i integer := 1;
+  fill boolean := false;
+  result text := '';
+  token text;
+  candidate text;
+  written text;
+  name text;
+  width integer;
+  closing integer;
+BEGIN
+  WHILE i <= n LOOP
+    IF substr(upper_m, i, 2) = 'FM' THEN
+      fill := NOT fill;
+      i := i + 2;
+      CONTINUE;
+    END IF;
+    IF substr(m, i, 1) = '"' THEN
+      closing := strpos(substr(m, i + 1), '"');
+      IF closing = 0 THEN
+        RAISE EXCEPTION 'Formato de data inválido: %', m;
+      END IF;
+      result := result || substr(m, i, closing + 1);
+      i := i + closing + 1;
+      CONTINUE;
+    END IF;
+    token := NULL;
+    FOREACH candidate IN ARRAY tokens LOOP
+      IF substr(upper_m, i, length(candidate)) = candidate THEN
+        token := candidate;
+        EXIT;
+      END IF;
+    END LOOP;
+    IF token IS NULL THEN
+      IF substr(m, i, 1) ~ '[[:alnum:]]' THEN
+        RAISE EXCEPTION 'Elemento de formato de data não suportado em "%"', m;
+      END IF;
+      result := result || substr(m, i, 1);
+      i := i + 1;
+      CONTINUE;
+    END IF;
+    written := substr(m, i, length(token));
+    i := i + length(token);
+    IF token IN ('MONTH', 'MON', 'DAY', 'DY') THEN
+      name := CASE token
+                WHEN 'MONTH' THEN months[extract(month FROM v)::integer]
+                WHEN 'MON' THEN months_short[extract(month FROM v)::integer]
+                WHEN 'DAY' THEN days[extract(dow FROM v)::integer + 1]
+                ELSE days_short[extract(dow FROM v)::integer + 1] END;
+      width := CASE token WHEN 'MONTH' THEN 9 WHEN 'DAY' THEN 13 ELSE 0 END;
+      IF substr(written, 1, 1) ~ '[a-z]' THEN
+        name := translate(lower(name), 'ÇÁ', 'çá');
+      ELSIF substr(written, 2, 1) ~ '[a-z]' THEN
+        name := substr(name, 1, 1) || translate(lower(substr(name, 2)), 'ÇÁ', 'çá');
+      END IF;
+      IF NOT fill THEN
+        name := rpad(name, greatest(width, length(name)));
+      END IF;
+      result := result || '"' || name || '"';
+    ELSE
+      result := result || CASE WHEN fill THEN 'FM' ELSE '' END
+                       || CASE token WHEN 'RRRR' THEN 'YYYY' WHEN 'RR' THEN 'YY' ELSE token END;
+    END IF;
+  END LOOP;
+  RETURN result;
+END $$;
 CREATE OR REPLACE FUNCTION ora_to_char_date(v timestamp, m text DEFAULT 'DD/MM/YYYY', nls text DEFAULT NULL)
-  RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(to_char(v, ora_pg_mask(m)), '') $$;
+  RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(to_char(v, ora_pg_char_mask(v, m)), '') $$;
 
 CREATE OR REPLACE FUNCTION ora_trunc_number(v numeric, d integer DEFAULT 0) RETURNS numeric
   LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(v, d) $$;

@@ -47,7 +47,8 @@ TEST_P(Engines, LikeIsCaseSensitive) {
 }
 
 TEST_P(Engines, BadConversionsAreErrors) {
-  for (const char* expr : {"TO_DATE('31/02/2024', 'DD/MM/YYYY')", "TO_NUMBER('abc')", "1 / 0"}) {
+  for (const char* expr : {"TO_DATE('31/02/2024', 'DD/MM/YYYY')", "TO_NUMBER('abc')", "1 / 0",
+                           "TO_CHAR(SYSDATE, 'DD XX')"}) {
     SCOPED_TRACE(expr);
     EXPECT_THROW(db->Value(std::string("SELECT ") + expr + " FROM DUAL"), EDatabaseError);
   }
