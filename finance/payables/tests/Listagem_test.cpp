@@ -11,27 +11,12 @@
 #include "framework/Preview/U_Preview.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
+#include "platform/report/tests/PdfTexto.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/User.h"
 
 namespace zumar {
 namespace {
-
-std::string TextoPdf(const std::vector<std::uint8_t>& pdf) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("zumar_titulos_" + std::to_string(::getpid()) + ".pdf");
-  {
-    std::unique_ptr<FILE, int (*)(FILE*)> out(fopen(path.c_str(), "wb"), fclose);
-    fwrite(pdf.data(), 1, pdf.size(), out.get());
-  }
-  const std::string command = "pdftotext -layout '" + path.string() + "' -";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, pipe.get())) text += buffer;
-  std::filesystem::remove(path);
-  return text;
-}
 
 class Listagem : public testing::Titulos {
  protected:
@@ -40,7 +25,8 @@ class Listagem : public testing::Titulos {
     std::string texto;
     usuario.OnModal("TF_Preview", [&](TCustomForm& f) {
       auto& preview = dynamic_cast<TF_Preview&>(f);
-      texto = TextoPdf(report::RenderPdfBytes(preview.ppViewer1->GetReport()->Prepare()));
+      texto = report::testing::PdfToText(
+          report::RenderPdfBytes(preview.ppViewer1->GetReport()->Prepare()));
     });
     user::Click(l.B_Print);
     return texto;

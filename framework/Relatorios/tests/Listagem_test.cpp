@@ -1,5 +1,6 @@
 #include "framework/Relatorios/U_Listagem.h"
 #include "framework/Relatorios/U_Listagem5.h"
+#include "platform/report/tests/PdfTexto.h"
 
 #include <gtest/gtest.h>
 
@@ -35,22 +36,6 @@ std::vector<GridColumnInfo> SmallGrid() {
           {"Valor", 80, true, taRightJustify, taRightJustify, "VALOR"}};
 }
 
-std::string PdfText(const std::vector<std::uint8_t>& pdf) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("zumar_listagem_" + std::to_string(::getpid()) + ".pdf");
-  {
-    std::unique_ptr<FILE, int (*)(FILE*)> out(fopen(path.c_str(), "wb"), fclose);
-    fwrite(pdf.data(), 1, pdf.size(), out.get());
-  }
-  const std::string command = "pdftotext -layout '" + path.string() + "' -";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, pipe.get())) text += buffer;
-  std::filesystem::remove(path);
-  return text;
-}
-
 TEST(Listagem5, SmallGridPrintsTitleHeadingsAndRowsInOrder) {
   ItemsDatabase data(3);
   data.query.Open();
@@ -58,7 +43,7 @@ TEST(Listagem5, SmallGridPrintsTitleHeadingsAndRowsInOrder) {
   listing->Clock = [] { return EncodeDate(2024, 5, 2); };
   listing->CriaRelatorio(&data.query, SmallGrid(), GridKind::DBGrid);
   listing->QRLabel1->Caption = "Listagem de Itens";
-  const std::string text = PdfText(report::RenderPdfBytes(listing->Prepare()));
+  const std::string text = report::testing::PdfToText(report::RenderPdfBytes(listing->Prepare()));
   std::vector<std::string> expected = {
       "Listagem de Itens", "Código", "Nome", "Valor", "Item 1", "10,5", "Item 2", "Item 3", "30,5",
       "Emissão:",          "Página:"};

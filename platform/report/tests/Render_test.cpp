@@ -1,4 +1,5 @@
 #include "platform/report/Render.h"
+#include "platform/report/tests/PdfTexto.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,6 @@ struct TempDir {
   ~TempDir() { fs::remove_all(path); }
   fs::path path;
 };
-
-std::string PdfToText(const fs::path& pdf) {
-  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  char buffer[4096];
-  while (pipe && fgets(buffer, sizeof buffer, pipe.get())) text += buffer;
-  return text;
-}
 
 Document SampleDocument(int pages, TPrinterOrientation orientation = poPortrait) {
   auto report = CreateOwned<Report>();
@@ -67,7 +59,7 @@ TEST(Render, PdfHoldsTheTextsAsText) {
   TempDir dir;
   const fs::path pdf = dir.path / "saida.pdf";
   RenderPdf(SampleDocument(2), pdf.string());
-  const std::string text = PdfToText(pdf);
+  const std::string text = report::testing::PdfToText(pdf);
   EXPECT_NE(text.find("Relação de Títulos – Ação"), std::string::npos) << text;
   EXPECT_NE(text.find("1.234,56"), std::string::npos) << text;
   EXPECT_NE(text.find("Emissão"), std::string::npos) << text;

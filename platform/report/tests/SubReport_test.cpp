@@ -1,4 +1,5 @@
 #include "platform/report/SubReport.h"
+#include "platform/report/tests/PdfTexto.h"
 
 #include <gtest/gtest.h>
 
@@ -207,22 +208,13 @@ TEST(SubReport, KeepsTheChildsCurrentRow) {
   EXPECT_EQ(receipts.child.RecNo(), 1);
 }
 
-std::string PdfToText(const std::filesystem::path& pdf) {
-  const std::string command = "pdftotext '" + pdf.string() + "' -";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  char buffer[4096];
-  while (pipe && fgets(buffer, sizeof buffer, pipe.get())) text += buffer;
-  return text;
-}
-
 TEST(SubReport, PdfHoldsTheChildRowsInOrderAcrossPages) {
   ItemsDatabase data(80);
   Receipts receipts(data, {2, 60});
   const auto pdf = std::filesystem::temp_directory_path() /
                    ("zumar_subreport_" + std::to_string(::getpid()) + ".pdf");
   RenderPdf(receipts.report->Prepare(), pdf.string());
-  const std::string text = PdfToText(pdf);
+  const std::string text = report::testing::PdfToText(pdf, false);
   std::filesystem::remove(pdf);
   std::size_t at = 0;
   for (const std::string& expected : Expected(receipts.counts)) {
