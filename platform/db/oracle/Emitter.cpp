@@ -507,6 +507,14 @@ class Emitter {
     return std::string(name);
   }
 
+  // An ERP routine on the server is a function of the schema that owns it;
+  // a package's routine joins the package and its own name with "__".
+  static std::string RoutineName(const std::vector<std::string>& names) {
+    std::string routine;
+    for (std::size_t i = 1; i < names.size(); ++i) routine += (i > 1 ? "__" : "") + names[i];
+    return Quote(SqliteName({names[0]})) + "." + Quote(SqliteName({routine}));
+  }
+
   std::string Args(const Expr& e, std::size_t from = 0) {
     std::string out;
     for (std::size_t i = from; i < e.args.size(); ++i)
@@ -515,6 +523,7 @@ class Emitter {
   }
 
   std::string Call(const Expr& e) {
+    if (pg_ && e.names.size() > 1) return RoutineName(e.names) + "(" + Args(e) + ")";
     if (e.names.size() > 1 || FindFunction(e.names[0]) == nullptr) {
       std::string name = SqliteName(e.names);
       return (PlainName(name) ? name : Quote(name)) + "(" + Args(e) + ")";

@@ -2,6 +2,7 @@
 // through the engine, with the same transactions and handlers.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/tests/EngineDb.h"
@@ -124,6 +125,57 @@ TEST_P(Blocks, DuplicateKeyIsDupValOnIndex) {
       "BEGIN INSERT INTO T.K VALUES (1, 'outro'); EXCEPTION WHEN DUP_VAL_ON_INDEX THEN "
       "UPDATE T.K SET NOME = 'repetido' WHERE ID = 1; END;");
   EXPECT_EQ(db->Rows("SELECT NOME FROM T.K"), std::vector<std::string>{"repetido"});
+}
+
+// The ERP's routines as each engine keeps them: registered on the SQLite
+// connection as SCHEMA__PACKAGE__ROUTINE, functions of the owning schema on
+// the server ("T"."PKG__DOBRO").
+void CreateRoutines(EngineDb& db) {
+  if (db.Kind() == EngineKind::PostgreSQL) {
+    db.Engine().ExecDirect(
+        "CREATE SCHEMA IF NOT EXISTS \"T\"; "
+        "CREATE FUNCTION \"T\".\"PKG__DOBRO\"(x numeric) RETURNS numeric LANGUAGE sql AS "
+        "'SELECT x * 2'; "
+        "CREATE FUNCTION \"T\".\"METADE\"(x numeric) RETURNS numeric LANGUAGE sql AS "
+        "'SELECT x / 2'; "
+        "CREATE FUNCTION \"T\".\"PKG__NADA\"(x numeric) RETURNS void LANGUAGE sql AS ''");
+    return;
+  }
+  // The factor a routine multiplies by travels as the function's user data.
+  const auto times = [](sqlite3_context* context, int, sqlite3_value** args) {
+    sqlite3_result_double(context, sqlite3_value_double(args[0]) *
+                                       *static_cast<const double*>(sqlite3_user_data(context)));
+  };
+  static double two = 2, half = 0.5;
+  auto* sqlite = static_cast<sqlite3*>(db.Engine().Native());
+  sqlite3_create_function(sqlite, "T__PKG__DOBRO", 1, SQLITE_UTF8, &two, times, nullptr, nullptr);
+  sqlite3_create_function(sqlite, "T__METADE", 1, SQLITE_UTF8, &half, times, nullptr, nullptr);
+  sqlite3_create_function(
+      sqlite, "T__PKG__NADA", 1, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_null(context); }, nullptr,
+      nullptr);
+}
+
+TEST_P(Blocks, RoutinesOfPackagesAndSchemasRunInStatementsAndBlocks) {
+  db->CreateTable("T.R", "V NUMBER(4)");
+  CreateRoutines(*db);
+  const struct {
+    const char* name;
+    const char* oracle;
+  } cases[] = {
+      {"package routine in a statement", "INSERT INTO T.R SELECT T.PKG.DOBRO(21) FROM DUAL"},
+      {"schema function in a statement", "INSERT INTO T.R (V) VALUES (T.METADE(84))"},
+      {"block assigns a package routine",
+       "DECLARE v NUMBER; BEGIN v := T.PKG.DOBRO(21); "
+       "INSERT INTO T.R (V) VALUES (v); END;"},
+      {"block calls a procedure", "BEGIN T.PKG.NADA(1); INSERT INTO T.R VALUES (42); END;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    db->Exec("DELETE FROM T.R");
+    db->Exec(c.oracle);
+    EXPECT_EQ(db->Rows("SELECT V FROM T.R"), std::vector<std::string>{"42"});
+  }
 }
 
 }  // namespace
