@@ -136,11 +136,11 @@ std::vector<std::int64_t> PedidosDemonstracao(std::string_view exportacao) {
   return {601, 602};
 }
 
-ResultadoImpressao ExecutaImpressao(sqlite3* db, const PedidoImpressao& pedido,
+ResultadoImpressao ExecutaImpressao(const ZumarConnection& conexao, const PedidoImpressao& pedido,
                                     const RotinaHost& rotina,
                                     std::function<void(const std::string&)> caixa_erro) {
   TDatabase base(kBaseHost);
-  base.SetHandle(db);
+  base.SetConnection(&conexao);
   TransacaoHost transacao(base);
   EscolhaImpressao escolha;
   escolha.pedidos =
@@ -235,9 +235,9 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
     } else {
       rotina.certificado = certpatch.Resolve<PrintCertificadoFn>(pedido.exportacao);
     }
-    const auto resultado = ExecutaImpressao(
-        banco.handle(), pedido, rotina,
-        [](const std::string& m) { std::fprintf(stderr, "zumar-host: %s\n", m.c_str()); });
+    const auto resultado = ExecutaImpressao(conexao, pedido, rotina, [](const std::string& m) {
+      std::fprintf(stderr, "zumar-host: %s\n", m.c_str());
+    });
     std::printf("%d página(s): %s, %s\n", resultado.paginas, resultado.texto.c_str(),
                 resultado.pdf.c_str());
     console.Retira();

@@ -17,9 +17,8 @@
 #include <vector>
 
 #include "host/certificate/CamposFormulario.h"
+#include "zumar/connection.h"
 #include "zumar/exports.h"
-
-struct sqlite3;
 
 namespace zumar::host {
 
@@ -50,9 +49,11 @@ bool ExportacaoAvulsa(std::string_view exportacao);
 // Bracunha plants, the head office's export orders for the others.
 std::vector<std::int64_t> PedidosDemonstracao(std::string_view exportacao);
 
-// Runs one print on the host's connection. `caixa_erro` is the host's error
+// Runs one print on the host's connection, named by its descriptor (SQLite or
+// PostgreSQL; the preparation's statements are written once, in the Oracle
+// dialect, and translated for the engine). `caixa_erro` is the host's error
 // box (the report kit's refusals when no error event is set).
-ResultadoImpressao ExecutaImpressao(sqlite3* db, const PedidoImpressao& pedido,
+ResultadoImpressao ExecutaImpressao(const ZumarConnection& conexao, const PedidoImpressao& pedido,
                                     const RotinaHost& rotina,
                                     std::function<void(const std::string&)> caixa_erro);
 

@@ -400,7 +400,7 @@ TEST(PrintExports, ReachTheHandedOverDatabase) {
   host::RotinaHost rotina;
   rotina.certificado = lib.lib().Resolve<PrintCertificadoFn>(pedido.exportacao);
   std::vector<std::string> caixas;
-  const auto resultado = host::ExecutaImpressao(f.db(), pedido, rotina,
+  const auto resultado = host::ExecutaImpressao({ZumarSQLite, f.db()}, pedido, rotina,
                                                 [&](const std::string& m) { caixas.push_back(m); });
   EXPECT_EQ(resultado.paginas, 1);
   EXPECT_EQ(caixas, std::vector<std::string>{});

@@ -108,8 +108,9 @@ class ImpressaoNoProcesso {
     for (const auto& campo : campos) {
       pedido.campos.push_back(host::LeCampo(campo, host::ExportacaoAvulsa(exportacao)));
     }
-    const auto resultado = host::ExecutaImpressao(
-        fixture.db(), pedido, rotina, [this](const std::string& m) { caixas.push_back(m); });
+    const auto resultado =
+        host::ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido, rotina,
+                               [this](const std::string& m) { caixas.push_back(m); });
     Impressa impressa{resultado.paginas, LeArquivo(resultado.texto),
                       LeArquivo(resultado.pdf).rfind("%PDF", 0) == 0};
     std::filesystem::remove(resultado.texto);

@@ -118,7 +118,7 @@ class ImpressaoTest : public ::testing::Test {
 TEST_F(ImpressaoTest, RunsTheRoutineAndWritesTextAndPdf) {
   PedidoImpressao pedido{"ex_ImpressaoGuiaTransitoKelvana", {}, saida, 77};
   const auto resultado =
-      ExecutaImpressao(fixture.db(), pedido, {&GuiaDemonstracao, nullptr}, caixa);
+      ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido, {&GuiaDemonstracao, nullptr}, caixa);
   EXPECT_EQ(resultado.paginas, 1);
   const auto texto = Le(resultado.texto);
   EXPECT_NE(texto.find("    CARNE BOVINA DESOSSADA CONGELADA - ALCATRA"), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(ImpressaoTest, ManyRowsBreakThePageWithContinua) {
   }
   PedidoImpressao pedido{"ex_ImpressaoGuiaTransitoKelvana", {601, 602}, saida, 1};
   const auto resultado =
-      ExecutaImpressao(fixture.db(), pedido, {&GuiaDemonstracao, nullptr}, caixa);
+      ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido, {&GuiaDemonstracao, nullptr}, caixa);
   EXPECT_EQ(resultado.paginas, 2);
   const auto texto = Le(resultado.texto);
   EXPECT_NE(texto.find("CONTINUA..."), std::string::npos);
@@ -150,8 +150,9 @@ TEST_F(ImpressaoTest, ManyRowsBreakThePageWithContinua) {
 
 TEST_F(ImpressaoTest, FailingRoutineRollsBackAndWritesNothing) {
   PedidoImpressao pedido{"ex_ImpressaoGuiaTransitoKelvana", {601}, saida, 5};
-  EXPECT_THROW(ExecutaImpressao(fixture.db(), pedido, {&GuiaQueFalha, nullptr}, caixa),
-               std::runtime_error);
+  EXPECT_THROW(
+      ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido, {&GuiaQueFalha, nullptr}, caixa),
+      std::runtime_error);
   EXPECT_EQ(Lotes(), "- - - - ");
   EXPECT_FALSE(std::filesystem::exists(saida.string() + ".txt"));
   EXPECT_FALSE(std::filesystem::exists(saida.string() + ".pdf"));
@@ -159,15 +160,17 @@ TEST_F(ImpressaoTest, FailingRoutineRollsBackAndWritesNothing) {
 
 TEST_F(ImpressaoTest, OrdersWithoutProductsAbortAfterTheMessage) {
   PedidoImpressao pedido{"ex_ImpressaoGuiaTransitoKelvana", {999}, saida, 5};
-  EXPECT_THROW(ExecutaImpressao(fixture.db(), pedido, {&GuiaDemonstracao, nullptr}, caixa), EAbort);
+  EXPECT_THROW(
+      ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido, {&GuiaDemonstracao, nullptr}, caixa),
+      EAbort);
   EXPECT_EQ(usuario.MessageTexts(), std::vector<std::string>{"Não há produtos para imprimir!"});
   EXPECT_FALSE(std::filesystem::exists(saida.string() + ".txt"));
 }
 
 TEST_F(ImpressaoTest, StandAloneFormPrintsTheTypedItems) {
   PedidoImpressao pedido{"ex_impressao_guia_transito_avulso_calvora", {}, saida, 1};
-  const auto resultado =
-      ExecutaImpressao(fixture.db(), pedido, {nullptr, &CertificadoAvulsoDemonstracao}, caixa);
+  const auto resultado = ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido,
+                                          {nullptr, &CertificadoAvulsoDemonstracao}, caixa);
   const auto texto = Le(resultado.texto);
   EXPECT_NE(
       texto.find("    CARNE BOVINA DESOSSADA CONGELADA - ALCATRA\n    SEBO BOVINO INDUSTRIAL\n"),

@@ -70,7 +70,7 @@ std::filesystem::path Saida(const char* nome) {
 
 host::ResultadoImpressao Imprime(erp::Fixture& fixture) {
   host::PedidoImpressao pedido{kExportacao, {601}, Saida("certificado"), 1};
-  return host::ExecutaImpressao(fixture.db(), pedido,
+  return host::ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido,
                                 {&ImprimeCertificadoSanitarioPemboral, nullptr},
                                 [](const std::string&) {});
 }

@@ -84,7 +84,7 @@ TEST_F(GuiaCompactaHost, EachGuidePrintsAndStampsTheSelection) {
         "UPDATE ZUMAR_PCP__LOTE_ENTRADA SET TIPO_DOCUMENTO = NULL, NUMERO_DOCUMENTO = NULL");
     host::PedidoImpressao pedido{c.exportacao, {}, saida, 88};
     const auto resultado =
-        host::ExecutaImpressao(fixture.db(), pedido, {c.rotina, nullptr},
+        host::ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido, {c.rotina, nullptr},
                                [this](const std::string& m) { caixas.push_back(m); });
     EXPECT_EQ(resultado.paginas, 1);
     const auto texto = teste::LeArquivo(resultado.texto);
