@@ -146,6 +146,10 @@ void TDatabase::Close() {
   owned_ = false;
 }
 
+void TDatabase::SetSession(const oracle::SessionSettings& session) {
+  CheckedEngine().SetSession(session);
+}
+
 db::Engine& TDatabase::CheckedEngine() {
   if (!engine_) Open();
   return *engine_;

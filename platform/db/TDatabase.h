@@ -31,6 +31,9 @@ namespace zumar {
 namespace db {
 class Engine;
 }
+namespace oracle {
+struct SessionSettings;
+}
 
 class TDataSet;
 class TQuery;
@@ -58,6 +61,12 @@ class TDatabase {
   // it does not name is refused.
   void SetConnection(const ZumarConnection* connection);
   bool Connected() const { return engine_ != nullptr; }
+  // The session's user, user id and clock offset (what USER, UID and SYSDATE
+  // answer) on the connection, on either engine; they stay with the
+  // connection, so a database bound to it later reads them too. On a server
+  // they are settings of its session, which a rollback of a transaction open
+  // while they are set takes back.
+  void SetSession(const oracle::SessionSettings& session);
   // Opens a connection of its own from the parameters, then AfterConnect.
   void Open();
   // Closes the datasets, then the connection it opened itself; a bound handle is only unbound.

@@ -9,6 +9,7 @@
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
+#include "platform/db/oracle/Oracle.h"
 #include "platform/db/tests/EngineDb.h"
 #include "platform/db/tests/PgCluster.h"
 #include "zumar/connection.h"
@@ -128,6 +129,24 @@ TEST_P(HostConnection, AFailedStatementInsideATransactionUndoesOnlyItself) {
   EXPECT_THROW(insert.ExecSQL(), EDatabaseError);
   database_.Commit();
   EXPECT_EQ(Names(), "mantida;");
+}
+
+// The host sets the session on its connection; the library's database, bound
+// to the same connection afterwards, answers USER and UID from it.
+TEST_P(HostConnection, SessionSetByTheHostReachesADatabaseBoundLater) {
+  oracle::SessionSettings session;
+  session.user = "D'ÁVILA";
+  session.uid = 42;
+  database_.SetSession(session);
+  TDatabase library("Biblioteca");
+  library.SetConnection(&descriptor_);
+  TQuery q("Biblioteca");
+  q.SQL.Add("SELECT USER, UID FROM DUAL");
+  q.Open();
+  EXPECT_EQ(q.Fields(0).AsString(), "D'ÁVILA");
+  EXPECT_EQ(q.Fields(1).AsInteger(), 42);
+  q.Close();
+  library.SetConnection(nullptr);
 }
 
 TEST(HostConnectionDescriptor, AnEngineItDoesNotNameIsRefused) {
