@@ -1,7 +1,5 @@
 #include "host/OpenCommand.h"
 
-#include <sqlite3.h>
-
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -14,14 +12,15 @@
 #include <utility>
 
 #include "erp/ErpDatabase.h"
-#include "erp/Session.h"
 #include "host/DiaDemo.h"
+#include "host/HostConnection.h"
 #include "host/LocalSymbol.h"
 #include "host/PluginLibrary.h"
 #include "host/ReaderTerminal.h"
+#include "host/ServerConnection.h"
 #include "host/SqlCommand.h"
 #include "platform/base/Exceptions.h"
-#include "platform/db/oracle/Oracle.h"
+#include "zumar/connection.h"
 #include "zumar/console.h"
 #include "zumar/exports.h"
 
@@ -34,35 +33,10 @@ void Escreve(const char* linha, void* contexto) {
   std::fprintf(static_cast<std::FILE*>(contexto), "%s\n", linha);
 }
 
-class Comando {
- public:
-  Comando(sqlite3* db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) Falha();
-  }
-  ~Comando() { sqlite3_finalize(stmt_); }
-  Comando(const Comando&) = delete;
-  Comando& operator=(const Comando&) = delete;
-  void Texto(int i, const std::string& valor) {
-    sqlite3_bind_text(stmt_, i, valor.c_str(), -1, SQLITE_TRANSIENT);
-  }
-  void Numero(int i, std::int64_t valor) { sqlite3_bind_int64(stmt_, i, valor); }
-  void Executa() {
-    if (sqlite3_step(stmt_) != SQLITE_DONE) Falha();
-    sqlite3_reset(stmt_);
-  }
-
- private:
-  [[noreturn]] void Falha() const {
-    throw std::runtime_error(std::string("parâmetros de sessão: ") + sqlite3_errmsg(db_));
-  }
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
 int Uso(std::FILE* erros) {
   std::fprintf(erros,
                "usage: zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
-               "[--db PATH] [--user NAME] [--script FILE|-]"
+               "[--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-]"
                " [--as-of DD/MM/YYYY] [--windows] [--screenshot DIR]\n");
   return 2;
 }
@@ -72,6 +46,7 @@ struct Pedido {
   bool modal = true;
   int idioma = 1;
   std::optional<std::filesystem::path> banco;
+  std::optional<std::string> servidor;  // a libpq connection string, never shown
   std::optional<std::string> usuario;
   std::optional<std::string> roteiro;
   std::optional<std::chrono::year_month_day> dia;
@@ -92,8 +67,10 @@ std::optional<Pedido> LePedido(const std::vector<std::string>& argumentos) {
       const auto& valor = argumentos[++i];
       if (valor != "1" && valor != "2" && valor != "3") return std::nullopt;
       pedido.idioma = valor[0] - '0';
-    } else if (a == "--db" && tem_valor) {
+    } else if (a == "--db" && tem_valor && !pedido.servidor) {
       pedido.banco = argumentos[++i];
+    } else if (a == "--pg" && tem_valor && !pedido.banco) {
+      pedido.servidor = argumentos[++i];
     } else if (a == "--user" && tem_valor && !argumentos[i + 1].empty()) {
       pedido.usuario = argumentos[++i];
     } else if (a == "--script" && tem_valor && !argumentos[i + 1].empty()) {
@@ -134,14 +111,10 @@ std::string Maiusculas(std::string nome) {
   return nome;
 }
 
-bool UsuarioComEmpresa(sqlite3* db, const std::string& usuario) {
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT 1 FROM ZUMAR__USUARIO_EMPRESA WHERE USUARIO = ?1", -1, &stmt,
-                     nullptr);
-  sqlite3_bind_text(stmt, 1, usuario.c_str(), -1, SQLITE_TRANSIENT);
-  const bool existe = sqlite3_step(stmt) == SQLITE_ROW;
-  sqlite3_finalize(stmt);
-  return existe;
+bool UsuarioComEmpresa(HostConnection& conexao, const std::string& usuario) {
+  return conexao
+      .Valor("SELECT 1 FROM ZUMAR.USUARIO_EMPRESA WHERE USUARIO = :USUARIO", {{"USUARIO", usuario}})
+      .has_value();
 }
 
 // What the host lends a script: its output streams, its connection and the
@@ -149,7 +122,7 @@ bool UsuarioComEmpresa(sqlite3* db, const std::string& usuario) {
 struct Emprestimo {
   std::FILE* saida;
   std::FILE* erros;
-  sqlite3* db;
+  HostConnection* conexao;
   const ReaderTerminal* leitor;
 };
 
@@ -211,7 +184,7 @@ void EscreveSaida(const char* linha, void* contexto) {
 
 int ExecutaSql(const char* comando, ZumarLineFn linha, void* contexto_linha, void* contexto) {
   try {
-    RunStatement(static_cast<Emprestimo*>(contexto)->db, comando,
+    RunStatement(*static_cast<Emprestimo*>(contexto)->conexao, comando,
                  [&](const std::string& texto) { linha(texto.c_str(), contexto_linha); });
     return 0;
   } catch (const std::exception& erro) {
@@ -234,39 +207,57 @@ void PedeJanelas(const Pedido& pedido, bool roteiro, ConsoleFn console, std::FIL
     console(roteiro ? 6 : 5, "", Escreve, saida);
 }
 
-erp::ErpDatabase CriaOuAbre(const Pedido& pedido) {
-  if (!pedido.banco) return erp::ErpDatabase::InMemory(true, pedido.dia);
-  if (std::filesystem::exists(*pedido.banco)) return erp::ErpDatabase::Open(*pedido.banco);
-  return erp::ErpDatabase::Create(*pedido.banco, true, pedido.dia);
-}
+// The ERP database of the run and the descriptor the library receives: a
+// file (created with the demo data when missing), a fresh in-memory demo
+// database, or a database on a PostgreSQL server.
+class BancoDoRoteiro {
+ public:
+  explicit BancoDoRoteiro(const Pedido& pedido) {
+    if (pedido.servidor) {
+      servidor_.emplace(*pedido.servidor);
+      descritor_ = {ZumarPostgreSQL, servidor_->handle()};
+      nome_ = servidor_->DatabaseName();
+      return;
+    }
+    if (!pedido.banco)
+      arquivo_.emplace(erp::ErpDatabase::InMemory(true, pedido.dia));
+    else if (std::filesystem::exists(*pedido.banco))
+      arquivo_.emplace(erp::ErpDatabase::Open(*pedido.banco));
+    else
+      arquivo_.emplace(erp::ErpDatabase::Create(*pedido.banco, true, pedido.dia));
+    descritor_ = {ZumarSQLite, arquivo_->handle()};
+    nome_ = pedido.banco ? pedido.banco->string() : std::string(":memory:");
+  }
 
-// With --as-of the server's clock runs on that day too, so the lists'
-// default periods meet the rows dated for it.
-erp::ErpDatabase AbreBanco(const Pedido& pedido) {
-  erp::ErpDatabase banco = CriaOuAbre(pedido);
-  if (pedido.dia)
-    oracle::Session(banco.handle()).clock_offset_days = DiasAte(*pedido.dia, std::time(nullptr));
-  return banco;
-}
+  const ZumarConnection& Descritor() const { return descritor_; }
+  // What the hand-over names as the server: the file, or the database's name
+  // on the server (never the connection string).
+  const std::string& Nome() const { return nome_; }
+
+ private:
+  std::optional<erp::ErpDatabase> arquivo_;
+  std::optional<ServerConnection> servidor_;
+  ZumarConnection descritor_{};
+  std::string nome_;
+};
 
 }  // namespace
 
-void GravaParametrosSessao(sqlite3* db, const std::string& servidor, int idioma) {
-  const auto empresa = erp::Session(db).empresa.value_or(1);
+void GravaParametrosSessao(HostConnection& conexao, const std::string& servidor, int idioma) {
+  const auto usuario = conexao.Valor("SELECT USER FROM DUAL").value_or("");
+  const auto empresa =
+      conexao.Valor("SELECT NVL(ZUMAR.PKG_ZUMAR.GET_EMPRESA, 1) FROM DUAL").value_or("1");
   const std::pair<std::string, std::string> parametros[] = {
       {"SERVER NAME", servidor},
-      {"USER NAME", erp::SessionUser(db)},
+      {"USER NAME", usuario},
       {"LANGUAGE", std::to_string(idioma)},
-      {"DEFAULT COMPANY", std::to_string(empresa)},
+      {"DEFAULT COMPANY", empresa},
   };
-  Comando insere(db,
-                 "INSERT INTO ZUMAR__ZUMAR_SESSION (NAME, C_VALUE, N_VALUE) VALUES (?1, ?2, ?3)");
   std::int64_t ordem = 0;
   for (const auto& [nome, valor] : parametros) {
-    insere.Texto(1, "*BDE*" + nome);
-    insere.Texto(2, valor);
-    insere.Numero(3, ++ordem);
-    insere.Executa();
+    conexao.Executa(
+        "INSERT INTO ZUMAR.ZUMAR_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:NOME, :VALOR, :ORDEM)",
+        {{"NOME", "*BDE*" + nome}, {"VALOR", valor}, {"ORDEM", ++ordem}});
   }
 }
 
@@ -291,7 +282,8 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
   }
   // The connection outlives the library, and the library stays loaded until
   // the handlers below are done: an exception it throws carries its code.
-  std::optional<erp::ErpDatabase> banco;
+  std::optional<BancoDoRoteiro> banco;
+  std::optional<HostConnection> conexao;
   std::optional<PluginLibrary> biblioteca;
   ConsoleFn console = nullptr;
   ZumarScriptFn script = nullptr;
@@ -302,27 +294,30 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
   ZumarScriptHost host{EscreveSaida, EscreveErro, ExecutaSql, nullptr, &emprestimo};
   int codigo = 0;
   try {
-    banco.emplace(AbreBanco(*pedido));
-    emprestimo.db = banco->handle();
+    banco.emplace(*pedido);
+    emprestimo.conexao = &conexao.emplace(banco->Descritor());
+    std::optional<std::string> usuario;
     if (pedido->usuario) {
-      const auto usuario = Maiusculas(*pedido->usuario);
-      if (!UsuarioComEmpresa(banco->handle(), usuario)) {
+      usuario = Maiusculas(*pedido->usuario);
+      if (!UsuarioComEmpresa(*conexao, *usuario)) {
         std::fprintf(erros, "zumar-host: o usuário %s não tem empresa permitida no banco\n",
-                     usuario.c_str());
+                     usuario->c_str());
         return 2;
       }
-      oracle::Session(banco->handle()).user = usuario;
     }
+    // With --as-of the server's clock runs on that day too, so the lists'
+    // default periods meet the rows dated for it.
+    if (usuario || pedido->dia)
+      conexao->AjustaSessao(usuario.value_or("ZUMAR"),
+                            pedido->dia ? DiasAte(*pedido->dia, std::time(nullptr)) : 0);
     if (roteiro && UsaLeitor(*roteiro)) {
       emprestimo.leitor = &leitor.emplace();
       estacao.emplace();
-      NomeiaLeitor(banco->handle(), kEstacaoRoteiro, erp::SessionUser(banco->handle()),
+      NomeiaLeitor(*conexao, kEstacaoRoteiro, conexao->Valor("SELECT USER FROM DUAL").value_or(""),
                    leitor->PortName());
       host.scan = EnviaLeitor;
     }
-    GravaParametrosSessao(banco->handle(),
-                          pedido->banco ? pedido->banco->string() : std::string(":memory:"),
-                          pedido->idioma);
+    GravaParametrosSessao(*conexao, banco->Nome(), pedido->idioma);
     auto& lib = biblioteca.emplace(PluginBesideExecutable(pedido->biblioteca));
     libexit = lib.Resolve<LibExitFn>("LibExit");
     console = reinterpret_cast<ConsoleFn>(FindLocalSymbol(lib.path(), "zumar_host_console"));
@@ -342,8 +337,8 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
     if (codigo == 0) PedeJanelas(*pedido, roteiro.has_value(), console, saida);
     if (codigo == 0) {
       std::fprintf(saida, "%s: DBSync\n", pedido->biblioteca.c_str());
-      ZumarConnection conexao{ZumarSQLite, banco->handle()};
-      lib.Resolve<DBSyncFn>("DBSync")(0, &conexao, 0);
+      ZumarConnection descritor = banco->Descritor();
+      lib.Resolve<DBSyncFn>("DBSync")(0, &descritor, 0);
       const std::uint8_t modal = pedido->modal ? 1 : 0;
       if (pedido->biblioteca == "finpatch") {
         std::fprintf(saida, "finpatch: Ex_F_ContratoCambio (%s)\n", modal ? "modal" : "não modal");

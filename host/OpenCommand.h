@@ -1,12 +1,13 @@
 #pragma once
 // `zumar-host open finpatch|certpatch [--modal|--modeless] [--language N]
-//  [--db PATH] [--user NAME] [--script FILE|-] [--as-of DD/MM/YYYY]
+//  [--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-] [--as-of DD/MM/YYYY]
 //  [--windows] [--screenshot DIR]`:
 // runs a library's screen entry point the way the host ERP does, without a
 // screen. It opens the ERP database (PATH, created with the demo data when it
-// does not exist; without --db a fresh in-memory demo database; the demo rows
-// dated as if made today, or on the --as-of day, on which the server's clock
-// then runs as well), writes the
+// does not exist; with --pg the database a libpq connection string names on
+// a PostgreSQL server, made by `init-db --pg`; without either a fresh
+// in-memory demo database; the demo rows dated as if made today, or on the
+// --as-of day, on which the server's clock then runs as well), writes the
 // hand-over rows of the connection parameters, loads the library, calls
 // DBSync, the entry point and LibExit, and unloads it. --user runs as another
 // user of the ERP (one with a permitted company in the data), with that
@@ -35,14 +36,14 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
-
 namespace zumar::host {
+
+class HostConnection;
 
 // The hand-over rows the host writes before DBSync: the connection
 // parameters (server name, user name, language, default company) under the
 // "*BDE*" prefix, numbered in order. Values are bound, never pasted.
-void GravaParametrosSessao(sqlite3* db, const std::string& servidor, int idioma);
+void GravaParametrosSessao(HostConnection& conexao, const std::string& servidor, int idioma);
 
 int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, std::FILE* erros,
                 std::istream& entrada);

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-
 namespace zumar::host {
+
+class HostConnection;
 
 class ReaderTerminal {
  public:
@@ -34,7 +34,7 @@ class ReaderTerminal {
 // Makes `port` the reader of workstation `estacao` in every company the
 // user may use, at 9600 baud, 8 data bits, 1 stop bit, no parity, no flow
 // control; an earlier setting of that workstation is replaced.
-void NomeiaLeitor(sqlite3* db, const std::string& estacao, const std::string& usuario,
+void NomeiaLeitor(HostConnection& conexao, const std::string& estacao, const std::string& usuario,
                   const std::string& port);
 
 }  // namespace zumar::host

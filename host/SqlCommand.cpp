@@ -4,10 +4,17 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "erp/ErpDatabase.h"
+#include "host/HostConnection.h"
+#include "host/ServerConnection.h"
+#include "platform/base/FormatDateTime.h"
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/TField.h"
+#include "platform/db/TQuery.h"
 #include "platform/db/oracle/Formats.h"
-#include "platform/db/oracle/Oracle.h"
+#include "zumar/connection.h"
 
 namespace zumar::host {
 namespace {
@@ -15,15 +22,21 @@ namespace {
 struct CloseDb {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
-struct FinalizeStmt {
-  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
 
-// "YYYY-MM-DD HH:MM:SS" → "DD/MM/YYYY HH:MM:SS"; anything else unchanged.
-std::string ShowDate(const std::string& iso) {
-  if (iso.size() < 10 || iso[4] != '-' || iso[7] != '-') return iso;
-  std::string time = iso.size() >= 19 ? iso.substr(11, 8) : "00:00:00";
-  return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4) + " " + time;
+// A value as Oracle's client shows it: numbers as 14 and 3,5, not 14.0;
+// dates as DD/MM/YYYY HH24:MI:SS; NULL as nothing.
+std::string Shown(const TField& field) {
+  if (field.IsNull()) return {};
+  switch (field.DataType()) {
+    case ftFloat:
+    case ftCurrency:
+      return oracle::FormatNumber(field.AsFloat(), "");
+    case ftDate:
+    case ftDateTime:
+      return FormatDateTime("dd/mm/yyyy hh:nn:ss", field.AsDateTime());
+    default:
+      return field.AsString();
+  }
 }
 
 bool IdentifierChar(char c) {
@@ -64,56 +77,45 @@ std::string OracleNames(const std::string& message, const std::string& statement
 }
 
 int Usage(std::FILE* err) {
-  std::fprintf(err, "usage: zumar-host sql [--db FILE] \"STATEMENT\"\n");
+  std::fprintf(err, "usage: zumar-host sql [--db FILE | --pg CONNINFO] \"STATEMENT\"\n");
   return 2;
 }
 
 }  // namespace
 
-void RunStatement(sqlite3* db, const std::string& statement,
+void RunStatement(HostConnection& connection, const std::string& statement,
                   const std::function<void(const std::string&)>& row) {
-  auto t = oracle::Translate(db, statement);
-  if (t->kind != oracle::StatementKind::Select) {
-    oracle::Execute(db, *t, {});
-    return;
+  const auto query = connection.Consulta(statement);
+  try {
+    if (query->ParamCount() > 0)
+      throw EDatabaseError("o comando tem parâmetros, que esta linha de comando não preenche");
+    if (!connection.RetornaLinhas(statement)) {
+      query->ExecSQL();
+      return;
+    }
+    query->Open();
+  } catch (const EDatabaseError& error) {
+    throw EDatabaseError(OracleNames(error.what(), statement), error.ErrorCode, error.SQL);
   }
-  sqlite3_stmt* stmt_raw = nullptr;
-  int rc = sqlite3_prepare_v2(db, t->sqlite_sql.c_str(), -1, &stmt_raw, nullptr);
-  std::unique_ptr<sqlite3_stmt, FinalizeStmt> stmt(stmt_raw);
-  if (rc != SQLITE_OK) throw oracle::DatabaseError(rc, OracleNames(sqlite3_errmsg(db), statement));
-  if (!t->parameters.empty()) {
-    throw oracle::DatabaseError(SQLITE_RANGE,
-                                "o comando tem parâmetros, que esta linha de comando não preenche");
-  }
-  const int columns = sqlite3_column_count(stmt.get());
-  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+  for (; !query->Eof(); query->Next()) {
     std::string line;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < query->FieldCount(); ++c) {
       if (c) line += '\t';
-      // Numbers as Oracle's client shows them: 14, not 14.0.
-      if (sqlite3_column_type(stmt.get(), c) == SQLITE_FLOAT) {
-        line += oracle::FormatNumber(sqlite3_column_double(stmt.get(), c), "");
-        continue;
-      }
-      const unsigned char* text = sqlite3_column_text(stmt.get(), c);
-      if (text == nullptr) continue;
-      std::string value(reinterpret_cast<const char*>(text));
-      bool is_date = static_cast<std::size_t>(c) < t->columns.size() &&
-                     t->columns[static_cast<std::size_t>(c)].type == oracle::ValueType::Date;
-      line += is_date ? ShowDate(value) : value;
+      line += Shown(query->Fields(c));
     }
     row(line);
   }
-  if (rc != SQLITE_DONE)
-    throw oracle::DatabaseError(rc, OracleNames(sqlite3_errmsg(db), statement));
 }
 
 int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err) {
   std::string file = ":memory:";
+  std::optional<std::string> server;
   std::string statement;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--db" && i + 1 < arguments.size()) {
+    if (arguments[i] == "--db" && i + 1 < arguments.size() && !server) {
       file = arguments[++i];
+    } else if (arguments[i] == "--pg" && i + 1 < arguments.size() && file == ":memory:") {
+      server = arguments[++i];
     } else if (statement.empty()) {
       statement = arguments[i];
     } else {
@@ -121,19 +123,29 @@ int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE*
     }
   }
   if (statement.empty()) return Usage(err);
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::unique_ptr<sqlite3, CloseDb> db(raw);
-  if (rc != SQLITE_OK) {
-    std::fprintf(err, "zumar-host: %s: %s\n", file.c_str(),
-                 raw ? sqlite3_errmsg(raw) : "sem memória");
-    return 1;
-  }
+  const auto print = [out](const std::string& line) { std::fprintf(out, "%s\n", line.c_str()); };
   try {
+    if (server) {
+      const ServerConnection connection(*server);
+      const ZumarConnection descriptor{ZumarPostgreSQL, connection.handle()};
+      HostConnection host(descriptor);
+      RunStatement(host, statement, print);
+      return 0;
+    }
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, CloseDb> db(raw);
+    if (rc != SQLITE_OK) {
+      std::fprintf(err, "zumar-host: %s: %s\n", file.c_str(),
+                   raw ? sqlite3_errmsg(raw) : "sem memória");
+      return 1;
+    }
     // The dialect and the ERP's packages, functions and views of a database file.
     erp::RegisterRoutines(db.get());
-    RunStatement(db.get(), statement,
-                 [out](const std::string& line) { std::fprintf(out, "%s\n", line.c_str()); });
+    const ZumarConnection descriptor{ZumarSQLite, db.get()};
+    HostConnection host(descriptor);
+    RunStatement(host, statement, print);
   } catch (const std::exception& error) {
     std::fprintf(err, "zumar-host: %s\n", error.what());
     return 1;

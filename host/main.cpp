@@ -3,8 +3,10 @@
 //   zumar-host exports [finpatch|certpatch|PATH …]
 //       loads each library, resolves its exports and lists them.
 //
-//   zumar-host sql [--db FILE] "STATEMENT"
-//       runs one statement in the Oracle dialect and prints its rows.
+//   zumar-host sql [--db FILE | --pg CONNINFO] "STATEMENT"
+//       runs one statement in the Oracle dialect and prints its rows; with
+//       --pg on the PostgreSQL database a libpq connection string names
+//       (README: "On a PostgreSQL server").
 //
 //   zumar-host init-db [PATH] [--as-of DD/MM/YYYY]
 //       creates the demo ERP database at PATH (default: zumar.db, the
@@ -26,8 +28,8 @@
 //       named (Memo1, edObsGeral, edit_consignatario, CheckBox2, edVias, …),
 //       and writes FILE.txt and FILE.pdf.
 //
-//   zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] [--db PATH]
-//                  [--user NAME] [--script FILE|-] [--as-of DD/MM/YYYY]
+//   zumar-host open finpatch|certpatch [--modal|--modeless] [--language N]
+//                  [--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-] [--as-of DD/MM/YYYY]
 //       hands the database to the library and opens its screen entry point,
 //       printing what each window and message box shows; with a script, its
 //       actions drive the windows (README: "Trying a screen").
@@ -62,14 +64,14 @@ constexpr const char* kDefaultDatabase = "zumar.db";
 int Usage() {
   std::fprintf(stderr,
                "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n"
-               "       zumar-host sql [--db FILE] \"STATEMENT\"\n"
+               "       zumar-host sql [--db FILE | --pg CONNINFO] \"STATEMENT\"\n"
                "       zumar-host init-db [PATH] [--as-of DD/MM/YYYY]\n"
                "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n"
                "       zumar-host soap-dump [finpatch|certpatch|PATH ...] [--methods]\n"
                "       zumar-host print EXPORT [--orders N,...] [--set NAME=VALUE ...] --out FILE "
                "[--db PATH]\n"
                "       zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
-               "[--db PATH] [--user NAME] [--script FILE|-]"
+               "[--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-]"
                " [--as-of DD/MM/YYYY]\n");
   return 2;
 }

@@ -81,6 +81,8 @@ TEST(SqlCommand, RefusesBadInputOnStandardError) {
       {"two statements", {"SELECT 1 FROM DUAL; SELECT 2 FROM DUAL"}, 1},
       {"unknown table", {"SELECT * FROM ZUMAR.NADA"}, 1},
       {"no statement", {}, 2},
+      {"a file and a server", {"--db", "x.db", "--pg", "dbname=x", "SELECT 1 FROM DUAL"}, 2},
+      {"a server without its connection", {"SELECT 1 FROM DUAL", "--pg"}, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,6 +91,15 @@ TEST(SqlCommand, RefusesBadInputOnStandardError) {
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(r.err.empty());
   }
+}
+
+// libpq's own complaint would quote the malformed string, a password in it.
+TEST(SqlCommand, AMalformedConnectionIsRefusedWithoutShowingIt) {
+  auto r = RunCommand({"--pg", "password=segredo9 host", "SELECT 1 FROM DUAL"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("--pg"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("segredo9"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A connection of the host to a PostgreSQL server, from a libpq connection
+// string (`--pg CONNINFO`; what it leaves out libpq takes from PGHOST,
+// PGDATABASE, PGUSER, PGPASSWORD and ~/.pgpass). The string is never written
+// to a message: a failure says only what the server answered.
+//
+// Ownership: closes the connection when it goes. Errors: the constructor
+// throws std::runtime_error.
+
+#include <string>
+
+typedef struct pg_conn PGconn;
+
+namespace zumar::host {
+
+class ServerConnection {
+ public:
+  explicit ServerConnection(const std::string& conninfo);
+  ~ServerConnection();
+  ServerConnection(const ServerConnection&) = delete;
+  ServerConnection& operator=(const ServerConnection&) = delete;
+
+  PGconn* handle() const { return connection_; }
+  // The database's name on the server, which names the connection to the
+  // libraries instead of the connection string.
+  std::string DatabaseName() const;
+
+ private:
+  PGconn* connection_ = nullptr;
+};
+
+}  // namespace zumar::host
