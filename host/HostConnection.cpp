@@ -61,7 +61,7 @@ void HostConnection::AjustaSessao(const std::string& usuario, double dias_relogi
   oracle::SessionSettings sessao;
   sessao.user = usuario;
   sessao.clock_offset_days = dias_relogio;
-  banco_->CheckedEngine().SetSession(sessao);
+  banco_->SetSession(sessao);
 }
 
 }  // namespace zumar::host
