@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,10 +67,14 @@ class Binds {
           types_[i] = kInt8;
           break;
         case 2: {
+          // Oracle's numbers are decimal: a REAL goes as numeric, in the
+          // shortest text that reads back as the same double, so 0.1 is 0.1
+          // and a function declared over numeric takes it.
+          const double number = std::get<double>(value);
           char text[32];
-          std::snprintf(text, sizeof text, "%.17g", std::get<double>(value));
-          texts_[i] = text;
-          types_[i] = kFloat8;
+          const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+          texts_[i].assign(text, end);
+          types_[i] = std::isfinite(number) ? kNumeric : kFloat8;
           break;
         }
         case 3:

@@ -11,7 +11,7 @@ namespace zumar::db {
 // The session's user, user id and clock offset are settings of the session
 // (zumar.user, zumar.uid, zumar.clock_offset_days).
 const char* const kPostgresFunctions = R"sql(
-CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 2 $$;
+CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 3 $$;
 
 CREATE OR REPLACE FUNCTION ora_sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
   SELECT CAST(LOCALTIMESTAMP + COALESCE(NULLIF(current_setting('zumar.clock_offset_days', true), '')::float8, 0)
@@ -163,6 +163,17 @@ BEGIN
 END $$;
 
 -- The last day of a month stays the last day of the month it moves to.
+-- TRUNC and ROUND of a value whose type the statement does not tell (a
+-- routine's result, a bound number): the server picks by the value's type.
+CREATE OR REPLACE FUNCTION ora_trunc(v numeric, d integer DEFAULT 0) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(v, d) $$;
+CREATE OR REPLACE FUNCTION ora_trunc(v timestamp, m text DEFAULT 'DD') RETURNS timestamp(0)
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_trunc_date(v, m) $$;
+CREATE OR REPLACE FUNCTION ora_round(v numeric, d integer DEFAULT 0) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT round(v, d) $$;
+CREATE OR REPLACE FUNCTION ora_round(v timestamp, m text DEFAULT 'DD') RETURNS timestamp(0)
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_round_date(v, m) $$;
+
 CREATE OR REPLACE FUNCTION ora_add_months(v timestamp, n numeric) RETURNS timestamp(0)
   LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN v::date = (date_trunc('month', v) + INTERVAL '1 month' - INTERVAL '1 day')::date

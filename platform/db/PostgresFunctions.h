@@ -6,6 +6,6 @@ namespace zumar::db {
 extern const char* const kPostgresFunctions;
 // What ora_dialect_version() answers once these functions are installed; a
 // database with an older set gets them again.
-inline constexpr int kPostgresFunctionsVersion = 2;
+inline constexpr int kPostgresFunctionsVersion = 3;
 
 }  // namespace zumar::db

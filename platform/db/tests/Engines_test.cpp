@@ -153,6 +153,19 @@ TEST_P(Engines, EmptyTextBindsAsNull) {
   EXPECT_EQ(db->Value("SELECT COUNT(*) FROM T.E WHERE V IS NULL"), "1");
 }
 
+// Numbers bound to a statement are Oracle's decimal numbers, which a
+// function declared over them takes as they are.
+TEST_P(Engines, BoundNumbersAreDecimal) {
+  EXPECT_EQ(db->Rows("SELECT ROUND(:v, 1) FROM DUAL", {2.25}), std::vector<std::string>{"2.3"});
+  db->CreateTable("T.N", "V NUMBER(15,2)");
+  db->Exec("INSERT INTO T.N (V) VALUES (:v)", {0.1});
+  EXPECT_EQ(db->Rows("SELECT V FROM T.N WHERE V = :v", {0.1}).size(), 1u);
+  if (!Server()) return;
+  db->Engine().ExecDirect(
+      "CREATE FUNCTION \"T\".\"DOBRO\"(v numeric) RETURNS numeric LANGUAGE sql AS 'SELECT v * 2'");
+  EXPECT_EQ(db->Rows("SELECT T.DOBRO(:v) FROM DUAL", {1.5}), std::vector<std::string>{"3"});
+}
+
 std::string LocalDateInDays(int days) {
   const std::time_t moment = std::time(nullptr) + std::time_t{days} * 86400;
   std::tm local{};
