@@ -300,7 +300,9 @@ class PostgresEngine final : public Engine {
              "SELECT 1 FROM pg_proc WHERE oid = "
              "to_regproc('public.ora_dialect_version') AND btrim(prosrc) = 'SELECT " +
                  std::to_string(kPostgresFunctionsVersion) + "'");
-    if (PQntuples(installed.get()) == 0) Exec(connection_, kPostgresFunctions);
+    // One text, so one transaction: a set is installed whole or not at all.
+    if (PQntuples(installed.get()) == 0)
+      Exec(connection_, std::string(kPostgresFunctions) + kPostgresConversions);
     columns_ = [this](const std::string& table) { return Columns(table); };
   }
   ~PostgresEngine() override {

@@ -4,6 +4,8 @@
 namespace zumar::db {
 
 extern const char* const kPostgresFunctions;
+// TO_CHAR, TO_DATE and TO_NUMBER; installed with them.
+extern const char* const kPostgresConversions;
 // What ora_dialect_version() answers once these functions are installed; a
 // database with an older set gets them again.
 inline constexpr int kPostgresFunctionsVersion = 3;

@@ -47,11 +47,27 @@ TEST_P(Engines, LikeIsCaseSensitive) {
 }
 
 TEST_P(Engines, BadConversionsAreErrors) {
-  for (const char* expr : {"TO_DATE('31/02/2024', 'DD/MM/YYYY')", "TO_NUMBER('abc')", "1 / 0",
-                           "TO_CHAR(SYSDATE, 'DD XX')"}) {
+  for (const char* expr :
+       {"TO_DATE('31/02/2024', 'DD/MM/YYYY')", "TO_NUMBER('abc')", "TO_NUMBER('1.234,5')", "1 / 0",
+        "TO_CHAR(SYSDATE, 'DD XX')", "TO_DATE('05-FEB-2024', 'DD-MON-YYYY')",
+        "TO_DATE('05-xyz-2024', 'DD-MON-YYYY')", "TO_DATE('532024', 'DDMMYYYY')",
+        "TO_DATE('05/03/2024 x', 'DD/MM/YYYY')", "TO_DATE('2023 366', 'YYYY DDD')",
+        "TO_DATE('3 05/03/2024', 'D DD/MM/YYYY')", "TO_CHAR(1, '9.9EEEE')",
+        "TO_CHAR(5, 'FM9', 'NLS_ISO_CURRENCY = BRAZIL')",
+        "TO_CHAR(SYSDATE, 'MONTH', 'NLS_DATE_LANGUAGE = FRENCH')"}) {
     SCOPED_TRACE(expr);
     EXPECT_THROW(db->Value(std::string("SELECT ") + expr + " FROM DUAL"), EDatabaseError);
   }
+}
+
+// An NLS argument known only when the statement runs is read then.
+TEST_P(Engines, BoundNlsArgumentIsHonouredOrRefused) {
+  EXPECT_EQ(db->Rows("SELECT TO_CHAR(1234.5, 'FM9G990D00', :nls) FROM DUAL",
+                     {std::string("NLS_NUMERIC_CHARACTERS = '.,'")}),
+            (std::vector<std::string>{"1,234.50"}));
+  EXPECT_THROW(db->Rows("SELECT TO_CHAR(5, 'FM9', :nls) FROM DUAL",
+                        {std::string("NLS_CALENDAR = 'Persian'")}),
+               EDatabaseError);
 }
 
 TEST_P(Engines, NullsLastAscendingFirstDescending) {

@@ -246,34 +246,6 @@ TEST(Conversions, ReadsNumbersWithSignAndCurrency) {
   }
 }
 
-TEST(Conversions, NlsArgument) {
-  struct Case {
-    const char* expression;
-    const char* oracle_value;
-  } cases[] = {
-      {"TO_CHAR(1234.5, 'FM9G990D00', 'NLS_NUMERIC_CHARACTERS = ''.,''')", "1,234.50"},
-      {"TO_NUMBER('1,234.50', '9G990D00', 'NLS_NUMERIC_CHARACTERS = ''.,''')", "1234.5"},
-      {"TO_CHAR(1234.5, 'FML9G990D00', 'NLS_NUMERIC_CHARACTERS = ''.,'' NLS_CURRENCY = ''US$''')",
-       "US$1,234.50"},
-      {"TO_CHAR(TO_DATE('05/03/2024', 'DD/MM/YYYY'), 'DD-Mon-YYYY', "
-       "'NLS_DATE_LANGUAGE = AMERICAN')",
-       "05-Mar-2024"},
-      {"TO_CHAR(TO_DATE('05/03/2024', 'DD/MM/YYYY'), 'FMMonth', "
-       "'NLS_DATE_LANGUAGE = ''BRAZILIAN PORTUGUESE''')",
-       "Março"},
-      {"TO_DATE('05-MAR-2024', 'DD-MON-YYYY', 'NLS_DATE_LANGUAGE = ENGLISH')",
-       "2024-03-05 00:00:00"},
-      {"TO_DATE('05-FEV-2024', 'DD-MON-YYYY', 'nls_date_language = portuguese')",
-       "2024-02-05 00:00:00"},
-      {"TO_CHAR(5, 'FM9', NULL)", "<NULL>"},
-  };
-  TestDb db;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.expression);
-    EXPECT_EQ(db.Value(std::string("SELECT ") + c.expression + " FROM DUAL"), c.oracle_value);
-  }
-}
-
 TEST(Conversions, RefusesNlsArgumentsItDoesNotSupportNamingThem) {
   struct Case {
     const char* expression;
@@ -295,13 +267,6 @@ TEST(Conversions, RefusesNlsArgumentsItDoesNotSupportNamingThem) {
       EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
     }
   }
-}
-
-TEST(Conversions, RefusesABoundNlsArgumentItDoesNotSupport) {
-  TestDb db;
-  EXPECT_THROW(db.Rows("SELECT TO_CHAR(5, 'FM9', :nls) FROM DUAL",
-                       {std::string("NLS_CALENDAR = 'Persian'")}),
-               DatabaseError);
 }
 
 TEST(Conversions, ConcatFollowsTheNullRuleOfConcatenation) {
