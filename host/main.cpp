@@ -22,7 +22,8 @@
 //       with --methods, each interface's operations instead, with their SOAP
 //       actions, parameters and result elements.
 //
-//   zumar-host print EXPORT [--orders N,…] [--set NAME=VALUE …] --out FILE [--db PATH]
+//   zumar-host print EXPORT [--orders N,…] [--set NAME=VALUE …] --out FILE
+//                    [--db PATH | --pg CONNINFO]
 //       runs one certpatch print entry point on the orders (by default the
 //       demo orders of the export's plant), with the form's fields set as
 //       named (Memo1, edObsGeral, edit_consignatario, CheckBox2, edVias, …),
@@ -69,7 +70,7 @@ int Usage() {
                "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n"
                "       zumar-host soap-dump [finpatch|certpatch|PATH ...] [--methods]\n"
                "       zumar-host print EXPORT [--orders N,...] [--set NAME=VALUE ...] --out FILE "
-               "[--db PATH]\n"
+               "[--db PATH | --pg CONNINFO]\n"
                "       zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
                "[--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-]"
                " [--as-of DD/MM/YYYY]\n");

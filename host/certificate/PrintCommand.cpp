@@ -11,6 +11,7 @@
 #include "erp/ErpDatabase.h"
 #include "host/LocalSymbol.h"
 #include "host/PluginLibrary.h"
+#include "host/ServerConnection.h"
 #include "host/certificate/HostForms.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/TDatabase.h"
@@ -117,7 +118,7 @@ class ConsoleBiblioteca {
 int Uso() {
   std::fprintf(stderr,
                "usage: zumar-host print EXPORT [--orders N,...] [--set NAME=VALUE ...] --out FILE "
-               "[--db PATH]\n");
+               "[--db PATH | --pg CONNINFO]\n");
   return 2;
 }
 
@@ -176,6 +177,7 @@ ResultadoImpressao ExecutaImpressao(const ZumarConnection& conexao, const Pedido
 int ComandoImprime(const std::vector<std::string>& argumentos) {
   PedidoImpressao pedido;
   std::optional<std::filesystem::path> arquivo_base;
+  std::optional<std::string> servidor;  // a libpq connection string; empty: libpq's environment
   bool tem_saida = false;
   std::vector<std::string> definicoes;
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
@@ -195,13 +197,15 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
       tem_saida = true;
     } else if (a == "--db" && tem_valor) {
       arquivo_base = argumentos[++i];
+    } else if (a == "--pg" && tem_valor) {
+      servidor = argumentos[++i];
     } else if (pedido.exportacao.empty() && !a.starts_with("--")) {
       pedido.exportacao = a;
     } else {
       return Uso();
     }
   }
-  if (pedido.exportacao.empty() || !tem_saida) return Uso();
+  if (pedido.exportacao.empty() || !tem_saida || (arquivo_base && servidor)) return Uso();
 
   const auto& esperadas = ExpectedExports("certpatch");
   if (pedido.exportacao.rfind("ex_", 0) != 0 ||
@@ -223,11 +227,20 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
   std::optional<PluginLibrary> biblioteca;
   ConsoleBiblioteca console;
   try {
-    auto banco =
-        arquivo_base ? erp::ErpDatabase::Open(*arquivo_base) : erp::ErpDatabase::InMemory(true);
+    // On the server the connection is the host's own; the ERP is already there.
+    std::optional<ServerConnection> conexao_servidor;
+    std::optional<erp::ErpDatabase> banco;
+    if (servidor) {
+      conexao_servidor.emplace(*servidor);
+    } else {
+      banco.emplace(arquivo_base ? erp::ErpDatabase::Open(*arquivo_base)
+                                 : erp::ErpDatabase::InMemory(true));
+    }
     auto& certpatch = biblioteca.emplace(PluginBesideExecutable("certpatch"));
     console.Instala(certpatch);
-    ZumarConnection conexao{ZumarSQLite, banco.handle()};
+    ZumarConnection conexao = conexao_servidor
+                                  ? ZumarConnection{ZumarPostgreSQL, conexao_servidor->handle()}
+                                  : ZumarConnection{ZumarSQLite, banco->handle()};
     certpatch.Resolve<DBSyncFn>("DBSync")(0, &conexao, 0);
     RotinaHost rotina;
     if (ExportacaoAvulsa(pedido.exportacao)) {

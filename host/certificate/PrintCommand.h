@@ -58,11 +58,13 @@ ResultadoImpressao ExecutaImpressao(const ZumarConnection& conexao, const Pedido
                                     std::function<void(const std::string&)> caixa_erro);
 
 // `zumar-host print EXPORT [--orders N,…] [--set NAME=VALUE …] --out FILE
-// [--db PATH]`: loads certpatch beside the host, hands it the database (the
-// demo database in memory without --db), sets the form's fields the user
-// named and prints; a message box the routine shows is written to the error
-// stream as the user would have seen it. Returns the exit status: 0 printed,
-// 1 cancelled or failed, 2 a command line it cannot run.
+// [--db PATH | --pg CONNINFO]`: loads certpatch beside the host, hands it the
+// database (the ERP on the PostgreSQL server CONNINFO names, libpq's
+// environment when it is empty; the database file; or the demo database in
+// memory), sets the form's fields the user named and prints; a message box
+// the routine shows is written to the error stream as the user would have
+// seen it. The connection string is never written anywhere. Returns the exit
+// status: 0 printed, 1 cancelled or failed, 2 a command line it cannot run.
 int ComandoImprime(const std::vector<std::string>& argumentos);
 
 }  // namespace zumar::host

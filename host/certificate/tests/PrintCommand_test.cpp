@@ -289,5 +289,32 @@ TEST(ZumarHostPrint, AbortShowsTheRoutinesMessageBeforeCancelling) {
   EXPECT_TRUE(e.paginas.empty());
 }
 
+// What the command refuses, and that it never repeats the connection string
+// (which may carry a password).
+TEST(ZumarHostPrintPg, RefusesWithoutRepeatingTheConnectionString) {
+  const struct {
+    const char* name;
+    std::string argumentos;
+    int status;
+    const char* mensagem;
+  } casos[] = {
+      {"file and server", "--db x.db --pg 'dbname=x password=segredo1'", 2, "usage"},
+      {"unreadable string", "--pg 'host=/tmp password segredo2'", 1,
+       "não é uma cadeia de conexão do PostgreSQL"},
+      {"server that does not answer",
+       "--pg 'host=/nonexistent/zumar dbname=x password=segredo3 connect_timeout=2'", 1,
+       "não foi possível conectar ao servidor PostgreSQL"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    const auto impressao = teste::ImprimePeloHost(
+        ZUMAR_BIN_DIR, "ex_impressao_certificado_sanitario_omarivo", c.argumentos);
+    EXPECT_EQ(impressao.status, c.status) << impressao.mensagens;
+    EXPECT_NE(impressao.mensagens.find(c.mensagem), std::string::npos) << impressao.mensagens;
+    EXPECT_EQ(impressao.mensagens.find("segredo"), std::string::npos) << impressao.mensagens;
+    EXPECT_TRUE(impressao.paginas.empty());
+  }
+}
+
 }  // namespace
 }  // namespace zumar::host
