@@ -25,31 +25,68 @@ CREATE OR REPLACE FUNCTION ora_trunc_number(v numeric, d integer DEFAULT 0) RETU
   LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(v, d) $$;
 CREATE OR REPLACE FUNCTION ora_round_number(v numeric, d integer DEFAULT 0) RETURNS numeric
   LANGUAGE sql IMMUTABLE AS $$ SELECT round(v, d) $$;
+-- What TRUNC and ROUND of a date keep, by the format that names it.
 CREATE OR REPLACE FUNCTION ora_date_unit(m text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE upper(m) WHEN 'MM' THEN 'month' WHEN 'MONTH' THEN 'month' WHEN 'MON' THEN 'month'
-                       WHEN 'YYYY' THEN 'year' WHEN 'YEAR' THEN 'year' WHEN 'YY' THEN 'year'
-                       WHEN 'RRRR' THEN 'year' WHEN 'HH' THEN 'hour' WHEN 'HH24' THEN 'hour'
-                       WHEN 'MI' THEN 'minute' WHEN 'DD' THEN 'day' WHEN 'DDD' THEN 'day' END $$;
+  SELECT CASE WHEN upper(m) IN ('', 'DD', 'DDD', 'J') THEN 'day'
+              WHEN upper(m) IN ('D', 'DY', 'DAY') THEN 'week start'
+              WHEN upper(m) = 'WW' THEN 'week'
+              WHEN upper(m) IN ('MM', 'MON', 'MONTH') THEN 'month'
+              WHEN upper(m) = 'Q' THEN 'quarter'
+              WHEN upper(m) IN ('YYYY', 'YY', 'YEAR', 'RRRR', 'RR') THEN 'year'
+              WHEN upper(m) IN ('HH', 'HH24', 'HH12') THEN 'hour'
+              WHEN upper(m) = 'MI' THEN 'minute' END $$;
+-- The week starts on Sunday, as the Brazilian territory has it; WW weeks
+-- start on the weekday of the year's first day.
 CREATE OR REPLACE FUNCTION ora_trunc_date(v timestamp, m text DEFAULT 'DD') RETURNS timestamp(0)
   LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE unit text := ora_date_unit(m);
 BEGIN
-  IF unit IS NULL THEN RAISE EXCEPTION 'Formato de data inválido: %', m; END IF;
+  IF v IS NULL OR m IS NULL THEN RETURN NULL; END IF;
+  IF unit IS NULL THEN RAISE EXCEPTION 'Formato de data não suportado: %', m; END IF;
+  IF unit = 'week start' THEN
+    RETURN date_trunc('day', v) - extract(dow FROM v)::integer * INTERVAL '1 day';
+  END IF;
+  IF unit = 'week' THEN
+    RETURN date_trunc('day', v) - (extract(doy FROM v)::integer - 1) % 7 * INTERVAL '1 day';
+  END IF;
   RETURN date_trunc(unit, v);
 END $$;
+-- Up from noon, the middle of the week, the sixteenth day of the month (of
+-- the quarter's second month), July, half past the hour and the minute; a WW
+-- week cut short by the year's end ends on the next 1 January.
 CREATE OR REPLACE FUNCTION ora_round_date(v timestamp, m text DEFAULT 'DD') RETURNS timestamp(0)
   LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE unit text := ora_date_unit(m);
+DECLARE
+  unit text := ora_date_unit(m);
+  start timestamp;
+  next timestamp;
 BEGIN
-  IF unit = 'day' THEN RETURN date_trunc('day', v + INTERVAL '12 hours'); END IF;
-  IF unit = 'month' THEN RETURN date_trunc('month', v + INTERVAL '16 days'); END IF;
-  IF unit = 'year' THEN RETURN date_trunc('year', v + INTERVAL '6 months'); END IF;
-  IF unit = 'hour' THEN RETURN date_trunc('hour', v + INTERVAL '30 minutes'); END IF;
-  IF unit = 'minute' THEN RETURN date_trunc('minute', v + INTERVAL '30 seconds'); END IF;
-  RAISE EXCEPTION 'Formato de data inválido: %', m;
+  IF v IS NULL OR m IS NULL THEN RETURN NULL; END IF;
+  IF unit IS NULL THEN RAISE EXCEPTION 'Formato de data não suportado: %', m; END IF;
+  start := ora_trunc_date(v, m);
+  CASE unit
+    WHEN 'day' THEN
+      next := start + INTERVAL '1 day';
+      RETURN CASE WHEN extract(hour FROM v) >= 12 THEN next ELSE start END;
+    WHEN 'week start', 'week' THEN
+      next := start + INTERVAL '7 days';
+      IF unit = 'week' THEN next := least(next, date_trunc('year', v) + INTERVAL '1 year'); END IF;
+      RETURN CASE WHEN v >= start + (next - start) / 2 THEN next ELSE start END;
+    WHEN 'month' THEN
+      RETURN CASE WHEN extract(day FROM v) >= 16 THEN start + INTERVAL '1 month' ELSE start END;
+    WHEN 'quarter' THEN
+      RETURN CASE WHEN (extract(month FROM v)::integer - 1) % 3 = 2
+                       OR ((extract(month FROM v)::integer - 1) % 3 = 1 AND extract(day FROM v) >= 16)
+                  THEN start + INTERVAL '3 months' ELSE start END;
+    WHEN 'year' THEN
+      RETURN CASE WHEN extract(month FROM v) >= 7 THEN start + INTERVAL '1 year' ELSE start END;
+    WHEN 'hour' THEN
+      RETURN CASE WHEN extract(minute FROM v) >= 30 THEN start + INTERVAL '1 hour' ELSE start END;
+    ELSE
+      RETURN CASE WHEN extract(second FROM v) >= 30 THEN start + INTERVAL '1 minute' ELSE start END;
+  END CASE;
 END $$;
 
--- The last day of a month stays the last day of the month it moves to.
 -- TRUNC and ROUND of a value whose type the statement does not tell (a
 -- routine's result, a bound number): the server picks by the value's type.
 CREATE OR REPLACE FUNCTION ora_trunc(v numeric, d integer DEFAULT 0) RETURNS numeric
@@ -61,6 +98,7 @@ CREATE OR REPLACE FUNCTION ora_round(v numeric, d integer DEFAULT 0) RETURNS num
 CREATE OR REPLACE FUNCTION ora_round(v timestamp, m text DEFAULT 'DD') RETURNS timestamp(0)
   LANGUAGE sql IMMUTABLE AS $$ SELECT ora_round_date(v, m) $$;
 
+-- The last day of a month stays the last day of the month it moves to.
 CREATE OR REPLACE FUNCTION ora_add_months(v timestamp, n numeric) RETURNS timestamp(0)
   LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN v::date = (date_trunc('month', v) + INTERVAL '1 month' - INTERVAL '1 day')::date

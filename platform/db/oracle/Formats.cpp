@@ -196,10 +196,11 @@ DateParts RoundDate(const DateParts& d, std::string_view format) {
       return r;
     }
     case DateUnit::Hour:
+      return d.minute >= 30 ? FromDayNumber(DayNumber(start) + 1.0 / 24) : start;
     case DateUnit::Minute:
-      break;
+      return d.second >= 30 ? FromDayNumber(DayNumber(start) + 1.0 / 1440) : start;
   }
-  throw FormatError("Formato de data não suportado: " + std::string(format));
+  return start;
 }
 
 double DayNumber(const DateParts& d) {

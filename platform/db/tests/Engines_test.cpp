@@ -303,22 +303,10 @@ std::vector<std::string> ReadCorpus() {
   return out;
 }
 
-bool IsBlock(const std::string& statement) {
-  const auto first = statement.find_first_not_of(" \t\n");
-  if (first == std::string::npos) return false;
-  std::string word;
-  for (auto i = first;
-       i < statement.size() && std::isalpha(static_cast<unsigned char>(statement[i])); ++i)
-    word += static_cast<char>(std::toupper(static_cast<unsigned char>(statement[i])));
-  return word == "BEGIN" || word == "DECLARE";
-}
-
 TEST_P(Engines, EveryStatementOfTheCorpusTranslates) {
   const auto corpus = ReadCorpus();
   ASSERT_GT(corpus.size(), 100u);
   for (const auto& statement : corpus) {
-    // PL/SQL blocks run by the interpreter on the embedded engine only.
-    if (Server() && IsBlock(statement)) continue;
     SCOPED_TRACE(statement);
     EXPECT_NO_THROW(db->Engine().Translate(statement));
   }

@@ -29,7 +29,10 @@ std::string& ReasonText() {
 
 // The folder of initdb and pg_ctl: ZUMAR_PG_BIN, or the newest Debian install.
 std::string FindServerPrograms() {
-  if (const char* bin = std::getenv("ZUMAR_PG_BIN"); bin && *bin) return bin;
+  if (const char* bin = std::getenv("ZUMAR_PG_BIN"); bin && *bin) {
+    const fs::path given(bin);
+    return fs::exists(given / "initdb") && fs::exists(given / "pg_ctl") ? given.string() : "";
+  }
   std::string best;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator("/usr/lib/postgresql", error)) {

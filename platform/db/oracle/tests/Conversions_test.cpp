@@ -1,6 +1,9 @@
-// Oracle's documented results for the conversions' masks and NLS arguments:
-// fill mode, the date elements and names, lenient date reading, TRUNC and
-// ROUND of dates, the sign, blank and currency number elements.
+// Oracle's documented results for the conversions' masks, as the shared
+// format code gives them: fill mode, the date elements and names, lenient
+// date reading, the sign, blank and currency number elements, and the NLS
+// arguments refused when the statement is read. The same conversions in SQL,
+// NLS arguments and TRUNC and ROUND of dates among them, are cases of the
+// table both engines run (SemanticsCases.h).
 
 #include <gtest/gtest.h>
 
@@ -152,48 +155,6 @@ TEST(Conversions, RefusesDatesThatDoNotMatch) {
   }
 }
 
-TEST(Conversions, TruncAndRoundByQuarterWeekAndWeekStart) {
-  struct Case {
-    const char* name;
-    bool round;
-    DateParts date;
-    const char* format;
-    const char* expected;
-  } cases[] = {
-      {"quarter", false, {2024, 5, 15, 10}, "Q", "2024-04-01 00:00:00"},
-      {"round quarter down before the 16th of its second month",
-       true,
-       {2024, 5, 15},
-       "Q",
-       "2024-04-01 00:00:00"},
-      {"round quarter up from the 16th", true, {2024, 5, 16}, "Q", "2024-07-01 00:00:00"},
-      {"round quarter up in its third month", true, {2024, 12, 1}, "Q", "2025-01-01 00:00:00"},
-      {"week of the year's first weekday (Monday in 2024)",
-       false,
-       {2024, 3, 5},
-       "WW",
-       "2024-03-04 00:00:00"},
-      {"round week down before its middle",
-       true,
-       {2024, 3, 7, 11, 59},
-       "WW",
-       "2024-03-04 00:00:00"},
-      {"round week up from its middle", true, {2024, 3, 7, 12}, "WW", "2024-03-11 00:00:00"},
-      {"week start is Sunday", false, {2024, 3, 5}, "D", "2024-03-03 00:00:00"},
-      {"DY as D", false, {2024, 3, 9, 23}, "DY", "2024-03-03 00:00:00"},
-      {"DAY as D", false, {2024, 3, 3}, "DAY", "2024-03-03 00:00:00"},
-      {"round to the nearer Sunday", true, {2024, 3, 7}, "DAY", "2024-03-10 00:00:00"},
-      {"year", false, {2024, 10, 27}, "YEAR", "2024-01-01 00:00:00"},
-      {"round year from July", true, {2000, 10, 27}, "YEAR", "2001-01-01 00:00:00"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ToIso(c.round ? RoundDate(c.date, c.format) : TruncDate(c.date, c.format)),
-              c.expected);
-  }
-  EXPECT_THROW(TruncDate({2024, 1, 1}, "IW"), FormatError);
-}
-
 TEST(Conversions, SignBlankAndCurrencyElements) {
   struct Case {
     const char* name;
@@ -269,42 +230,9 @@ TEST(Conversions, RefusesNlsArgumentsItDoesNotSupportNamingThem) {
   }
 }
 
-TEST(Conversions, ConcatFollowsTheNullRuleOfConcatenation) {
-  struct Case {
-    const char* expression;
-    const char* oracle_value;
-  } cases[] = {
-      {"CONCAT('a', 'b')", "ab"},   {"CONCAT('a', NULL)", "a"},
-      {"CONCAT(NULL, 'b')", "b"},   {"CONCAT(NULL, NULL)", "<NULL>"},
-      {"CONCAT('x', 1.5)", "x1,5"}, {"CONCAT(CONCAT('a', 'b'), 'c')", "abc"},
-  };
+TEST(Conversions, ConcatTakesTwoArguments) {
   TestDb db;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.expression);
-    EXPECT_EQ(db.Value(std::string("SELECT ") + c.expression + " FROM DUAL"), c.oracle_value);
-  }
   EXPECT_THROW(db.Value("SELECT CONCAT('a', 'b', 'c') FROM DUAL"), TranslationError);
-}
-
-TEST(Conversions, DateElementsInSql) {
-  struct Case {
-    const char* expression;
-    const char* oracle_value;
-  } cases[] = {
-      {"TO_CHAR(TO_DATE('05/03/2024', 'DD/MM/YYYY'), 'DD/FMMM/YYYY')", "05/3/2024"},
-      {"TO_CHAR(TO_DATE('05/03/2024', 'DD/MM/YYYY'), 'DY DDD Q WW D')", "TER 065 1 10 3"},
-      {"TRUNC(TO_DATE('15/05/2024', 'DD/MM/YYYY'), 'Q')", "2024-04-01 00:00:00"},
-      {"ROUND(TO_DATE('07/03/2024 12:00', 'DD/MM/YYYY HH24:MI'), 'WW')", "2024-03-11 00:00:00"},
-      {"TO_DATE('0207', 'MM/YY')", "2007-02-01 00:00:00"},
-      {"TO_CHAR(-5, 'S9')", "-5"},
-      {"TO_CHAR(1234.5, 'FML9G990D00')", "R$1.234,50"},
-  };
-  TestDb db;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.expression);
-    EXPECT_EQ(db.Value(std::string("SELECT ") + c.expression + " FROM DUAL"), c.oracle_value);
-  }
-  EXPECT_THROW(db.Value("SELECT TO_CHAR(1, '9.9EEEE') FROM DUAL"), DatabaseError);
 }
 
 }  // namespace
