@@ -51,6 +51,11 @@ INSERT INTO ZUMAR__MENSAGEM_ERRO (CHAVE, MENSAGEM) VALUES
   ('FOREIGN KEY constraint failed', 'Registro relacionado a outros cadastros. Operação não permitida.'),
   ('NOT NULL constraint failed', 'Campo obrigatório não informado.'),
   ('database is locked', 'Registro em uso por outro usuário. Tente novamente.');
+-- Refusals of the server when another workstation holds or changed the rows.
+INSERT INTO ZUMAR__MENSAGEM_ERRO (CHAVE, MENSAGEM) VALUES
+  ('SQLSTATE 40001', 'O registro foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: abra o registro novamente e refaça a alteração.'),
+  ('SQLSTATE 40P01', 'Operação cancelada por conflito com outro usuário. Nada foi gravado: tente novamente.'),
+  ('SQLSTATE 55P03', 'Registro em uso por outro usuário. Tente novamente.');
 
 INSERT INTO ZUMAR_FIN__BANCO (CODIGO_BANCO, NOME, HOME_PAGE, QUANTIDADE_LINHAS, LARGURA,
   IMPRESSAO_OITAVOS, LINHA_VALOR, LINHA_EXTENSO1, LINHA_EXTENSO2, LINHA_NOMINAL, LINHA_DATA,

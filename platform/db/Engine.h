@@ -43,6 +43,14 @@ struct Translated {
   std::shared_ptr<const void> native;   // the dialect layer's own translation
 };
 
+// The table column a result column reads as stored, as the dialect names
+// them ("ZUMAR_FIN.TITULO_PAGAR", "VALOR"); empty for an expression or when
+// the engine does not tell.
+struct ColumnOrigin {
+  std::string table;
+  std::string column;
+};
+
 // A prepared read; its statement is released when it goes out of scope.
 class Cursor {
  public:
@@ -54,6 +62,7 @@ class Cursor {
   virtual TFieldType StoredType(int column) const = 0;    // from the current row's value
   virtual void Read(int column, SqlValue& into) const = 0;
   virtual void Pack(int column, RowPacker& packer) const = 0;
+  virtual ColumnOrigin Origin(int /*column*/) const { return {}; }
 };
 
 class Engine {

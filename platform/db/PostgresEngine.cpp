@@ -38,13 +38,26 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-[[noreturn]] void ThrowServerError(PGconn* connection, const PGresult* result,
-                                   std::string_view sql) {
+// The server's message of a failure. A refusal because another session holds
+// or changed the rows (serialization, deadlock, lock wait ended) also names
+// its SQLSTATE, which reads the same whatever language the server writes in,
+// so the system's message table can tell the user what happened.
+std::string ServerMessage(PGconn* connection, const PGresult* result) {
   const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   std::string message = primary ? primary : PQerrorMessage(connection);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   if (message.empty()) message = "erro do banco de dados";
-  throw EDatabaseError(message, 1, std::string(sql));
+  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  static constexpr std::string_view kConcurrency[] = {"40001", "40P01", "55P03"};
+  if (state != nullptr &&
+      std::find(std::begin(kConcurrency), std::end(kConcurrency), state) != std::end(kConcurrency))
+    message += std::string(" (SQLSTATE ") + state + ")";
+  return message;
+}
+
+[[noreturn]] void ThrowServerError(PGconn* connection, const PGresult* result,
+                                   std::string_view sql) {
+  throw EDatabaseError(ServerMessage(connection, result), 1, std::string(sql));
 }
 
 // The values of a statement as libpq takes them: text for everything but
@@ -200,12 +213,55 @@ std::size_t BindsIn(std::string_view sql) {
   return highest;
 }
 
+// The tables the server named by number, read from its catalogue once each.
+class TableNames {
+ public:
+  ColumnOrigin Of(PGconn* connection, Oid table, int column) {
+    if (table == 0 || column <= 0) return {};
+    auto known = tables_.find(table);
+    if (known == tables_.end()) known = tables_.emplace(table, Read(connection, table)).first;
+    const auto& [name, columns] = known->second;
+    if (static_cast<std::size_t>(column) > columns.size()) return {};
+    return {name, columns[static_cast<std::size_t>(column) - 1]};
+  }
+
+ private:
+  using Table = std::pair<std::string, std::vector<std::string>>;
+
+  static Table Read(PGconn* connection, Oid table) {
+    const std::string oid = std::to_string(table);
+    const char* sql =
+        "SELECT n.nspname, c.relname, a.attnum, a.attname FROM pg_class c "
+        "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid "
+        "WHERE c.oid = $1::oid AND a.attnum > 0 ORDER BY a.attnum";
+    const char* values[] = {oid.c_str()};
+    Result result(PQexecParams(connection, sql, 1, nullptr, values, nullptr, nullptr, 0));
+    Table out;
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) return out;
+    for (int row = 0; row < PQntuples(result.get()); ++row) {
+      if (row == 0) {
+        const std::string schema = PQgetvalue(result.get(), 0, 0);
+        out.first = (schema == "public" ? "" : schema + ".") + PQgetvalue(result.get(), 0, 1);
+      }
+      const auto attnum = static_cast<std::size_t>(std::atoi(PQgetvalue(result.get(), row, 2)));
+      out.second.resize(attnum);
+      out.second[attnum - 1] = PQgetvalue(result.get(), row, 3);
+    }
+    return out;
+  }
+
+  std::unordered_map<Oid, Table> tables_;
+};
+
 // The rows of a read, fetched whole when it opens.
 class PostgresCursor final : public Cursor {
  public:
   PostgresCursor(PGconn* connection, const Translated& statement,
-                 const std::vector<SqlValue>& values, std::string_view original_sql)
-      : result_(Binds(values).Run(connection, statement.sql)) {
+                 const std::vector<SqlValue>& values, std::string_view original_sql,
+                 TableNames& tables)
+      : connection_(connection),
+        tables_(tables),
+        result_(Binds(values).Run(connection, statement.sql)) {
     if (PQresultStatus(result_.get()) != PGRES_TUPLES_OK)
       ThrowServerError(connection, result_.get(), original_sql);
     rows_ = PQntuples(result_.get());
@@ -227,6 +283,11 @@ class PostgresCursor final : public Cursor {
 
   void Read(int column, SqlValue& into) const override {
     into = CellValue(result_.get(), row_, column);
+  }
+
+  ColumnOrigin Origin(int column) const override {
+    return tables_.Of(connection_, PQftable(result_.get(), column),
+                      PQftablecol(result_.get(), column));
   }
 
   void Pack(int column, RowPacker& packer) const override {
@@ -256,6 +317,8 @@ class PostgresCursor final : public Cursor {
   }
 
  private:
+  PGconn* connection_;
+  TableNames& tables_;
   Result result_;
   int rows_ = 0;
   int row_ = -1;
@@ -295,6 +358,11 @@ class PostgresEngine final : public Engine {
     Exec(connection_, "SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8'");
     // The server's notices have no reader on a connection of this layer's own.
     if (owned_) Exec(connection_, "SET client_min_messages = warning");
+    // A row another workstation holds is waited for, but not for ever: the
+    // wait ends in a refusal the user can act on. A wait the server or the
+    // host configured stays as it is.
+    Exec(connection_, "SELECT set_config('lock_timeout', '" + std::string(kLockWait) +
+                          "', false) WHERE current_setting('lock_timeout') IN ('0', '0ms')");
     Result installed =
         Exec(connection_,
              "SELECT 1 FROM pg_proc WHERE oid = "
@@ -355,7 +423,8 @@ class PostgresEngine final : public Engine {
   std::unique_ptr<Cursor> Open(const Translated& statement, const std::vector<SqlValue>& values,
                                std::string_view original_sql) override {
     return Atomically([&] {
-      return std::make_unique<PostgresCursor>(connection_, statement, values, original_sql);
+      return std::make_unique<PostgresCursor>(connection_, statement, values, original_sql,
+                                              tables_);
     });
   }
 
@@ -479,8 +548,7 @@ class PostgresEngine final : public Engine {
 
     [[noreturn]] void Fail(const PGresult* result) {
       const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-      const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-      std::string message = primary ? primary : PQerrorMessage(engine_.connection_);
+      const std::string message = ServerMessage(engine_.connection_, result);
       // A duplicate key is what DUP_VAL_ON_INDEX names.
       const bool duplicate = state != nullptr && std::string_view(state) == "23505";
       throw oracle::DatabaseError(duplicate ? oracle::kDuplicateKey : 1, message);
@@ -490,6 +558,7 @@ class PostgresEngine final : public Engine {
   };
 
   static constexpr std::size_t kCacheLimit = 4096;
+  static constexpr std::string_view kLockWait = "20s";
 
   // Inside a transaction a failing statement undoes only itself, as in
   // Oracle; the server would otherwise refuse everything up to the rollback.
@@ -536,6 +605,7 @@ class PostgresEngine final : public Engine {
   std::string opened_by_;  // the savepoint that opened the transaction
   oracle::ColumnReader columns_;
   std::unordered_map<std::string, std::shared_ptr<const Translated>> cache_;
+  TableNames tables_;
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/db/TQuery.h"
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 
+#include "platform/db/ChangeTarget.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/TDatabase.h"
@@ -107,6 +110,15 @@ void TQuery::InternalOpen() {
     if (column.type == ftUnknown) column.type = ftString;
   }
   DefineColumns(columns);
+  origins_.clear();
+  if (UpdateObject != nullptr) {
+    for (int c = 0; c < count; ++c) {
+      db::ColumnOrigin origin = cursor.Origin(c);
+      if (!origin.table.empty())
+        origins_.push_back(Origin{columns[static_cast<size_t>(c)].name, std::move(origin.table),
+                                  std::move(origin.column)});
+    }
+  }
   db::RowPacker packer;
   for (; more; more = cursor.Step()) {
     packer.Begin(count);
@@ -134,19 +146,14 @@ void TQuery::ExecSQL() {
   rows_affected_ = static_cast<int>(engine.Execute(*statement, values, text));
 }
 
-void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
-  if (IsCommentOnly(oracle_sql)) return;
-  TDatabase& database = Database();
-  db::Engine& engine = database.CheckedEngine();
-  const std::string text = db::ParseSQL(oracle_sql).text;
-  const auto statement = engine.Translate(text);
-  if (statement->kind == db::StatementKind::NoOp) return;
+std::vector<db::SqlValue> TQuery::BindRecord(const std::vector<std::string>& names,
+                                             const Record& record) const {
   const std::vector<db::SqlValue> old_values = OldValues(record);
   const std::vector<db::SqlValue> new_values = NewValues(record);
   const std::vector<db::SqlValue>& current = record.status == usDeleted ? old_values : new_values;
   std::vector<db::SqlValue> values;
-  values.reserve(statement->parameters.size());
-  for (const auto& name : statement->parameters) {
+  values.reserve(names.size());
+  for (const auto& name : names) {
     const bool old = name.size() > 4 && db::SameName(std::string_view(name).substr(0, 4), "OLD_");
     const TField* field = old ? FindField(std::string_view(name).substr(4)) : nullptr;
     if (field && field->FieldKind() == fkData) {
@@ -158,6 +165,61 @@ void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
     field = FindField(name);
     values.push_back(field ? current[static_cast<size_t>(field->Index())] : db::SqlValue{});
   }
+  return values;
+}
+
+// Another session may have written the row since it was read: the row is
+// locked until the transaction ends and the columns this change would
+// overwrite must still hold what was read, or the change is refused.
+void TQuery::CheckUnchanged(const std::string& oracle_sql, const Record& record) {
+  if (origins_.empty() || record.status == usInserted || record.packed == nullptr ||
+      record.original != nullptr)
+    return;
+  const std::optional<db::ChangeTarget> target = db::ReadChangeTarget(oracle_sql);
+  if (!target) return;
+  std::vector<std::string> columns;
+  std::vector<int> fields;
+  for (const Origin& origin : origins_) {
+    if (!db::SameName(origin.table, target->table)) continue;
+    if (record.status == usModified &&
+        std::none_of(target->columns.begin(), target->columns.end(),
+                     [&](const std::string& set) { return db::SameName(set, origin.column); }))
+      continue;
+    const TField* field = FindField(origin.field);
+    if (field == nullptr || field->FieldKind() != fkData) continue;
+    columns.push_back(origin.column);
+    fields.push_back(field->Index());
+  }
+  if (columns.empty()) return;
+  TDatabase& database = Database();
+  db::Engine& engine = database.CheckedEngine();
+  const std::string text = db::LockingRead(*target, columns);
+  const auto statement = engine.Translate(text);
+  const std::vector<db::SqlValue> values = BindRecord(statement->parameters, record);
+  database.Trace(statement->sql, values);
+  const std::unique_ptr<db::Cursor> row = engine.Open(*statement, values, text);
+  bool same = row->Step();
+  const std::vector<db::SqlValue> old_values = OldValues(record);
+  for (std::size_t i = 0; same && i < columns.size(); ++i) {
+    db::SqlValue stored;
+    row->Read(static_cast<int>(i), stored);
+    same = stored == old_values[static_cast<size_t>(fields[i])];
+  }
+  if (!same)
+    throw EDatabaseError(
+        "Registro alterado ou excluído por outro usuário: " + target->table + " (SQLSTATE 40001)",
+        1, oracle_sql);
+}
+
+void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
+  if (IsCommentOnly(oracle_sql)) return;
+  TDatabase& database = Database();
+  db::Engine& engine = database.CheckedEngine();
+  const std::string text = db::ParseSQL(oracle_sql).text;
+  const auto statement = engine.Translate(text);
+  if (statement->kind == db::StatementKind::NoOp) return;
+  if (record.status != usInserted) CheckUnchanged(text, record);
+  const std::vector<db::SqlValue> values = BindRecord(statement->parameters, record);
   database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sql, values);
   const std::int64_t affected = engine.Execute(*statement, values, text);
   // A block reports no count of its own; a plain statement must hit its one row.

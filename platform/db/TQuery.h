@@ -15,6 +15,13 @@
 // work even when the caller opened no transaction; the log is kept until
 // CommitUpdates, and on failure the rows stay as the user left them.
 //
+// Several workstations: where the engine tells which table column a result
+// column reads (the server), a change or delete of a row as fetched first
+// locks the row (its statement's own WHERE) and reads again the columns it
+// would write; when another session changed or deleted them since, the apply
+// is refused ("… (SQLSTATE 40001)") instead of overwriting that work. A row
+// this query already sent once is not checked again until it is read anew.
+//
 // Ownership: the query owns its parameters, fields and rows, and the
 // statement while it runs (finalised on every path); it points at its
 // database (found by name at each use) and update object without owning them.
@@ -88,6 +95,9 @@ class TQuery : public TDataSet {
   void BindFromMaster();
   std::vector<db::SqlValue> ValuesFor(const std::vector<std::string>& names) const;
   void SendOne(const std::string& oracle_sql, const Record& record);
+  std::vector<db::SqlValue> BindRecord(const std::vector<std::string>& names,
+                                       const Record& record) const;
+  void CheckUnchanged(const std::string& oracle_sql, const Record& record);
 
   mutable TParams params_;
   mutable bool params_stale_ = false;
@@ -95,6 +105,13 @@ class TQuery : public TDataSet {
   TDatabase* registered_ = nullptr;
   MasterLink master_link_{*this};
   bool master_bound_ = false;
+  // The stored table column a column of the open read comes from.
+  struct Origin {
+    std::string field;
+    std::string table;
+    std::string column;
+  };
+  std::vector<Origin> origins_;
 };
 
 }  // namespace zumar

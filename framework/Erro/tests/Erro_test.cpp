@@ -42,6 +42,37 @@ TEST_F(ErroTest, ShowsTheDatabasesTextForTheMessage) {
   EXPECT_EQ(form_->sMensagemTecnica, "UNIQUE constraint failed: ZUMAR_FIN__BANCO.CODIGO_BANCO");
 }
 
+TEST_F(ErroTest, AnotherWorkstationsRefusalIsToldInTheSystemsWords) {
+  struct Case {
+    const char* name;
+    const char* technical;
+    const char* shown;
+  } cases[] = {
+      {"row changed since it was read",
+       "Registro alterado ou excluído por outro usuário: ZUMAR_FIN.TITULO_PAGAR (SQLSTATE 40001)",
+       "O registro foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: "
+       "abra o registro novamente e refaça a alteração."},
+      {"serialization", "could not serialize access due to concurrent update (SQLSTATE 40001)",
+       "O registro foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: "
+       "abra o registro novamente e refaça a alteração."},
+      {"deadlock", "deadlock detected (SQLSTATE 40P01)",
+       "Operação cancelada por conflito com outro usuário. Nada foi gravado: tente novamente."},
+      {"lock wait ended", "canceling statement due to lock timeout (SQLSTATE 55P03)",
+       "Registro em uso por outro usuário. Tente novamente."},
+      {"server writing Portuguese",
+       "não pôde obter bloqueio na linha da relação \"TITULO_PAGAR\" (SQLSTATE 55P03)",
+       "Registro em uso por outro usuário. Tente novamente."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedUser user;
+    std::string mostrado;
+    user.OnModal("TF_Erro", [&](TCustomForm&) { mostrado = form_->Memo1->Text(); });
+    form_->Translate(nullptr, Exception(c.technical));
+    EXPECT_EQ(mostrado, c.shown);
+  }
+}
+
 TEST_F(ErroTest, CopiesBothTextsToTheClipboard) {
   ScriptedUser user;
   user.OnModal("TF_Erro", [&](TCustomForm&) { form_->Copiarinformaestcnicas1->Click(); });

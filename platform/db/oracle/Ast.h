@@ -119,6 +119,9 @@ struct Select {
   std::vector<OrderItem> order_by;  // of the whole (compound) query
   std::vector<ExprPtr> into;        // PL/SQL SELECT … INTO targets
   bool for_update = false;
+  // FOR UPDATE OF: the qualifiers of the columns named (their tables are locked).
+  std::vector<std::string> lock_of;
+  bool lock_nowait = false;
   // Filled by the typer.
   std::vector<ColumnType> columns;
   std::vector<Expr*> where_rownum;  // conjuncts on ROWNUM lifted out of WHERE

@@ -745,6 +745,37 @@ class Emitter {
     if (!s.compound.empty()) {
       if (!s.order_by.empty()) out += " ORDER BY " + OrderList(s.order_by);
     }
+    if (pg_ && s.for_update) out += Lock(s);
+    return out;
+  }
+
+  // Row locks on the server, where other sessions write too; the embedded
+  // engine has a single writer and no such clause. The server locks tables,
+  // not columns, and refuses to lock the optional side of an outer join, so
+  // without OF the tables a row must have are named.
+  std::string Lock(const Select& s) {
+    std::vector<std::string> tables = s.lock_of;
+    if (tables.empty()) {
+      const auto required = [](const oracle::Source& src) {
+        return !src.optional && src.kind == SourceKind::Table &&
+               src.join.find("LEFT") == std::string::npos &&
+               src.join.find("FULL") == std::string::npos;
+      };
+      bool plain = true;
+      for (const auto& src : s.from) {
+        if (!required(*src)) plain = false;
+      }
+      if (!plain) {
+        for (const auto& src : s.from) {
+          if (!required(*src)) continue;
+          tables.push_back(!src->alias.empty() ? src->alias : src->names.back());
+        }
+        if (tables.empty()) return {};
+      }
+    }
+    std::string out = " FOR UPDATE";
+    for (std::size_t i = 0; i < tables.size(); ++i) out += (i ? ", " : " OF ") + Quote(tables[i]);
+    if (s.lock_nowait) out += " NOWAIT";
     return out;
   }
 

@@ -202,16 +202,16 @@ SelectPtr Parser::ParseSelect(bool allow_into) {
     first->order_by = ParseOrderList();
   }
   if (IsWord("FOR") && IsWord("UPDATE", 1)) {
-    // Row locks have no meaning on a single embedded connection.
     Next();
     Next();
     first->for_update = true;
     if (AcceptWord("OF")) {
       do {
-        ParseDottedName();
+        const std::vector<std::string> column = ParseDottedName();
+        if (column.size() > 1) first->lock_of.push_back(column[column.size() - 2]);
       } while (AcceptSymbol(","));
     }
-    AcceptWord("NOWAIT");
+    first->lock_nowait = AcceptWord("NOWAIT");
   }
   return first;
 }

@@ -159,3 +159,45 @@ TEST(Translate, StatementOnAMissingTableIsTranslatedAgainLater) {
 
 }  // namespace
 }  // namespace zumar::oracle
+
+namespace zumar::oracle {
+namespace {
+
+// Other sessions write on the server, so its rows are locked as Oracle locks
+// them; the embedded engine has a single writer and drops the clause.
+TEST(Translate, RowLocksAreKeptForTheServerOnly) {
+  struct Case {
+    const char* name;
+    const char* oracle;
+    const char* server_tail;  // how the server's text ends
+  } cases[] = {
+      {"plain",
+       "SELECT VALOR FROM ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1 FOR UPDATE",
+       "= 1) FOR UPDATE"},
+      {"no wait", "SELECT VALOR FROM ZUMAR_FIN.TITULO_PAGAR FOR UPDATE NOWAIT",
+       "\"TITULO_PAGAR\" FOR UPDATE NOWAIT"},
+      {"columns name their table",
+       "SELECT T.VALOR FROM ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIN.BANCO B FOR UPDATE OF T.VALOR",
+       "AS \"B\" FOR UPDATE OF \"T\""},
+      {"optional side of an outer join left unlocked",
+       "SELECT B.NOME, C.NUMERO_CONTA FROM ZUMAR_FIN.BANCO B, ZUMAR_FIN.CONTA_CORRENTE C "
+       "WHERE C.SEQUENCIAL_CONTA_CORRENTE(+) = B.SEQUENCIAL_CONTA_CORRENTE FOR UPDATE",
+       ") FOR UPDATE OF \"B\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDb db;
+    CreateTables(db);
+    EXPECT_EQ(Translate(db.get(), c.oracle)->sqlite_sql.find("FOR UPDATE"), std::string::npos);
+    const std::string server =
+        TranslateFor(
+            Target::PostgreSQL, [](const std::string&) { return std::nullopt; }, c.oracle)
+            ->sqlite_sql;
+    const std::string tail = c.server_tail;
+    ASSERT_GE(server.size(), tail.size()) << server;
+    EXPECT_EQ(server.substr(server.size() - tail.size()), tail) << server;
+  }
+}
+
+}  // namespace
+}  // namespace zumar::oracle

@@ -1,0 +1,241 @@
+// Several workstations on one server: each session is a connection of its
+// own, as each host has. Row locks really lock, sequences never hand out a
+// number twice, and a save over a row another session changed since it was
+// read is refused whole instead of overwriting that work.
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
+#include "platform/db/TUpdateSQL.h"
+#include "platform/db/tests/PgCluster.h"
+#include "zumar/connection.h"
+
+namespace zumar::testing {
+namespace {
+
+// One workstation: its connection and the database the dataset layer binds.
+class Workstation {
+ public:
+  Workstation(const std::string& name, const std::string& connection_string)
+      : connection_(PQconnectdb(connection_string.c_str())), database_(name) {
+    descriptor_ = {ZumarPostgreSQL, connection_};
+    database_.SetConnection(&descriptor_);
+  }
+  ~Workstation() {
+    database_.SetConnection(nullptr);
+    PQfinish(connection_);
+  }
+  Workstation(const Workstation&) = delete;
+  Workstation& operator=(const Workstation&) = delete;
+
+  TDatabase& Database() { return database_; }
+  const std::string& Name() const { return database_.DatabaseName(); }
+
+  // A statement in the Oracle dialect through the dataset layer.
+  void Exec(const std::string& oracle_sql) {
+    TQuery q(Name());
+    q.SQL.SetText(oracle_sql);
+    q.ExecSQL();
+  }
+  std::string Value(const std::string& oracle_sql) {
+    TQuery q(Name());
+    q.SQL.SetText(oracle_sql);
+    q.Open();
+    return q.Fields(0).AsString();
+  }
+  // The server's own SQL, as a DBA would type it.
+  void Raw(const std::string& sql) {
+    PGresult* result = PQexec(connection_, sql.c_str());
+    const ExecStatusType status = PQresultStatus(result);
+    PQclear(result);
+    ASSERT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        << PQerrorMessage(connection_);
+  }
+
+ private:
+  PGconn* connection_;
+  ZumarConnection descriptor_{};
+  TDatabase database_;
+};
+
+class Workstations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PgCluster* cluster = PgCluster::Get();
+    if (cluster == nullptr) GTEST_SKIP() << PgCluster::Reason();
+    const std::string database = cluster->NewDatabase();
+    a = std::make_unique<Workstation>("Estacao_A", database);
+    b = std::make_unique<Workstation>("Estacao_B", database);
+    a->Raw(
+        "SET client_min_messages = warning; CREATE SCHEMA \"T\"; CREATE TABLE \"T\".\"CONTA\" "
+        "(\"ID\" numeric(10) PRIMARY KEY, \"NOME\" varchar(30), \"SALDO\" numeric(15,2)); "
+        "CREATE SEQUENCE \"T\".\"SQ_CONTA\"; "
+        "INSERT INTO \"T\".\"CONTA\" VALUES (1, 'Caixa', 10), (2, 'Banco', 20), (3, 'Cofre', 30)");
+  }
+
+  // The accounts as a screen opens them, saved through `update` on `who`'s database.
+  static void Abre(Workstation& who, TQuery& q, TUpdateSQL& update) {
+    update.ModifySQL.SetText("UPDATE T.CONTA SET NOME = :NOME\n WHERE ID = :OLD_ID");
+    update.DeleteSQL.SetText("DELETE FROM T.CONTA WHERE ID = :OLD_ID");
+    q.DatabaseName = who.Name();
+    q.SQL.SetText("SELECT ID, NOME, SALDO FROM T.CONTA ORDER BY ID");
+    q.CachedUpdates = true;
+    q.UpdateObject = &update;
+    q.Open();
+  }
+
+  // Saves the pending changes as the detail screens do: one transaction,
+  // rolled back whole when any part fails.
+  static void Grava(TQuery& q) {
+    TDatabase& database = q.Database();
+    database.StartTransaction();
+    try {
+      q.ApplyUpdates();
+      database.Commit();
+    } catch (...) {
+      database.Rollback();
+      throw;
+    }
+    q.CommitUpdates();
+  }
+
+  static void Renomeia(TQuery& q, double id, const std::string& nome) {
+    ASSERT_TRUE(q.Locate("ID", Variant(id), {}));
+    q.Edit();
+    q.FieldByName("NOME").SetAsString(nome);
+    q.Post();
+  }
+
+  std::unique_ptr<Workstation> a, b;
+};
+
+TEST_F(Workstations, ARowLockedForUpdateMakesAnotherSessionWaitAndGiveUp) {
+  a->Database().StartTransaction();
+  a->Value("SELECT NOME FROM T.CONTA WHERE ID = 1 FOR UPDATE");
+  b->Raw("SET lock_timeout = '50ms'");
+  try {
+    b->Value("SELECT NOME FROM T.CONTA WHERE ID = 1 FOR UPDATE");
+    FAIL() << "the second session was not held";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("(SQLSTATE 55P03)"), std::string::npos) << e.what();
+  }
+  a->Database().Commit();
+  EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 1 FOR UPDATE"), "Caixa");
+}
+
+TEST_F(Workstations, ARowLockedForUpdateIsRefusedAtOnceToNowait) {
+  a->Database().StartTransaction();
+  a->Value("SELECT NOME FROM T.CONTA WHERE ID = 1 FOR UPDATE");
+  try {
+    b->Value("SELECT NOME FROM T.CONTA WHERE ID = 1 FOR UPDATE NOWAIT");
+    FAIL() << "the locked row was handed out";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("(SQLSTATE 55P03)"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 2 FOR UPDATE NOWAIT"), "Banco");
+  a->Database().Rollback();
+}
+
+TEST_F(Workstations, SequencesNeverHandOutANumberTwice) {
+  std::set<std::string> numbers;
+  int drawn = 0;
+  // One session's numbers drawn in a transaction it rolls back are gone too.
+  b->Database().StartTransaction();
+  for (int i = 0; i < 50; ++i) {
+    for (Workstation* who : {a.get(), b.get()}) {
+      numbers.insert(who->Value("SELECT T.SQ_CONTA.NEXTVAL FROM DUAL"));
+      ++drawn;
+    }
+  }
+  b->Database().Rollback();
+  numbers.insert(b->Value("SELECT T.SQ_CONTA.NEXTVAL FROM DUAL"));
+  EXPECT_EQ(numbers.size(), static_cast<std::size_t>(drawn + 1));
+}
+
+// What the other session did between this session's read and its save.
+struct Conflict {
+  const char* name;
+  const char* other;  // the other session's statement, committed
+  bool delete_here;   // this session deletes the row instead of renaming it
+  bool refused;
+};
+
+class SaveAfterAnotherSession : public Workstations,
+                                public ::testing::WithParamInterface<Conflict> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveAfterAnotherSession,
+    ::testing::Values(
+        Conflict{"RenamedThenRenamedHere", "UPDATE T.CONTA SET NOME = 'Outro' WHERE ID = 1", false,
+                 true},
+        Conflict{"DeletedThenRenamedHere", "DELETE FROM T.CONTA WHERE ID = 1", false, true},
+        Conflict{"RenamedThenDeletedHere", "UPDATE T.CONTA SET NOME = 'Outro' WHERE ID = 1", true,
+                 true},
+        Conflict{"ColumnTheSaveDoesNotWrite", "UPDATE T.CONTA SET SALDO = 99 WHERE ID = 1", false,
+                 false},
+        Conflict{"OtherRow", "UPDATE T.CONTA SET NOME = 'Outro' WHERE ID = 3", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SaveAfterAnotherSession, IsRefusedWholeOnlyWhenItWouldOverwriteThatWork) {
+  const Conflict& c = GetParam();
+  TUpdateSQL update;
+  TQuery q;
+  Abre(*a, q, update);
+  Renomeia(q, 2, "Banco novo");  // saved first, undone with the rest when refused
+  if (c.delete_here) {
+    ASSERT_TRUE(q.Locate("ID", Variant(1.0), {}));
+    q.Delete();
+  } else {
+    Renomeia(q, 1, "Caixa novo");
+  }
+  b->Exec(c.other);
+  if (!c.refused) {
+    Grava(q);
+    EXPECT_EQ(a->Value("SELECT COUNT(*) FROM T.CONTA WHERE NOME LIKE '% novo'"),
+              c.delete_here ? "1" : "2");
+    return;
+  }
+  try {
+    Grava(q);
+    FAIL() << "the save overwrote the other session's work";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("(SQLSTATE 40001)"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(b->Value("SELECT COUNT(*) FROM T.CONTA WHERE NOME LIKE '% novo'"), "0");
+  EXPECT_TRUE(q.UpdatesPending());
+}
+
+TEST_F(Workstations, ASaveWaitingForAnotherSessionsSaveIsRefusedWhenThatOneCommits) {
+  TUpdateSQL update_a, update_b;
+  TQuery qa, qb;
+  Abre(*a, qa, update_a);
+  Abre(*b, qb, update_b);
+  Renomeia(qa, 1, "Caixa de A");
+  Renomeia(qb, 1, "Caixa de B");
+  a->Database().StartTransaction();
+  qa.ApplyUpdates();  // holds the row until A's transaction ends
+  std::string refusal;
+  std::thread save_b([&] {
+    try {
+      Grava(qb);
+    } catch (const EDatabaseError& e) {
+      refusal = e.what();
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  a->Database().Commit();
+  save_b.join();
+  EXPECT_NE(refusal.find("(SQLSTATE 40001)"), std::string::npos) << refusal;
+  EXPECT_EQ(a->Value("SELECT NOME FROM T.CONTA WHERE ID = 1"), "Caixa de A");
+}
+
+}  // namespace
+}  // namespace zumar::testing
