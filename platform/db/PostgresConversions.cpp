@@ -637,6 +637,13 @@ BEGIN
   RETURN trim_scale(clean::numeric);
 END $$;
 
+-- A text compared with a bind: read as a number when the bound value is one,
+-- as Oracle converts the text side; kept as text otherwise.
+CREATE OR REPLACE FUNCTION ora_text_to_meet(v text, other numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_to_number(v) $$;
+CREATE OR REPLACE FUNCTION ora_text_to_meet(v text, other text) RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
+
 -- TO_CHAR of a text: a date in the dialect's form is written as a date, any
 -- other text with a mask is read as a number and written with it.
 CREATE OR REPLACE FUNCTION ora_to_char(v text, m text DEFAULT '', nls text DEFAULT '')

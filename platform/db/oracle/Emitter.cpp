@@ -136,8 +136,15 @@ class Emitter {
         return Bind(e);
       case ExprKind::Name:
         Unsupported("nome não resolvido", e.at);
-      case ExprKind::Column:
-        return e.names[0].empty() ? Quote(e.names[1]) : Quote(e.names[0]) + "." + Quote(e.names[1]);
+      case ExprKind::Column: {
+        const std::string column =
+            e.names[0].empty() ? Quote(e.names[1]) : Quote(e.names[0]) + "." + Quote(e.names[1]);
+        // The server's character(n) drops its padding wherever its value is
+        // used as text; Oracle's CHAR(n) keeps it.
+        if (pg_ && PaddedSize(e.type) > 0)
+          return "rpad(" + column + ", " + std::to_string(PaddedSize(e.type)) + ")";
+        return column;
+      }
       case ExprKind::Pseudo:
         return Pseudo(e);
       case ExprKind::Sequence:
@@ -255,10 +262,11 @@ class Emitter {
     if (other.type.type == ValueType::Date && e.kind == ExprKind::String)
       return "ORA_TO_DATE(" + Literal(e.text) + ")";
     if (TextMeetsNumber(e, other)) return "ORA_TO_NUMBER(" + Expression(e) + ")";
-    // The server types a bind before it sees the value: the text is compared as it is.
-    if (TextMeetsBind(e, other) && pg_) return Expression(e);
+    // On the server that bind goes without a type of the statement's, so
+    // that it takes its value's: the function's overload then picks the same.
     if (TextMeetsBind(e, other))
-      return "ORA_TEXT_TO_MEET(" + Expression(e) + ", " + Expression(other) + ")";
+      return "ORA_TEXT_TO_MEET(" + Expression(e) + ", " + Compared(other, e) + ")";
+    if (pg_ && TextMeetsBind(other, e)) return "$" + std::to_string(e.param_index + 1);
     return Expression(e);
   }
 
@@ -340,6 +348,18 @@ class Emitter {
     return Expression(e);
   }
 
+  // The tested value of IN, BETWEEN or a simple CASE and its operands under
+  // blank padding: under ORA_PAD on SQLite; on the server, whose collations
+  // cannot pad, each side without its trailing blanks.
+  std::string PaddedTested(const Expr& subject, const std::string& collate) {
+    if (pg_ && !collate.empty()) return "rtrim(" + Expression(subject) + ")";
+    return "(" + Expression(subject) + ")" + collate;
+  }
+  std::string PaddedOperand(const Expr& e, const Expr& subject, const std::string& collate) {
+    if (pg_ && !collate.empty()) return "rtrim(" + Expression(e) + ")";
+    return Operand(e, subject);
+  }
+
   std::string Comparison(const Expr& l, std::string_view op, const Expr& r) {
     if (BlankPadded(l) && BlankPadded(r)) return PaddedComparison(l, op, r);
     return "(" + Compared(l, r) + " " + std::string(op) + " " + Compared(r, l) + ")";
@@ -348,10 +368,9 @@ class Emitter {
   std::string InList(const Expr& e) {
     const Expr& subject = *e.args[0];
     if (auto collate = PaddedSubject(subject, Operands(e, 1))) {
-      std::string out =
-          "(" + Expression(subject) + ")" + *collate + (e.negated ? " NOT IN (" : " IN (");
+      std::string out = PaddedTested(subject, *collate) + (e.negated ? " NOT IN (" : " IN (");
       for (std::size_t i = 1; i < e.args.size(); ++i)
-        out += (i > 1 ? ", " : "") + Operand(*e.args[i], subject);
+        out += (i > 1 ? ", " : "") + PaddedOperand(*e.args[i], subject, *collate);
       return out + ")";
     }
     if (MixedConversions(e, 1)) {
@@ -375,9 +394,9 @@ class Emitter {
   std::string Between(const Expr& e) {
     const Expr& subject = *e.args[0];
     if (auto collate = PaddedSubject(subject, Operands(e, 1))) {
-      return "((" + Expression(subject) + ")" + *collate +
-             (e.negated ? " NOT BETWEEN " : " BETWEEN ") + Operand(*e.args[1], subject) + " AND " +
-             Operand(*e.args[2], subject) + ")";
+      return "(" + PaddedTested(subject, *collate) + (e.negated ? " NOT BETWEEN " : " BETWEEN ") +
+             PaddedOperand(*e.args[1], subject, *collate) + " AND " +
+             PaddedOperand(*e.args[2], subject, *collate) + ")";
     }
     if (MixedConversions(e, 1)) {
       const std::string both =
@@ -582,10 +601,16 @@ class Emitter {
     if (name == "GREATEST" || name == "LEAST") {
       // The later arguments are converted to the first one's type before they are compared.
       const ValueType kind = e.args[0]->type.type;
-      std::string out = FunctionName(f.sqlite) + "(";
+      std::string args;
       for (std::size_t i = 0; i < e.args.size(); ++i)
-        out += (i ? ", " : "") + ConvertedTo(*e.args[i], kind);
-      return out + ")";
+        args += (i ? ", " : "") + ConvertedTo(*e.args[i], kind);
+      // A NULL argument makes the result NULL; the server's own function
+      // would pass over it.
+      if (pg_) {
+        return "CASE WHEN num_nulls(" + args + ") > 0 THEN NULL ELSE " + FunctionName(f.sqlite) +
+               "(" + args + ") END";
+      }
+      return FunctionName(f.sqlite) + "(" + args + ")";
     }
     if (name == "CONCAT") return Concat(e);  // NULL as ||'s
     if (name == "NVL2") {
@@ -655,12 +680,12 @@ class Emitter {
       std::vector<const Expr*> whens;
       for (std::size_t w = 1; w < pairs_end; w += 2) whens.push_back(e.args[w].get());
       collate = PaddedSubject(*e.args[0], whens);
-      out +=
-          collate ? " (" + Expression(*e.args[0]) + ")" + *collate : " " + Expression(*e.args[0]);
+      out += " " + (collate ? PaddedTested(*e.args[0], *collate) : Expression(*e.args[0]));
       ++i;
     }
     for (; i < pairs_end; i += 2) {
-      out += " WHEN " + (collate ? Operand(*e.args[i], *e.args[0]) : Expression(*e.args[i])) +
+      out += " WHEN " +
+             (collate ? PaddedOperand(*e.args[i], *e.args[0], *collate) : Expression(*e.args[i])) +
              " THEN " + Expression(*e.args[i + 1]);
     }
     if (e.has_else) out += " ELSE " + Expression(*e.args.back());

@@ -70,6 +70,44 @@ TEST_P(Engines, BoundNlsArgumentIsHonouredOrRefused) {
                EDatabaseError);
 }
 
+TEST_P(Engines, Varchar2ColumnsCompareWithoutPadding) {
+  db->CreateTable("T.V", "V VARCHAR2(5)");
+  db->Exec("INSERT INTO T.V VALUES ('a ')");
+  EXPECT_EQ(db->Value("SELECT COUNT(*) FROM T.V WHERE V = 'a'"), "0");
+  EXPECT_EQ(db->Value("SELECT COUNT(*) FROM T.V WHERE V = 'a '"), "1");
+  EXPECT_EQ(db->Value("SELECT COUNT(*) FROM T.V WHERE V IN ('a', 'b')"), "0");
+  EXPECT_EQ(db->Value("SELECT DECODE(V, 'a', 'sim', 'não') FROM T.V"), "não");
+}
+
+TEST_P(Engines, CharColumnsKeepTheirValuesPaddedAndCompareBlankPadded) {
+  db->CreateTable("T.C", "ID NUMBER(4), C CHAR(3), V VARCHAR2(3), U CHAR(1)");
+  db->Exec("INSERT INTO T.C (ID, C, V, U) VALUES (1, 'a', 'a', 'S')");
+  db->Exec("INSERT INTO T.C VALUES (2, :c, 'b', 'N')", {std::string("b")});
+  db->Exec("UPDATE T.C SET C = 'ab' WHERE ID = 1");
+  struct Case {
+    const char* query;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"SELECT C || '|' FROM T.C ORDER BY ID", {"ab |", "b  |"}},
+      {"SELECT LENGTH(C) FROM T.C ORDER BY ID", {"3", "3"}},
+      {"SELECT ID FROM T.C WHERE C = 'ab'", {"1"}},
+      {"SELECT ID FROM T.C WHERE C = 'ab '", {"1"}},
+      {"SELECT ID FROM T.C WHERE C = 'ab  '", {"1"}},
+      {"SELECT ID FROM T.C WHERE C IN ('x', 'b') ", {"2"}},
+      {"SELECT ID FROM T.C WHERE C BETWEEN 'b' AND 'b'", {"2"}},
+      {"SELECT DECODE(C, 'ab', 'sim', 'não') FROM T.C ORDER BY ID", {"sim", "não"}},
+      {"SELECT CASE C WHEN 'b' THEN 'sim' ELSE 'não' END FROM T.C ORDER BY ID", {"não", "sim"}},
+      {"SELECT ID FROM T.C WHERE C = V", {}},
+      {"SELECT ID FROM T.C WHERE C = :v", {}},
+      {"SELECT ID FROM T.C WHERE U = 'S'", {"1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const bool bound = std::string(c.query).find(":v") != std::string::npos;
+    EXPECT_EQ(bound ? db->Rows(c.query, {std::string("b")}) : db->Rows(c.query), c.rows);
+  }
+}
+
 TEST_P(Engines, NullsLastAscendingFirstDescending) {
   db->CreateTable("T.N", "V NUMBER(4)");
   for (const char* v : {"2", "NULL", "1"})
@@ -284,6 +322,113 @@ TEST_P(Orders, InsertSelectAndUpdateWithSubquery) {
                      "= P.CLIENTE) WHERE P.VALOR IS NULL"),
             1);
   EXPECT_EQ(db->Value("SELECT VALOR FROM V.PEDIDO WHERE ID = 4"), "0");
+}
+
+// Text meeting a number: Oracle reads the text side as a number, typed from
+// the declared column types, and a text that is no number is an error.
+class TextNumber : public Engines {
+ protected:
+  void SetUp() override {
+    Engines::SetUp();
+    if (!db) return;
+    db->CreateTable("F.CONTA", "ID NUMBER(4), NUMERO_CONTA VARCHAR2(20), AGENCIA NUMBER(5)");
+    db->CreateTable("F.MISTA", "ID NUMBER(4), CODIGO VARCHAR2(10)");
+    for (const char* row : {"1, '09876', 12", "2, '123', 345", "3, '4500', 9", "4, NULL, NULL"})
+      db->Exec(std::string("INSERT INTO F.CONTA VALUES (") + row + ")");
+    db->Exec("INSERT INTO F.MISTA VALUES (1, '10')");
+    db->Exec("INSERT INTO F.MISTA VALUES (2, 'A1')");
+  }
+  std::vector<std::string> Ids(const std::string& where, const std::vector<db::SqlValue>& values) {
+    return db->Rows("SELECT ID FROM F.CONTA WHERE " + where + " ORDER BY ID", values);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, TextNumber,
+                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
+                         EngineNamer());
+
+struct TextNumberCase {
+  const char* name;
+  const char* where;
+  std::vector<db::SqlValue> values;
+  std::vector<std::string> ids;
+};
+
+TEST_P(TextNumber, TextColumnsMeetNumbersAsNumbers) {
+  const std::vector<TextNumberCase> cases = {
+      {"equal with leading zeros", "NUMERO_CONTA = 9876", {}, {"1"}},
+      {"number on the left", "9876 = NUMERO_CONTA", {}, {"1"}},
+      {"not equal", "NUMERO_CONTA <> 9876", {}, {"2", "3"}},
+      {"ordered as numbers", "NUMERO_CONTA > 200", {}, {"1", "3"}},
+      {"in a list", "NUMERO_CONTA IN (123, 9876)", {}, {"1", "2"}},
+      {"not in a list", "NUMERO_CONTA NOT IN (123)", {}, {"1", "3"}},
+      {"list of text and number", "NUMERO_CONTA IN ('4500', 9876)", {}, {"1", "3"}},
+      {"between", "NUMERO_CONTA BETWEEN 100 AND 5000", {}, {"2", "3"}},
+      {"not between", "NUMERO_CONTA NOT BETWEEN 100 AND 5000", {}, {"1"}},
+      {"number column meets a text", "AGENCIA = '012'", {}, {"1"}},
+      {"number column in texts", "AGENCIA IN ('9', '345')", {}, {"2", "3"}},
+      {"text literal still compares as text", "NUMERO_CONTA = '9876'", {}, {}},
+      {"bound number against a text column", "NUMERO_CONTA = :n", {std::int64_t{9876}}, {"1"}},
+      {"bound real against a text column", "NUMERO_CONTA = :n", {123.0}, {"2"}},
+      {"bound text against a text column", "NUMERO_CONTA = :n", {std::string("09876")}, {"1"}},
+      {"bound text without the zeros", "NUMERO_CONTA = :n", {std::string("9876")}, {}},
+      {"bound number in a list",
+       "NUMERO_CONTA IN (:a, :b)",
+       {std::int64_t{123}, std::int64_t{4500}},
+       {"2", "3"}},
+      {"bound numbers between",
+       "NUMERO_CONTA BETWEEN :a AND :b",
+       {std::int64_t{100}, std::int64_t{5000}},
+       {"2", "3"}},
+      {"a text result of a function", "SUBSTR(NUMERO_CONTA, 2) = 9876", {}, {"1"}},
+      {"text subquery meets numbers", "NUMERO_CONTA IN (SELECT AGENCIA * 41 FROM F.CONTA)", {}, {}},
+      {"text subject in a subquery of numbers",
+       "NUMERO_CONTA IN (SELECT 9876 FROM DUAL UNION SELECT 123 FROM DUAL)",
+       {},
+       {"1", "2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      EXPECT_EQ(Ids(c.where, c.values), c.ids);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+TEST_P(TextNumber, DecodeMatchesByTheKindOfItsFirstSearchValue) {
+  EXPECT_EQ(db->Rows("SELECT DECODE(NUMERO_CONTA, 9876, 'nove', 123, 'cento', 'outro') "
+                     "FROM F.CONTA ORDER BY ID"),
+            (std::vector<std::string>{"nove", "cento", "outro", "outro"}));
+  EXPECT_EQ(db->Rows("SELECT DECODE(AGENCIA, 12, 'doze', '345', 'trezentos', NULL, 'nulo', "
+                     "'outro') FROM F.CONTA ORDER BY ID"),
+            (std::vector<std::string>{"doze", "trezentos", "outro", "nulo"}));
+  // A text first search value matches as text: the number 10 is the text '10'.
+  EXPECT_EQ(db->Rows("SELECT DECODE(CODIGO, 'A1', 'letra', 10, 'dez', 'outro') "
+                     "FROM F.MISTA ORDER BY ID"),
+            (std::vector<std::string>{"dez", "letra"}));
+}
+
+TEST_P(TextNumber, ATextThatIsNoNumberRaises) {
+  const std::vector<TextNumberCase> cases = {
+      {"equal", "CODIGO = 10", {}, {}},
+      {"in", "CODIGO IN (1, 10)", {}, {}},
+      {"between", "CODIGO BETWEEN 1 AND 20", {}, {}},
+      {"bound number", "CODIGO = :n", {std::int64_t{10}}, {}},
+      {"decode", "DECODE(CODIGO, 10, 1, 0) = 1", {}, {}},
+      {"a literal against a number column", "ID = 'um'", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      db->Rows(std::string("SELECT ID FROM F.MISTA WHERE ") + c.where, c.values);
+      ADD_FAILURE() << "no error";
+    } catch (const EDatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find("Número inválido"), std::string::npos)
+          << error.what();
+    }
+  }
 }
 
 // Statements are separated by a line holding only "/".
