@@ -637,6 +637,33 @@ BEGIN
   RETURN trim_scale(clean::numeric);
 END $$;
 
+-- + and - where the statement does not type a side: dates and numbers by
+-- the values' own types, date - date in days, date ± n in days.
+CREATE OR REPLACE FUNCTION ora_add(a numeric, b numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT a + b $$;
+CREATE OR REPLACE FUNCTION ora_add(a timestamp, b numeric) RETURNS timestamp(0)
+  LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(a + b * INTERVAL '1 day' AS timestamp(0)) $$;
+CREATE OR REPLACE FUNCTION ora_add(a numeric, b timestamp) RETURNS timestamp(0)
+  LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(b + a * INTERVAL '1 day' AS timestamp(0)) $$;
+CREATE OR REPLACE FUNCTION ora_add(a timestamp, b timestamp) RETURNS timestamp(0)
+  LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
+  RAISE EXCEPTION 'Não é possível somar duas datas';
+END $$;
+CREATE OR REPLACE FUNCTION ora_sub(a numeric, b numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT a - b $$;
+CREATE OR REPLACE FUNCTION ora_sub(a timestamp, b numeric) RETURNS timestamp(0)
+  LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(a - b * INTERVAL '1 day' AS timestamp(0)) $$;
+CREATE OR REPLACE FUNCTION ora_sub(a timestamp, b timestamp) RETURNS float8
+  LANGUAGE sql IMMUTABLE AS $$ SELECT EXTRACT(EPOCH FROM a - b)::float8 / 86400 $$;
+CREATE OR REPLACE FUNCTION ora_sub(a numeric, b timestamp) RETURNS timestamp(0)
+  LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
+  RAISE EXCEPTION 'Não é possível subtrair uma data de um número';
+END $$;
+
 -- A text compared with a bind: read as a number when the bound value is one,
 -- as Oracle converts the text side; kept as text otherwise.
 CREATE OR REPLACE FUNCTION ora_text_to_meet(v text, other numeric) RETURNS numeric

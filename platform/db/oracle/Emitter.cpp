@@ -241,6 +241,9 @@ class Emitter {
   }
 
   static bool IsBind(const Expr& e) { return e.kind == ExprKind::Param; }
+  static bool UntypedRoutine(const Expr& e) {
+    return e.kind == ExprKind::Call && e.names.size() > 1 && e.type.type == ValueType::Unknown;
+  }
 
   // Whether a text meets a number, so that Oracle reads the text as a number
   // ('09876' = 9876 holds; 'A1' = 1 fails with "número inválido").
@@ -424,6 +427,14 @@ class Emitter {
     if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=")
       return Comparison(l, op, r);
     ValueType lt = l.type.type, rt = r.type.type;
+    // An ERP routine's result, which the statement does not type, tells at
+    // run time whether it is a date: on the server its own type picks the
+    // function's overload, and a date minus such a side is days or a date.
+    const bool open_side = UntypedRoutine(l) || UntypedRoutine(r);
+    if ((op == "+" || op == "-") && open_side && (pg_ || (op == "-" && lt == ValueType::Date))) {
+      return std::string(op == "+" ? "ORA_ADD(" : "ORA_SUB(") + ArithmeticOperand(l) + ", " +
+             ArithmeticOperand(r) + ")";
+    }
     if (op == "-" && lt == ValueType::Date && rt == ValueType::Date) {
       if (pg_)
         return "(EXTRACT(EPOCH FROM (" + Expression(l) + ") - (" + Expression(r) +
@@ -461,6 +472,13 @@ class Emitter {
     if (PlainArithmetic(l) && (l.text == "*") == (op == "*"))
       left = left.substr(1, left.size() - 2);
     return "(" + left + " " + op + " " + Expression(r) + ")";
+  }
+
+  // An operand of ORA_ADD or ORA_SUB: on the server a number the statement
+  // types goes as numeric, so that its overloads take it whatever its kind.
+  std::string ArithmeticOperand(const Expr& e) {
+    if (pg_ && IsNumeric(e.type.type)) return "CAST(" + Expression(e) + " AS numeric)";
+    return Expression(e);
   }
 
   // Whether Binary writes an operation as "(left op right)".

@@ -3,6 +3,7 @@
 // PostgreSQL server.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <ctime>
 #include <fstream>
@@ -218,6 +219,47 @@ TEST_P(Engines, BoundNumbersAreDecimal) {
   db->Engine().ExecDirect(
       "CREATE FUNCTION \"T\".\"DOBRO\"(v numeric) RETURNS numeric LANGUAGE sql AS 'SELECT v * 2'");
   EXPECT_EQ(db->Rows("SELECT T.DOBRO(:v) FROM DUAL", {1.5}), std::vector<std::string>{"3"});
+}
+
+// An ERP routine's result is typed by the routine, not by the statement: a
+// date it returns meets date arithmetic as a date, a number as a number.
+TEST_P(Engines, RoutineResultsTakePartInArithmeticByTheirOwnType) {
+  if (Server()) {
+    db->Engine().ExecDirect(
+        "CREATE SCHEMA IF NOT EXISTS \"T\"; CREATE FUNCTION \"T\".\"VENCIMENTO\"() RETURNS "
+        "timestamp LANGUAGE sql AS $$ SELECT timestamp '2024-03-10' $$; CREATE FUNCTION "
+        "\"T\".\"PRAZO\"() RETURNS numeric LANGUAGE sql AS $$ SELECT 3::numeric $$");
+  } else {
+    auto* sqlite = static_cast<sqlite3*>(db->Engine().Native());
+    sqlite3_create_function(
+        sqlite, "T__VENCIMENTO", 0, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* cx, int, sqlite3_value**) {
+          sqlite3_result_text(cx, "2024-03-10 00:00:00", -1, SQLITE_STATIC);
+        },
+        nullptr, nullptr);
+    sqlite3_create_function(
+        sqlite, "T__PRAZO", 0, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* cx, int, sqlite3_value**) { sqlite3_result_int(cx, 3); }, nullptr,
+        nullptr);
+  }
+  const oracle::testing::ExpressionCase cases[] = {
+      {"T.VENCIMENTO() - TO_DATE('01/03/2024', 'DD/MM/YYYY')", "9.0"},
+      {"TO_DATE('15/03/2024', 'DD/MM/YYYY') - T.VENCIMENTO()", "5.0"},
+      {"T.VENCIMENTO() + 1", "2024-03-11 00:00:00"},
+      {"T.VENCIMENTO() - 1", "2024-03-09 00:00:00"},
+      {"TO_DATE('01/03/2024', 'DD/MM/YYYY') + T.PRAZO()", "2024-03-04 00:00:00"},
+      {"TO_DATE('01/03/2024', 'DD/MM/YYYY') - T.PRAZO()", "2024-02-27 00:00:00"},
+      {"T.PRAZO() - 1", "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    try {
+      EXPECT_EQ(db->Value(std::string("SELECT ") + c.expression + " FROM DUAL"), c.oracle_value);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  EXPECT_THROW(db->Value("SELECT T.VENCIMENTO() + T.VENCIMENTO() FROM DUAL"), EDatabaseError);
 }
 
 std::string LocalDateInDays(int days) {
