@@ -841,6 +841,11 @@ class Emitter {
   std::string From(const Select& s) {
     std::string out;
     std::vector<const oracle::Source*> pending;
+    // On the server a comma binds looser than a join, so an outer join's ON
+    // could not name a table listed before the last one: the required
+    // tables then join as a chain.
+    const bool chain = pg_ && std::any_of(s.from.begin(), s.from.end(),
+                                          [](const auto& src) { return src->optional; });
     for (const auto& src : s.from) {
       if (src->optional) {
         pending.push_back(src.get());
@@ -849,7 +854,7 @@ class Emitter {
       if (out.empty()) {
         out = Source(*src);
       } else if (src->join.empty()) {
-        out += ", " + Source(*src);
+        out += (chain ? " CROSS JOIN " : ", ") + Source(*src);
       } else {
         out += " " + src->join + " " + Source(*src);
         if (src->on) out += " ON " + Expression(*src->on);

@@ -325,6 +325,13 @@ TEST_P(Orders, OuterJoinChainKeepsEveryOrder) {
       (std::vector<std::string>{"1|Ana|Lins", "2|Ana|Lins", "3|Bia|<NULL>", "4|<NULL>|<NULL>"}));
 }
 
+// The optional side joins to the first of several required tables.
+TEST_P(Orders, OuterJoinToTheFirstOfSeveralTables) {
+  EXPECT_EQ(db->Rows("SELECT P.ID, C.NOME, D.NOME FROM V.PEDIDO P, V.CIDADE D, V.CLIENTE C "
+                     "WHERE C.ID(+) = P.CLIENTE AND D.ID = 1 ORDER BY P.ID"),
+            (std::vector<std::string>{"1|Ana|Lins", "2|Ana|Lins", "3|Bia|Lins", "4|<NULL>|Lins"}));
+}
+
 TEST_P(Orders, SubqueriesInExistsAndScalars) {
   EXPECT_EQ(db->Rows("SELECT NOME FROM V.CLIENTE C WHERE EXISTS (SELECT 1 FROM V.PEDIDO P WHERE "
                      "P.CLIENTE = C.ID) ORDER BY NOME"),
