@@ -463,7 +463,10 @@ class Emitter {
     if (op == "/") {
       // Oracle divides numbers, never integers, and refuses a zero divisor.
       if (r.kind == ExprKind::Number && r.text.find_first_not_of("0.") != std::string::npos) {
-        return "(CAST(" + Expression(l) + (pg_ ? " AS float8) / " : " AS REAL) / ") + r.text + ")";
+        // The server divides decimals, as Oracle does, so ROUND and the
+        // ERP's functions over numbers take the quotient.
+        if (pg_) return "trim_scale(CAST(" + Expression(l) + " AS numeric) / " + r.text + ")";
+        return "(CAST(" + Expression(l) + " AS REAL) / " + r.text + ")";
       }
       return "ORA_DIV(" + Expression(l) + ", " + Expression(r) + ")";
     }

@@ -165,6 +165,7 @@ inline constexpr ExpressionCase kExpressionCases[] = {
     {"TO_DATE('01/03/2024', 'DD/MM/YYYY') - 1", "2024-02-29 00:00:00"},
     {"TO_DATE('01/01/2024', 'DD/MM/YYYY') + 0.5", "2024-01-01 12:00:00"},
     {"7 / 2", "3.5"},
+    {"ROUND(7 * 3 / 100, 2)", "0.21"},
     {"MOD(7, 0)", "7"},
     {"REPLACE('a-b-c', '-')", "abc"},
     {"INSTR('banana', 'an', 1, 2)", "4"},
