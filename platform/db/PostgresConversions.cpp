@@ -576,6 +576,13 @@ CREATE OR REPLACE FUNCTION ora_to_char_number(v numeric, m text, nls text DEFAUL
               WHEN m = '' THEN ora_to_char_number(v)
               ELSE NULLIF(ora_format_number(v, m, ora_nls(nls)), '') END $$;
 
+-- TO_CHAR with a mask of a value whose type only the server knows (an ERP
+-- function's result, a bind typed by its other uses): the server picks by it.
+CREATE OR REPLACE FUNCTION ora_to_char(v timestamp, m text, nls text DEFAULT '')
+  RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ora_to_char_date(v, m, nls) $$;
+CREATE OR REPLACE FUNCTION ora_to_char(v numeric, m text, nls text DEFAULT '')
+  RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ora_to_char_number(v, m, nls) $$;
+
 -- TO_NUMBER of a text: blanks anywhere are left out; without a mask the
 -- decimal character is the NLS one, or a point when the text has none of it;
 -- with one, group separators stand only where the mask has them, and its S

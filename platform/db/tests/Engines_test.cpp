@@ -262,6 +262,23 @@ TEST_P(Engines, RoutineResultsTakePartInArithmeticByTheirOwnType) {
   EXPECT_THROW(db->Value("SELECT T.VENCIMENTO() + T.VENCIMENTO() FROM DUAL"), EDatabaseError);
 }
 
+// TO_CHAR with a mask of a function's result the statement cannot type:
+// the server picks the conversion by the result's type.
+TEST_P(Engines, ToCharMasksAServerFunctionsResult) {
+  if (!Server()) return;
+  db->Engine().ExecDirect("CREATE SCHEMA \"T\"");
+  db->Engine().ExecDirect(
+      "CREATE FUNCTION \"T\".\"METADE\"(v numeric) RETURNS numeric LANGUAGE sql AS "
+      "'SELECT v / 2'");
+  db->Engine().ExecDirect(
+      "CREATE FUNCTION \"T\".\"VESPERA\"(v timestamp) RETURNS timestamp LANGUAGE sql AS "
+      "'SELECT v - INTERVAL ''1 day'''");
+  EXPECT_EQ(db->Rows("SELECT TO_CHAR(T.METADE(3), 'FM990D00'), "
+                     "TO_CHAR(T.VESPERA(TO_DATE('01/03/2024', 'DD/MM/YYYY')), 'DD/MM/YYYY') "
+                     "FROM DUAL"),
+            std::vector<std::string>{"1,50|29/02/2024"});
+}
+
 std::string LocalDateInDays(int days) {
   const std::time_t moment = std::time(nullptr) + std::time_t{days} * 86400;
   std::tm local{};
