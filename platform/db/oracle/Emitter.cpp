@@ -571,11 +571,17 @@ class Emitter {
     const FunctionInfo& f = *FindFunction(e.names[0]);
     std::string body;
     switch (f.emit) {
-      case Emit::Rename:
+      case Emit::Rename: {
+        std::string args = e.star ? "*" : Args(e);
+        // Oracle sums a text column's numbers; the server sums no text.
+        if (pg_ && (e.names[0] == "SUM" || e.names[0] == "AVG") && e.args.size() == 1 &&
+            e.args[0]->type.type == ValueType::Text)
+          args = "ORA_TO_NUMBER(" + args + ")";
         body =
             (e.over || f.role == Role::Aggregate ? std::string(f.sqlite) : FunctionName(f.sqlite)) +
-            "(" + (e.distinct ? "DISTINCT " : "") + (e.star ? "*" : Args(e)) + ")";
+            "(" + (e.distinct ? "DISTINCT " : "") + args + ")";
         break;
+      }
       case Emit::TextFn:
         body = "NULLIF(" + FunctionName(f.sqlite) + "(" + Args(e) + "), '')";
         break;

@@ -262,6 +262,14 @@ TEST_P(Engines, RoutineResultsTakePartInArithmeticByTheirOwnType) {
   EXPECT_THROW(db->Value("SELECT T.VENCIMENTO() + T.VENCIMENTO() FROM DUAL"), EDatabaseError);
 }
 
+// Oracle sums the numbers a text column holds.
+TEST_P(Engines, SumOfATextColumnAddsItsNumbers) {
+  db->CreateTable("T.H", "C VARCHAR2(10)");
+  db->Exec("INSERT INTO T.H VALUES ('1.5')");
+  db->Exec("INSERT INTO T.H VALUES ('2')");
+  EXPECT_EQ(db->Rows("SELECT SUM(C) FROM T.H"), std::vector<std::string>{"3.5"});
+}
+
 // TO_CHAR with a mask of a function's result the statement cannot type:
 // the server picks the conversion by the result's type.
 TEST_P(Engines, ToCharMasksAServerFunctionsResult) {
