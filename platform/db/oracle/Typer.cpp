@@ -321,6 +321,14 @@ class Typer {
       if (t == ValueType::Unknown) t = type;
       if (e.type.type == ValueType::Unknown) e.type.type = type;
     }
+    // TRUNC and ROUND give their argument's type: SET DATA = TRUNC(:DATA)
+    // truncates a date.
+    if (e.kind == ExprKind::Call && e.names.size() == 1 &&
+        (e.names[0] == "TRUNC" || e.names[0] == "ROUND") && !e.args.empty() &&
+        e.args[0]->type.type == ValueType::Unknown) {
+      Expect(*e.args[0], type);
+      if (e.type.type == ValueType::Unknown) e.type.type = e.args[0]->type.type;
+    }
   }
 
   // ---- names ----

@@ -262,6 +262,15 @@ TEST_P(Engines, RoutineResultsTakePartInArithmeticByTheirOwnType) {
   EXPECT_THROW(db->Value("SELECT T.VENCIMENTO() + T.VENCIMENTO() FROM DUAL"), EDatabaseError);
 }
 
+// A bind TRUNC receives takes the type of the column it is written to.
+TEST_P(Engines, TruncOfABindWrittenToADateColumnTruncatesTheDate) {
+  db->CreateTable("T.D", "ID NUMBER(4), D DATE");
+  db->Exec("INSERT INTO T.D (ID, D) VALUES (1, TRUNC(:d))", {std::string("2024-03-05 10:20:00")});
+  db->Exec("UPDATE T.D SET D = TRUNC(:d) WHERE ID = 1", {std::string("2024-03-06 11:00:00")});
+  EXPECT_EQ(db->Rows("SELECT TO_CHAR(D, 'DD/MM/YYYY HH24:MI:SS') FROM T.D"),
+            std::vector<std::string>{"06/03/2024 00:00:00"});
+}
+
 // Oracle sums the numbers a text column holds.
 TEST_P(Engines, SumOfATextColumnAddsItsNumbers) {
   db->CreateTable("T.H", "C VARCHAR2(10)");
