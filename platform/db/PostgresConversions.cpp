@@ -671,12 +671,33 @@ BEGIN
   RAISE EXCEPTION 'Não é possível subtrair uma data de um número';
 END $$;
 
+-- A bound text (dates are bound as dates) is a number there.
+CREATE OR REPLACE FUNCTION ora_add(a text, b numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_to_number(a) + b $$;
+CREATE OR REPLACE FUNCTION ora_add(a numeric, b text) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT a + ora_to_number(b) $$;
+CREATE OR REPLACE FUNCTION ora_add(a text, b text) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_to_number(a) + ora_to_number(b) $$;
+CREATE OR REPLACE FUNCTION ora_add(a timestamp, b text) RETURNS timestamp(0)
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_add(a, ora_to_number(b)) $$;
+CREATE OR REPLACE FUNCTION ora_sub(a text, b numeric) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_to_number(a) - b $$;
+CREATE OR REPLACE FUNCTION ora_sub(a numeric, b text) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT a - ora_to_number(b) $$;
+CREATE OR REPLACE FUNCTION ora_sub(a text, b text) RETURNS numeric
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_to_number(a) - ora_to_number(b) $$;
+CREATE OR REPLACE FUNCTION ora_sub(a timestamp, b text) RETURNS timestamp(0)
+  LANGUAGE sql IMMUTABLE AS $$ SELECT ora_sub(a, ora_to_number(b)) $$;
+
 -- A text compared with a bind: read as a number when the bound value is one,
 -- as Oracle converts the text side; kept as text otherwise.
 CREATE OR REPLACE FUNCTION ora_text_to_meet(v text, other numeric) RETURNS numeric
   LANGUAGE sql IMMUTABLE AS $$ SELECT ora_to_number(v) $$;
 CREATE OR REPLACE FUNCTION ora_text_to_meet(v text, other text) RETURNS text
   LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
+-- A date bound there reads the text as a date in the session's format.
+CREATE OR REPLACE FUNCTION ora_text_to_meet(v text, other timestamp) RETURNS timestamp(0)
+  LANGUAGE sql STABLE AS $$ SELECT ora_to_date(v) $$;
 
 -- TO_CHAR of a text: a date in the dialect's form is written as a date, any
 -- other text with a mask is read as a number and written with it.

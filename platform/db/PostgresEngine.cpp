@@ -22,6 +22,7 @@
 #include "platform/db/PostgresFunctions.h"
 #include "platform/db/RowStore.h"
 #include "platform/db/oracle/Catalog.h"
+#include "platform/db/oracle/Formats.h"
 #include "platform/db/oracle/Oracle.h"
 #include "platform/db/oracle/Plsql.h"
 
@@ -94,6 +95,11 @@ class Binds {
           // Oracle keeps no empty texts: '' is NULL.
           if (std::get<std::string>(value).empty()) continue;
           texts_[i] = std::get<std::string>(value);
+          // The layer binds a date as its text "YYYY-MM-DD HH:MM:SS": sent as
+          // one, a bind the statement leaves untyped (TRUNC(:data)) is a
+          // date on the server too. Where the statement types it as text,
+          // the date reads back as the same text.
+          if (texts_[i].size() == 19 && oracle::ParseIso(texts_[i])) types_[i] = kTimestamp;
           break;
         case 4: {
           const Blob& bytes = std::get<Blob>(value);

@@ -241,8 +241,8 @@ class Emitter {
   }
 
   static bool IsBind(const Expr& e) { return e.kind == ExprKind::Param; }
-  static bool UntypedRoutine(const Expr& e) {
-    return e.kind == ExprKind::Call && e.names.size() > 1 && e.type.type == ValueType::Unknown;
+  static bool UntypedCall(const Expr& e) {
+    return e.kind == ExprKind::Call && e.type.type == ValueType::Unknown;
   }
 
   // Whether a text meets a number, so that Oracle reads the text as a number
@@ -427,10 +427,13 @@ class Emitter {
     if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=")
       return Comparison(l, op, r);
     ValueType lt = l.type.type, rt = r.type.type;
-    // An ERP routine's result, which the statement does not type, tells at
-    // run time whether it is a date: on the server its own type picks the
+    // A call the statement does not type (an ERP routine, TRUNC of a bind),
+    // or on the server a bind it does not type, tells at run time whether it
+    // is a date: on the server its own type picks the
     // function's overload, and a date minus such a side is days or a date.
-    const bool open_side = UntypedRoutine(l) || UntypedRoutine(r);
+    const bool open_side = UntypedCall(l) || UntypedCall(r) ||
+                           (pg_ && ((IsBind(l) && lt == ValueType::Unknown) ||
+                                    (IsBind(r) && rt == ValueType::Unknown)));
     if ((op == "+" || op == "-") && open_side && (pg_ || (op == "-" && lt == ValueType::Date))) {
       return std::string(op == "+" ? "ORA_ADD(" : "ORA_SUB(") + ArithmeticOperand(l) + ", " +
              ArithmeticOperand(r) + ")";
@@ -555,6 +558,16 @@ class Emitter {
     return Quote(SqliteName({names[0]})) + "." + Quote(SqliteName({routine}));
   }
 
+  // A result of NVL, COALESCE, NVL2 or DECODE in the type of the call, as
+  // Oracle converts it; the server takes no mixed types there.
+  std::string Result(const Expr& arg, const Expr& call) {
+    const ValueType kind = call.type.type;
+    if (!pg_ || kind == ValueType::Unknown || arg.kind == ExprKind::Null ||
+        arg.type.type == ValueType::Unknown)
+      return Expression(arg);
+    return ConvertedTo(arg, kind);
+  }
+
   std::string Args(const Expr& e, std::size_t from = 0) {
     std::string out;
     for (std::size_t i = from; i < e.args.size(); ++i)
@@ -569,6 +582,12 @@ class Emitter {
       return (PlainName(name) ? name : Quote(name)) + "(" + Args(e) + ")";
     }
     const FunctionInfo& f = *FindFunction(e.names[0]);
+    if (pg_ && (e.names[0] == "NVL" || e.names[0] == "COALESCE")) {
+      std::string out = "COALESCE(";
+      for (std::size_t i = 0; i < e.args.size(); ++i)
+        out += (i ? ", " : "") + Result(*e.args[i], e);
+      return out + ")";
+    }
     std::string body;
     switch (f.emit) {
       case Emit::Rename: {
@@ -620,9 +639,9 @@ class Emitter {
         } else {
           out += " WHEN " + subject + " " + Is() + " " + Compared(search, subject_expr);
         }
-        out += " THEN " + Expression(*e.args[i + 1]);
+        out += " THEN " + Result(*e.args[i + 1], e);
       }
-      if (i < e.args.size()) out += " ELSE " + Expression(*e.args[i]);
+      if (i < e.args.size()) out += " ELSE " + Result(*e.args[i], e);
       return out + " END";
     }
     if (name == "GREATEST" || name == "LEAST") {
@@ -641,8 +660,8 @@ class Emitter {
     }
     if (name == "CONCAT") return Concat(e);  // NULL as ||'s
     if (name == "NVL2") {
-      return "CASE WHEN " + Expression(*e.args[0]) + " IS NOT NULL THEN " + Expression(*e.args[1]) +
-             " ELSE " + Expression(*e.args[2]) + " END";
+      return "CASE WHEN " + Expression(*e.args[0]) + " IS NOT NULL THEN " + Result(*e.args[1], e) +
+             " ELSE " + Result(*e.args[2], e) + " END";
     }
     if (name == "SUBSTR") {
       const Expr& pos = *e.args[1];

@@ -130,6 +130,10 @@ TEST_P(Engines, OuterJoinKeepsUnmatchedRows) {
   EXPECT_EQ(db->Rows("SELECT B.CODIGO, C.NOME FROM F.BANCO B, F.CONTA C WHERE C.CONTA(+) = "
                      "B.CONTA AND C.ATIVA(+) = 'S' ORDER BY B.CODIGO"),
             (std::vector<std::string>{"1|dez", "2|<NULL>", "3|<NULL>"}));
+  // The outer join's condition names the first of several tables listed.
+  EXPECT_EQ(db->Rows("SELECT B.CODIGO, C.NOME, D.CODIGO FROM F.BANCO B, F.CONTA C, F.BANCO D "
+                     "WHERE C.CONTA(+) = B.CONTA AND D.CODIGO = B.CODIGO ORDER BY B.CODIGO"),
+            (std::vector<std::string>{"1|dez|1", "2|vinte|2", "3|<NULL>|3"}));
 }
 
 TEST_P(Engines, NestedWindowAggregates) {
@@ -174,11 +178,9 @@ TEST_P(Engines, SequencesKeepNumbersDrawnInRolledBackWork) {
   EXPECT_THROW(db->Value("SELECT ZUMAR_FIN.SQ_NADA.NEXTVAL FROM DUAL"), EDatabaseError);
 }
 
+// A bind nothing in the statement types is a date or a number by the value
+// it holds.
 TEST_P(Engines, ArithmeticOnBoundDatesFollowsTheValues) {
-  // SQLite reads a bind as a date or a number by the value it holds; the
-  // server gives every bind one type when it prepares the statement, before
-  // it sees the value, and a bind nothing in the statement types stays open.
-  if (Server()) GTEST_SKIP() << "só no SQLite: parâmetro sem tipo no comando";
   EXPECT_EQ(db->Rows("SELECT TRUNC(:a) - TRUNC(:b), :a + 1, (TRUNC(:a) - TRUNC(SYSDATE)) * 0, :n "
                      "+ :n FROM DUAL",
                      {std::string("2024-03-10 15:00:00"), std::string("2024-03-01 08:00:00"),
