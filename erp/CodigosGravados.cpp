@@ -1,10 +1,13 @@
 #include "erp/CodigosGravados.h"
 
+#include <fnmatch.h>
+
 #include <array>
 #include <string>
 
 #include "erp/ErpError.h"
 #include "erp/routines/Sql.h"
+#include "platform/db/Engine.h"
 
 namespace zumar::erp {
 
@@ -31,6 +34,12 @@ std::string NomeSqlite(std::string_view tabela) {
   return nome;
 }
 
+[[noreturn]] void Desconhecido(const CodigoGravado& c, const std::string& achado) {
+  const std::string_view esperado = c.valores.empty() ? c.padrao : c.valores;
+  throw ErpError("Código desconhecido em " + std::string(c.tabela) + "." + std::string(c.coluna) +
+                 ": \"" + achado + "\" (esperado: " + std::string(esperado) + ")");
+}
+
 }  // namespace
 
 std::span<const CodigoGravado> CodigosGravados() {
@@ -47,9 +56,29 @@ void VerificaCodigosGravados(sqlite3* db) {
     if (!c.condicao.empty()) sql += " AND (" + std::string(c.condicao) + ")";
     const auto achado = sql::QueryText(db, sql + " LIMIT 1");
     if (!achado) continue;
-    const std::string_view esperado = c.valores.empty() ? c.padrao : c.valores;
-    throw ErpError("Código desconhecido em " + std::string(c.tabela) + "." + coluna + ": \"" +
-                   *achado + "\" (esperado: " + std::string(esperado) + ")");
+    Desconhecido(c, *achado);
+  }
+}
+
+void VerificaCodigosGravados(db::Engine& engine) {
+  for (const CodigoGravado& c : kCodigos) {
+    const std::string coluna(c.coluna);
+    std::string sql = "SELECT DISTINCT TO_CHAR(" + coluna + ") FROM " + std::string(c.tabela) +
+                      " WHERE " + coluna + " IS NOT NULL";
+    if (!c.valores.empty()) sql += " AND " + coluna + " NOT IN (" + std::string(c.valores) + ")";
+    if (!c.condicao.empty()) sql += " AND (" + std::string(c.condicao) + ")";
+    const auto statement = engine.Translate(sql);
+    const auto cursor = engine.Open(*statement, {}, sql);
+    db::SqlValue valor;
+    while (cursor->Step()) {
+      cursor->Read(0, valor);
+      const auto* texto = std::get_if<std::string>(&valor);
+      const std::string achado = texto ? *texto : "";
+      // The pattern is GLOB's, which fnmatch reads alike for these codes.
+      if (!c.padrao.empty() && fnmatch(std::string(c.padrao).c_str(), achado.c_str(), 0) == 0)
+        continue;
+      Desconhecido(c, achado);
+    }
   }
 }
 

@@ -10,6 +10,10 @@
 
 struct sqlite3;
 
+namespace zumar::db {
+class Engine;
+}
+
 namespace zumar::erp {
 
 struct CodigoGravado {
@@ -25,5 +29,7 @@ std::span<const CodigoGravado> CodigosGravados();
 // Throws ErpError naming the table, the column and the first unknown value.
 // NULL is no code and always passes.
 void VerificaCodigosGravados(sqlite3* db);
+// The same check on either engine, in Oracle's dialect through the engine.
+void VerificaCodigosGravados(db::Engine& engine);
 
 }  // namespace zumar::erp

@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "erp/CodigosGravados.h"
+#include "erp/ServerRows.h"
+#include "erp/ServerSchema.h"
 #include "erp/Session.h"
+#include "erp/Views.h"
 #include "erp/routines/Registry.h"
 #include "erp/routines/Sql.h"
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Postgres.h"
 #include "platform/db/oracle/Oracle.h"
 
 namespace zumar::erp {
@@ -129,6 +135,39 @@ void ShiftDates(sqlite3* db, std::chrono::days days) {
   }
 }
 
+// The server's today (its clock as the session moves it) as a calendar day.
+std::chrono::year_month_day ServerDay(db::Engine& server) {
+  const auto today = server.Translate("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL");
+  const auto cursor = server.Open(*today, {}, "SYSDATE");
+  db::SqlValue value;
+  if (cursor->Step()) cursor->Read(0, value);
+  const auto* text = std::get_if<std::string>(&value);
+  const auto day = text ? sql::DayNumber(*text) : std::nullopt;
+  if (!day) throw ErpError("Data do servidor ilegível.");
+  return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{*day}}};
+}
+
+// A connection to the server; its failure says the server's reason, never
+// the connection string.
+std::unique_ptr<db::Engine> ConnectServer(const std::string& connection_string) {
+  try {
+    return db::OpenPostgres(connection_string);
+  } catch (const EDatabaseError& e) {
+    throw ErpError(std::string("Não foi possível conectar ao servidor do banco de dados: ") +
+                   e.what());
+  }
+}
+
+// Runs `work` through an engine, its failures as ErpError with the engine's text.
+template <typename Work>
+auto EngineErrors(Work&& work) {
+  try {
+    return work();
+  } catch (const EDatabaseError& e) {
+    throw ErpError(e.what(), e.ErrorCode);
+  }
+}
+
 [[noreturn]] void FailOpen(sqlite3* db, const std::string& what) {
   std::string message = what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "sem memória");
   sqlite3_close_v2(db);
@@ -166,6 +205,12 @@ void CreateSchema(sqlite3* db) {
       sql::ExecScript(db, "CREATE TABLE DUAL (DUMMY VARCHAR2(1)); INSERT INTO DUAL VALUES ('X');");
     }
     for (const auto name : kSequences) oracle::CreateSequence(db, name);
+    for (const ViewDef& view : ErpViews()) {
+      const auto select = oracle::Translate(db, view.select);
+      if (select->kind != oracle::StatementKind::Select || !select->parameters.empty())
+        throw ErpError("Visão sem SELECT próprio: " + view.schema + "." + view.name);
+      sql::Exec(db, "CREATE VIEW " + view.schema + "__" + view.name + " AS " + select->sqlite_sql);
+    }
   });
 }
 
@@ -221,12 +266,44 @@ ErpDatabase ErpDatabase::InMemory(bool with_demo_data,
   return database;
 }
 
-ErpDatabase::ErpDatabase(ErpDatabase&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+ErpDatabase ErpDatabase::CreateOnServer(const std::string& connection_string, bool with_demo_data,
+                                        std::optional<std::chrono::year_month_day> as_of) {
+  ErpDatabase database(ConnectServer(connection_string));
+  db::Engine& server = *database.engine_;
+  EngineErrors([&] {
+    if (ServerHoldsErp(server)) throw ErpError("O banco de dados do servidor já contém o ERP.");
+    // The same schema and rows SQLite gets, read from a copy made here.
+    const ErpDatabase source = InMemory(with_demo_data, as_of ? *as_of : ServerDay(server));
+    CreateServerSchema(server, source.handle());
+  });
+  if (with_demo_data) database.SetEmpresa(1);
+  return database;
+}
+
+ErpDatabase ErpDatabase::OpenOnServer(const std::string& connection_string) {
+  ErpDatabase database(ConnectServer(connection_string));
+  db::Engine& server = *database.engine_;
+  EngineErrors([&] {
+    if (!ServerHoldsErp(server))
+      throw ErpError("O banco de dados do servidor não é um banco de dados do ERP.");
+    InstallServerRoutines(server);
+  });
+  VerificaCodigosGravados(server);
+  return database;
+}
+
+ErpDatabase::ErpDatabase(sqlite3* db) : db_(db) {}
+
+ErpDatabase::ErpDatabase(std::unique_ptr<db::Engine> server) : engine_(std::move(server)) {}
+
+ErpDatabase::ErpDatabase(ErpDatabase&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), engine_(std::move(other.engine_)) {}
 
 ErpDatabase& ErpDatabase::operator=(ErpDatabase&& other) noexcept {
   if (this != &other) {
-    sqlite3_close_v2(db_);
+    Close();
     db_ = std::exchange(other.db_, nullptr);
+    engine_ = std::move(other.engine_);
   }
   return *this;
 }
@@ -235,7 +312,59 @@ ErpDatabase::~ErpDatabase() {
   Close();
 }
 
+bool ErpDatabase::OnServer() const {
+  return db_ == nullptr && engine_ != nullptr;
+}
+
+ZumarConnection ErpDatabase::Descriptor() const {
+  if (OnServer()) return {ZumarPostgreSQL, engine_->Native()};
+  return {ZumarSQLite, db_};
+}
+
+db::Engine& ErpDatabase::Engine() {
+  if (engine_ == nullptr) {
+    if (db_ == nullptr) throw ErpError("Banco de dados fechado.");
+    engine_ = db::BindSQLite(db_);
+  }
+  return *engine_;
+}
+
+std::int64_t ErpDatabase::Execute(std::string_view oracle_sql,
+                                  const std::vector<db::SqlValue>& values) {
+  return EngineErrors([&] {
+    const auto statement = Engine().Translate(oracle_sql);
+    return Engine().Execute(*statement, values, oracle_sql);
+  });
+}
+
+std::vector<std::vector<db::SqlValue>> ErpDatabase::Rows(std::string_view oracle_sql,
+                                                         const std::vector<db::SqlValue>& values) {
+  return EngineErrors([&] {
+    const auto statement = Engine().Translate(oracle_sql);
+    const auto cursor = Engine().Open(*statement, values, oracle_sql);
+    std::vector<std::vector<db::SqlValue>> rows;
+    while (cursor->Step()) {
+      auto& row = rows.emplace_back(cursor->ColumnCount());
+      for (int c = 0; c < cursor->ColumnCount(); ++c) cursor->Read(c, row[c]);
+    }
+    return rows;
+  });
+}
+
+void ErpDatabase::SetEmpresa(std::optional<std::int64_t> empresa) {
+  if (!OnServer()) {
+    Session(db_).empresa = empresa;
+    return;
+  }
+  // The server's packages read it with current_setting('zumar.empresa'); '' is unset.
+  EngineErrors([&] {
+    RunServer(*engine_, "SELECT set_config('zumar.empresa', $1, false)",
+              {empresa ? db::SqlValue(std::to_string(*empresa)) : db::SqlValue(std::string())});
+  });
+}
+
 void ErpDatabase::Close() {
+  engine_.reset();
   sqlite3_close_v2(std::exchange(db_, nullptr));
 }
 

@@ -1,25 +1,41 @@
 #pragma once
 
-// The ERP database the host owns, on SQLite: the schema of every table, view
-// and sequence the libraries touch (tables named SCHEMA__TABLE, Oracle column
-// types), the ERP's packages and functions as routines registered on the
-// connection, and a coherent demo company set.
+// The ERP database the host owns, on SQLite or on a PostgreSQL server: the
+// schema of every table, view and sequence the libraries touch, the ERP's
+// packages and functions as routines, and a coherent demo company set.
 //
-// Errors: every function throws ErpError (erp/ErpError.h) with SQLite's text
-// when a statement fails; CreateSchema and LoadDemoData then leave nothing of
-// their own behind (they run in one transaction).
+// On SQLite tables are named SCHEMA__TABLE with Oracle column types and the
+// routines are registered on the connection. On the server the same tables
+// (made from the SQLite catalogue, erp/ServerSchema.h) live in schemas of
+// their own, and the routines are server functions (erp/pg/packages/), made
+// again when the database holds another set than this build's.
+//
+// Errors: every function throws ErpError (erp/ErpError.h) with the engine's
+// text when a statement fails; CreateSchema, LoadDemoData and CreateOnServer
+// then leave nothing of their own behind (they run in one transaction). A
+// connection string is never part of a message.
 //
 // Threads: a connection is used by one thread at a time.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "erp/ErpError.h"
+#include "platform/db/DBTypes.h"
+#include "zumar/connection.h"
 
 struct sqlite3;
+
+namespace zumar::db {
+class Engine;
+}
 
 namespace zumar::erp {
 
@@ -46,8 +62,9 @@ inline constexpr std::chrono::year_month_day kDemoDay{std::chrono::year{2026},
 // the server's today, so that lists of "the last 30 days" keep finding them.
 void LoadDemoData(sqlite3* db, std::optional<std::chrono::year_month_day> as_of = std::nullopt);
 
-// An open ERP database: the connection with the routines registered. Closes
-// the connection on destruction. Move-only.
+// An open ERP database on either engine: the connection with the routines
+// registered (SQLite) or installed (server). Closes the connection on
+// destruction. Move-only.
 class ErpDatabase {
  public:
   // Opens an existing database file; throws ErpError when it is missing, is
@@ -63,19 +80,47 @@ class ErpDatabase {
   static ErpDatabase InMemory(bool with_demo_data = false,
                               std::optional<std::chrono::year_month_day> as_of = std::nullopt);
 
+  // The ERP on a PostgreSQL server, reached by a libpq connection string the
+  // host gives (or libpq's environment when empty). CreateOnServer refuses a
+  // database that already holds the ERP; it builds the schema (and the demo
+  // rows, dated as LoadDemoData dates them, as of the server's today when no
+  // day is given) and makes the session's company 1 when it loads them.
+  // OpenOnServer refuses a database without the ERP or holding a code the
+  // screens do not know.
+  static ErpDatabase CreateOnServer(
+      const std::string& connection_string, bool with_demo_data = true,
+      std::optional<std::chrono::year_month_day> as_of = std::nullopt);
+  static ErpDatabase OpenOnServer(const std::string& connection_string);
+
   ErpDatabase(ErpDatabase&& other) noexcept;
   ErpDatabase& operator=(ErpDatabase&& other) noexcept;
   ErpDatabase(const ErpDatabase&) = delete;
   ErpDatabase& operator=(const ErpDatabase&) = delete;
   ~ErpDatabase();
 
+  // The SQLite connection; null on the server and once closed.
   sqlite3* handle() const { return db_; }
+  bool OnServer() const;
+  // The connection as the host hands it to DBSync (engine and native handle).
+  ZumarConnection Descriptor() const;
+
+  // Statements in Oracle's dialect on either engine, translated by the
+  // connection's engine; values bind in the statement's parameter order.
+  db::Engine& Engine();
+  std::int64_t Execute(std::string_view oracle_sql, const std::vector<db::SqlValue>& values = {});
+  std::vector<std::vector<db::SqlValue>> Rows(std::string_view oracle_sql,
+                                              const std::vector<db::SqlValue>& values = {});
+  // The session's company (ZUMAR.PKG_ZUMAR.GET_EMPRESA); nullopt unsets it.
+  void SetEmpresa(std::optional<std::int64_t> empresa);
+
   // Closes the connection now (the handle becomes null).
   void Close();
 
  private:
-  explicit ErpDatabase(sqlite3* db) : db_(db) {}
+  explicit ErpDatabase(sqlite3* db);
+  explicit ErpDatabase(std::unique_ptr<db::Engine> server);
   sqlite3* db_ = nullptr;
+  std::unique_ptr<db::Engine> engine_;  // the server's, or bound to db_ on first use
 };
 
 }  // namespace zumar::erp

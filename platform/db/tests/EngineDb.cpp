@@ -10,9 +10,8 @@
 #include "platform/db/tests/PgCluster.h"
 
 namespace zumar::testing {
-namespace {
 
-std::string Text(const db::SqlValue& value) {
+std::string ValueText(const db::SqlValue& value) {
   switch (value.index()) {
     case 0:
       return "<NULL>";
@@ -33,6 +32,8 @@ std::string Text(const db::SqlValue& value) {
       return "<BLOB>";
   }
 }
+
+namespace {
 
 std::vector<std::string> SplitColumns(const std::string& columns) {
   std::vector<std::string> out;
@@ -153,7 +154,7 @@ std::vector<std::string> EngineDb::Rows(const std::string& oracle_sql,
     std::string row;
     for (int c = 0; c < cursor->ColumnCount(); ++c) {
       cursor->Read(c, value);
-      row += (c ? "|" : "") + Text(value);
+      row += (c ? "|" : "") + ValueText(value);
     }
     rows.push_back(row);
   }

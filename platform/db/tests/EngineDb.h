@@ -17,6 +17,9 @@ namespace zumar::testing {
 enum class EngineKind { SQLite, PostgreSQL };
 
 std::string EngineName(EngineKind kind);
+// A value as the rows of these tests show it: NULL as "<NULL>", a real as
+// SQLite writes it, a date as ISO text.
+std::string ValueText(const db::SqlValue& value);
 
 class EngineDb {
  public:

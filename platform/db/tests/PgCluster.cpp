@@ -162,13 +162,19 @@ std::string PgCluster::ConnectionString(const std::string& database) const {
   return "host=" + folder_ + " user=zumar dbname=" + database;
 }
 
-std::string PgCluster::NewDatabase() {
+std::string PgCluster::DatabaseName(const std::string& connection_string) {
+  const auto at = connection_string.rfind("dbname=");
+  return at == std::string::npos ? std::string() : connection_string.substr(at + 7);
+}
+
+std::string PgCluster::NewDatabase(const std::string& from) {
   // New databases copy template1: the dialect's functions installed there
   // once serve them all.
   if (databases_ == 0) db::OpenPostgres(ConnectionString("template1"));
   const std::string name = "zumar_" + std::to_string(++databases_);
   PGconn* connection = PQconnectdb(ConnectionString("postgres").c_str());
-  PGresult* result = PQexec(connection, ("CREATE DATABASE " + name).c_str());
+  const std::string copied = from.empty() ? "" : " TEMPLATE " + DatabaseName(from);
+  PGresult* result = PQexec(connection, ("CREATE DATABASE " + name + copied).c_str());
   const bool made = PQresultStatus(result) == PGRES_COMMAND_OK;
   const std::string message = PQerrorMessage(connection);
   PQclear(result);

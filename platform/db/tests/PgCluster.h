@@ -18,8 +18,11 @@ class PgCluster {
   static PgCluster* Get();
   static const std::string& Reason();
 
-  // A libpq connection string for a fresh, empty database of its own.
-  std::string NewDatabase();
+  // A libpq connection string for a fresh, empty database of its own, or for
+  // a copy of the database `from` names (no one may be connected to it).
+  std::string NewDatabase(const std::string& from = {});
+  // The database a connection string of this cluster names.
+  static std::string DatabaseName(const std::string& connection_string);
   // The connection string of an existing database.
   std::string ConnectionString(const std::string& database) const;
 

@@ -1,0 +1,224 @@
+// The ERP on the server holds what it holds on SQLite: the same tables and
+// typed columns, the same demo rows, sequences past the demo keys, the
+// occurrence's due-date rule and the views' rows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "erp/Views.h"
+#include "erp/testing/ErpDb.h"
+#include "platform/db/Engine.h"
+#include "platform/db/tests/PgCluster.h"
+
+namespace zumar::erp::testing {
+namespace {
+
+// Numbers as one text whichever way the engine hands them (an integer, or a
+// real of a scaled column), the rest as the tests' rows show them.
+std::string Canonical(const db::SqlValue& value) {
+  if (value.index() == 1 || value.index() == 2) {
+    const double number = value.index() == 1 ? static_cast<double>(std::get<std::int64_t>(value))
+                                             : std::get<double>(value);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", number == 0 ? 0.0 : number);
+    return text;
+  }
+  return zumar::testing::ValueText(value);
+}
+
+std::vector<std::string> CanonicalRows(ErpDatabase& database, const std::string& oracle_sql) {
+  std::vector<std::string> rows;
+  for (const auto& row : database.Rows(oracle_sql)) {
+    std::string text;
+    for (std::size_t c = 0; c < row.size(); ++c) text += (c ? "|" : "") + Canonical(row[c]);
+    rows.push_back(text);
+  }
+  std::sort(rows.begin(), rows.end());  // the same rows, whichever order ties come in
+  return rows;
+}
+
+// The tables of the ERP as Oracle names them ("ZUMAR_FIN.TITULO_PAGAR").
+std::vector<std::string> Tables(ErpDatabase& database) {
+  std::vector<std::string> tables;
+  for (const auto& row :
+       database.Rows("SELECT DISTINCT OWNER || '.' || TABLE_NAME FROM ALL_TAB_COLUMNS "
+                     "WHERE OWNER LIKE 'ZUMAR%' ORDER BY 1"))
+    tables.push_back(std::get<std::string>(row[0]));
+  return tables;
+}
+
+// The server's demo database beside SQLite's, for the comparisons.
+class ServerSchema : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+    server = std::make_unique<ErpDb>(EngineKind::PostgreSQL);
+  }
+  ErpDb sqlite{EngineKind::SQLite};
+  std::unique_ptr<ErpDb> server;
+};
+
+TEST_F(ServerSchema, TablesAndColumnsAreSQLitesCatalogue) {
+  const std::string columns =
+      "SELECT OWNER, TABLE_NAME, COLUMN_NAME, COLUMN_ID FROM ALL_TAB_COLUMNS "
+      "WHERE OWNER LIKE 'ZUMAR%' ORDER BY OWNER, TABLE_NAME, COLUMN_ID";
+  EXPECT_EQ(server->Rows(columns), sqlite.Rows(columns));
+}
+
+// Tables only: a view's computed column has no declared type on SQLite,
+// while the server names the type of every column of a view.
+TEST_F(ServerSchema, TableColumnsAreTypedAsOnSQLite) {
+  std::set<std::string> views;
+  for (const ViewDef& view : ErpViews()) views.insert(view.schema + "." + view.name);
+  for (const std::string& table : Tables(sqlite.Database())) {
+    if (views.count(table)) continue;
+    SCOPED_TRACE(table);
+    const std::string select = "SELECT * FROM " + table + " WHERE 1 = 0";
+    const auto on_sqlite = sqlite.Database().Engine().Translate(select);
+    const auto on_server = server->Database().Engine().Translate(select);
+    ASSERT_EQ(on_server->columns.size(), on_sqlite->columns.size());
+    for (std::size_t c = 0; c < on_sqlite->columns.size(); ++c) {
+      const db::ColumnInfo& expected = on_sqlite->columns[c];
+      const db::ColumnInfo& got = on_server->columns[c];
+      SCOPED_TRACE(expected.name);
+      EXPECT_EQ(got.name, expected.name);
+      EXPECT_EQ(got.type, expected.type);
+      EXPECT_EQ(got.size, expected.size);
+      EXPECT_EQ(got.precision, expected.precision);
+      EXPECT_EQ(got.scale, expected.scale);
+    }
+  }
+}
+
+TEST_F(ServerSchema, EveryTableHoldsTheDemoRowsOfSQLite) {
+  for (const std::string& table : Tables(sqlite.Database())) {
+    SCOPED_TRACE(table);
+    const std::string count = "SELECT COUNT(*) FROM " + table;
+    EXPECT_EQ(server->Value(count), sqlite.Value(count));
+  }
+}
+
+TEST_F(ServerSchema, EveryViewGivesTheRowsOfSQLite) {
+  for (const ViewDef& view : ErpViews()) {
+    SCOPED_TRACE(view.name);
+    const std::string select = "SELECT * FROM " + view.schema + "." + view.name;
+    const auto expected = CanonicalRows(sqlite.Database(), select);
+    EXPECT_EQ(CanonicalRows(server->Database(), select), expected);
+  }
+}
+
+TEST(ServerDatabase, CreateRefusesADatabaseThatHoldsTheErp) {
+  std::string reason;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+  const ErpDb server(EngineKind::PostgreSQL);
+  try {
+    ErpDatabase::CreateOnServer(server.ConnectionString(), false);
+    FAIL() << "created twice";
+  } catch (const ErpError& e) {
+    EXPECT_STREQ(e.what(), "O banco de dados do servidor já contém o ERP.");
+  }
+}
+
+TEST(ServerDatabase, OpenRefusesADatabaseWithoutTheErp) {
+  std::string reason;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+  const std::string empty = zumar::testing::PgCluster::Get()->NewDatabase();
+  try {
+    ErpDatabase::OpenOnServer(empty);
+    FAIL() << "opened";
+  } catch (const ErpError& e) {
+    EXPECT_STREQ(e.what(), "O banco de dados do servidor não é um banco de dados do ERP.");
+  }
+}
+
+TEST(ServerDatabase, AFailedConnectionDoesNotShowItsConnectionString) {
+  try {
+    ErpDatabase::OpenOnServer("host=/nonexistent-zumar dbname=segredo password=senha-secreta");
+    FAIL() << "connected";
+  } catch (const ErpError& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.find("senha-secreta"), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("Não foi possível conectar ao servidor do banco de dados", 0), 0u)
+        << message;
+  }
+}
+
+class BothEngines : public ::testing::TestWithParam<EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!ErpDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
+    db = std::make_unique<ErpDb>(GetParam());
+  }
+  std::unique_ptr<ErpDb> db;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, BothEngines,
+                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
+                         EngineNamer());
+
+TEST_P(BothEngines, SequencesDrawPastTheDemoKeys) {
+  const struct {
+    const char* sequence;
+    const char* table;
+    const char* key;
+  } cases[] = {
+      {"ZUMAR_FIN.SQ_TITULO_PAGAR", "ZUMAR_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR"},
+      {"ZUMAR_FIN.SQ_HISTORICO_OCORRENCIA", "ZUMAR_FIN.HISTORICO_OCORRENCIA",
+       "ID_HISTORICO_OCORRENCIA"},
+      {"ZUMAR_FIN.SQ_ORDEM_PAGAMENTO", "ZUMAR_FIN.ORDEM_PAGAMENTO", "ID_ORDEM_PAGAMENTO"},
+      {"ZUMAR_FIN.SQ_CONTRATO_CAMBIO", "ZUMAR_FIN.CONTRATO_CAMBIO", "ID_CONTRATO_CAMBIO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sequence);
+    const double largest =
+        std::stod(db->Value(std::string("SELECT NVL(MAX(") + c.key + "), 0) FROM " + c.table));
+    const double next =
+        std::stod(db->Value(std::string("SELECT ") + c.sequence + ".NEXTVAL FROM DUAL"));
+    EXPECT_GT(next, largest);
+  }
+}
+
+TEST_P(BothEngines, RowIdKeyNumbersANewRow) {
+  db->Exec(
+      "INSERT INTO ZUMAR_FIN.LIQUIDACAO_TITULO_RECEBER (ID_ORDEM_PAGAMENTO_ITEM, "
+      "SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (1, 1, 10)");
+  EXPECT_EQ(db->Value("SELECT COUNT(*) FROM ZUMAR_FIN.LIQUIDACAO_TITULO_RECEBER "
+                      "WHERE ID_LIQUIDACAO_TITULO_RECEBER IS NOT NULL AND VALOR = 10"),
+            "1");
+}
+
+TEST_P(BothEngines, AnOccurrenceWithADateMovesTheDueDate) {
+  const struct {
+    const char* name;
+    int occurrence_type;
+    const char* complement;
+    const char* due;  // empty: the title's due date stays
+  } cases[] = {
+      {"date of an updating type", 1, "25122027", "2027-12-25 00:00:00"},
+      {"type that does not take a date", 2, "25122027", ""},
+      {"complement that is no date of 8 digits", 1, "2512202", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = db->Value(
+        "SELECT DATA_VENCIMENTO FROM ZUMAR_FIN.TITULO_PAGAR "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    db->Exec(
+        "INSERT INTO ZUMAR_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, "
+        "SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO) "
+        "VALUES (ZUMAR_FIN.SQ_HISTORICO_OCORRENCIA.NEXTVAL, 1, :TIPO, :COMPLEMENTO)",
+        {std::int64_t{c.occurrence_type}, std::string(c.complement)});
+    EXPECT_EQ(db->Value("SELECT DATA_VENCIMENTO FROM ZUMAR_FIN.TITULO_PAGAR "
+                        "WHERE SEQUENCIAL_TITULO_PAGAR = 1"),
+              *c.due ? std::string(c.due) : before);
+  }
+}
+
+}  // namespace
+}  // namespace zumar::erp::testing
