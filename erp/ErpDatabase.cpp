@@ -358,7 +358,7 @@ void ErpDatabase::SetEmpresa(std::optional<std::int64_t> empresa) {
   }
   // The server's packages read it with current_setting('zumar.empresa'); '' is unset.
   EngineErrors([&] {
-    RunServer(*engine_, "SELECT set_config('zumar.empresa', $1, false)",
+    RunServer(*engine_, "SELECT set_config('zumar.empresa', coalesce($1, ''), false)",
               {empresa ? db::SqlValue(std::to_string(*empresa)) : db::SqlValue(std::string())});
   });
 }

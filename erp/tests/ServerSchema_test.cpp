@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 
+#include "erp/ServerRows.h"
 #include "erp/Views.h"
 #include "erp/testing/ErpDb.h"
 #include "platform/db/Engine.h"
@@ -145,6 +147,24 @@ TEST(ServerDatabase, AFailedConnectionDoesNotShowItsConnectionString) {
     EXPECT_EQ(message.find("senha-secreta"), std::string::npos) << message;
     EXPECT_EQ(message.rfind("Não foi possível conectar ao servidor do banco de dados", 0), 0u)
         << message;
+  }
+}
+
+TEST(ServerDatabase, TheSessionsCompanyIsASettingOfTheSession) {
+  std::string reason;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+  ErpDb server(EngineKind::PostgreSQL);
+  const struct {
+    const char* name;
+    std::optional<std::int64_t> empresa;
+    const char* setting;
+  } cases[] = {{"a company", 7, "7"}, {"none", std::nullopt, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.Database().SetEmpresa(c.empresa);
+    const auto rows =
+        ServerRows(server.Database().Engine(), "SELECT current_setting('zumar.empresa', true)");
+    EXPECT_EQ(zumar::testing::ValueText(rows.at(0).at(0)), c.setting);
   }
 }
 
