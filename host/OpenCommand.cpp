@@ -207,39 +207,22 @@ void PedeJanelas(const Pedido& pedido, bool roteiro, ConsoleFn console, std::FIL
     console(roteiro ? 6 : 5, "", Escreve, saida);
 }
 
-// The ERP database of the run and the descriptor the library receives: a
-// file (created with the demo data when missing), a fresh in-memory demo
-// database, or a database on a PostgreSQL server.
-class BancoDoRoteiro {
- public:
-  explicit BancoDoRoteiro(const Pedido& pedido) {
-    if (pedido.servidor) {
-      servidor_.emplace(*pedido.servidor);
-      descritor_ = {ZumarPostgreSQL, servidor_->handle()};
-      nome_ = servidor_->DatabaseName();
-      return;
-    }
-    if (!pedido.banco)
-      arquivo_.emplace(erp::ErpDatabase::InMemory(true, pedido.dia));
-    else if (std::filesystem::exists(*pedido.banco))
-      arquivo_.emplace(erp::ErpDatabase::Open(*pedido.banco));
-    else
-      arquivo_.emplace(erp::ErpDatabase::Create(*pedido.banco, true, pedido.dia));
-    descritor_ = {ZumarSQLite, arquivo_->handle()};
-    nome_ = pedido.banco ? pedido.banco->string() : std::string(":memory:");
+erp::ErpDatabase AbreBanco(const Pedido& pedido) {
+  if (pedido.servidor) {
+    ConfereConexao(*pedido.servidor);
+    return erp::ErpDatabase::OpenOnServer(*pedido.servidor);
   }
+  if (!pedido.banco) return erp::ErpDatabase::InMemory(true, pedido.dia);
+  if (std::filesystem::exists(*pedido.banco)) return erp::ErpDatabase::Open(*pedido.banco);
+  return erp::ErpDatabase::Create(*pedido.banco, true, pedido.dia);
+}
 
-  const ZumarConnection& Descritor() const { return descritor_; }
-  // What the hand-over names as the server: the file, or the database's name
-  // on the server (never the connection string).
-  const std::string& Nome() const { return nome_; }
-
- private:
-  std::optional<erp::ErpDatabase> arquivo_;
-  std::optional<ServerConnection> servidor_;
-  ZumarConnection descritor_{};
-  std::string nome_;
-};
+// What the hand-over names as the server: the file, or the database's name
+// on the server (never the connection string).
+std::string NomeServidor(const Pedido& pedido, const erp::ErpDatabase& banco) {
+  if (banco.OnServer()) return NomeDoBanco(static_cast<PGconn*>(banco.Descriptor().handle));
+  return pedido.banco ? pedido.banco->string() : std::string(":memory:");
+}
 
 }  // namespace
 
@@ -282,7 +265,7 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
   }
   // The connection outlives the library, and the library stays loaded until
   // the handlers below are done: an exception it throws carries its code.
-  std::optional<BancoDoRoteiro> banco;
+  std::optional<erp::ErpDatabase> banco;
   std::optional<HostConnection> conexao;
   std::optional<PluginLibrary> biblioteca;
   ConsoleFn console = nullptr;
@@ -294,8 +277,9 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
   ZumarScriptHost host{EscreveSaida, EscreveErro, ExecutaSql, nullptr, &emprestimo};
   int codigo = 0;
   try {
-    banco.emplace(*pedido);
-    emprestimo.conexao = &conexao.emplace(banco->Descritor());
+    banco.emplace(AbreBanco(*pedido));
+    ZumarConnection descritor = banco->Descriptor();
+    emprestimo.conexao = &conexao.emplace(descritor);
     std::optional<std::string> usuario;
     if (pedido->usuario) {
       usuario = Maiusculas(*pedido->usuario);
@@ -317,7 +301,7 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
                    leitor->PortName());
       host.scan = EnviaLeitor;
     }
-    GravaParametrosSessao(*conexao, banco->Nome(), pedido->idioma);
+    GravaParametrosSessao(*conexao, NomeServidor(*pedido, *banco), pedido->idioma);
     auto& lib = biblioteca.emplace(PluginBesideExecutable(pedido->biblioteca));
     libexit = lib.Resolve<LibExitFn>("LibExit");
     console = reinterpret_cast<ConsoleFn>(FindLocalSymbol(lib.path(), "zumar_host_console"));
@@ -337,7 +321,6 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
     if (codigo == 0) PedeJanelas(*pedido, roteiro.has_value(), console, saida);
     if (codigo == 0) {
       std::fprintf(saida, "%s: DBSync\n", pedido->biblioteca.c_str());
-      ZumarConnection descritor = banco->Descritor();
       lib.Resolve<DBSyncFn>("DBSync")(0, &descritor, 0);
       const std::uint8_t modal = pedido->modal ? 1 : 0;
       if (pedido->biblioteca == "finpatch") {

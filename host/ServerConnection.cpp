@@ -6,11 +6,9 @@
 
 namespace zumar::host {
 
-namespace {
-
 // libpq's complaint about a malformed string quotes pieces of it (a password
 // among them, maybe), so a malformed one is refused before and told plainly.
-void ConfereCadeia(const std::string& conninfo) {
+void ConfereConexao(const std::string& conninfo) {
   char* erro = nullptr;
   PQconninfoOption* opcoes = PQconninfoParse(conninfo.c_str(), &erro);
   const bool valida = opcoes != nullptr;
@@ -22,10 +20,13 @@ void ConfereCadeia(const std::string& conninfo) {
         "(palavra=valor … ou postgresql://…)");
 }
 
-}  // namespace
+std::string NomeDoBanco(PGconn* connection) {
+  const char* nome = PQdb(connection);
+  return nome ? nome : "";
+}
 
 ServerConnection::ServerConnection(const std::string& conninfo) {
-  ConfereCadeia(conninfo);
+  ConfereConexao(conninfo);
   connection_ = PQconnectdb(conninfo.c_str());
   if (connection_ == nullptr)
     throw std::runtime_error("sem memória para a conexão ao servidor PostgreSQL");
@@ -39,11 +40,6 @@ ServerConnection::ServerConnection(const std::string& conninfo) {
 
 ServerConnection::~ServerConnection() {
   PQfinish(connection_);
-}
-
-std::string ServerConnection::DatabaseName() const {
-  const char* nome = PQdb(connection_);
-  return nome ? nome : "";
 }
 
 }  // namespace zumar::host

@@ -13,6 +13,13 @@ typedef struct pg_conn PGconn;
 
 namespace zumar::host {
 
+// Refuses (std::runtime_error) a string libpq cannot read, before anything
+// would quote it.
+void ConfereConexao(const std::string& conninfo);
+
+// The name of the connection's database on the server.
+std::string NomeDoBanco(PGconn* connection);
+
 class ServerConnection {
  public:
   explicit ServerConnection(const std::string& conninfo);
@@ -21,9 +28,6 @@ class ServerConnection {
   ServerConnection& operator=(const ServerConnection&) = delete;
 
   PGconn* handle() const { return connection_; }
-  // The database's name on the server, which names the connection to the
-  // libraries instead of the connection string.
-  std::string DatabaseName() const;
 
  private:
   PGconn* connection_ = nullptr;

@@ -8,10 +8,11 @@
 //       --pg on the PostgreSQL database a libpq connection string names
 //       (README: "On a PostgreSQL server").
 //
-//   zumar-host init-db [PATH] [--as-of DD/MM/YYYY]
+//   zumar-host init-db [PATH | --pg CONNINFO] [--as-of DD/MM/YYYY]
 //       creates the demo ERP database at PATH (default: zumar.db, the
-//       database the host opens when none is named), its rows dated as if
-//       made today or on the day given.
+//       database the host opens when none is named), or in the PostgreSQL
+//       database a libpq connection string names (refusing one that holds
+//       the ERP already), its rows dated as if made today or on the day given.
 //
 //   zumar-host codigo TEXT [--banco N] [--modalidade CODE]
 //       checks a typed line or bar code and prints what it carries.
@@ -36,19 +37,17 @@
 //       actions drive the windows (README: "Trying a screen").
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "erp/ErpDatabase.h"
 #include "host/CodigoCommand.h"
-#include "host/DiaDemo.h"
+#include "host/InitDbCommand.h"
 #include "host/LocalSymbol.h"
 #include "host/OpenCommand.h"
 #include "host/PluginLibrary.h"
@@ -59,14 +58,11 @@ namespace {
 
 using zumar::host::PluginLibrary;
 
-// The ERP database the host works on when none is named.
-constexpr const char* kDefaultDatabase = "zumar.db";
-
 int Usage() {
   std::fprintf(stderr,
                "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n"
                "       zumar-host sql [--db FILE | --pg CONNINFO] \"STATEMENT\"\n"
-               "       zumar-host init-db [PATH] [--as-of DD/MM/YYYY]\n"
+               "       zumar-host init-db [PATH | --pg CONNINFO] [--as-of DD/MM/YYYY]\n"
                "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n"
                "       zumar-host soap-dump [finpatch|certpatch|PATH ...] [--methods]\n"
                "       zumar-host print EXPORT [--orders N,...] [--set NAME=VALUE ...] --out FILE "
@@ -75,29 +71,6 @@ int Usage() {
                "[--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-]"
                " [--as-of DD/MM/YYYY]\n");
   return 2;
-}
-
-int InitDatabase(const std::vector<std::string>& arguments) {
-  std::optional<std::filesystem::path> path;
-  std::optional<std::chrono::year_month_day> as_of;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--as-of" && i + 1 < arguments.size()) {
-      as_of = zumar::host::LeDiaDemo(arguments[++i]);
-      if (!as_of) {
-        std::fprintf(stderr, "zumar-host: data inválida em --as-of: \"%s\" (use DD/MM/AAAA)\n",
-                     arguments[i].c_str());
-        return 2;
-      }
-    } else if (!path && arguments[i].rfind("--", 0) != 0) {
-      path = arguments[i];
-    } else {
-      return Usage();
-    }
-  }
-  if (!path) path = kDefaultDatabase;
-  zumar::erp::ErpDatabase::Create(*path, true, as_of);
-  std::printf("%s\n", path->c_str());
-  return 0;
 }
 
 // "finpatch" and "certpatch" name the libraries beside the host; anything else
@@ -176,7 +149,7 @@ int main(int argc, char** argv) {
     if (command == "exports") return ListExports(rest);
     if (command == "soap-dump") return DumpSoapRegistries(rest);
     if (command == "sql") return zumar::host::RunSql(rest, stdout, stderr);
-    if (command == "init-db") return InitDatabase(rest);
+    if (command == "init-db") return zumar::host::ComandoCriaBanco(rest, stdout, stderr);
     if (command == "codigo") return zumar::host::RunCodigo(rest);
     if (command == "print") return zumar::host::ComandoImprime(rest);
     if (command == "open") return zumar::host::ComandoAbre(rest, stdout, stderr, std::cin);

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/db/tests/EngineDb.h"
+#include "platform/db/tests/PgCluster.h"
+
 namespace zumar::host {
 namespace {
 
@@ -33,18 +36,36 @@ Captured RunCommand(const std::vector<std::string>& arguments) {
   return {code, Read(out), Read(err)};
 }
 
-TEST(SqlCommand, PrintsRowsWithTabsEmptyNullsAndDates) {
+// The same statement gives the same lines on a file and on a server.
+class SqlCommandOn : public ::testing::TestWithParam<testing::EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!testing::EngineDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
+  }
+  Captured Run(const std::string& statement) {
+    if (GetParam() == testing::EngineKind::SQLite) return RunCommand({statement});
+    static const std::string server = testing::PgCluster::Get()->NewDatabase();
+    return RunCommand({"--pg", server, statement});
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, SqlCommandOn,
+                         ::testing::Values(testing::EngineKind::SQLite,
+                                           testing::EngineKind::PostgreSQL),
+                         testing::EngineNamer());
+
+TEST_P(SqlCommandOn, PrintsRowsWithTabsEmptyNullsAndDates) {
   auto r =
-      RunCommand({"SELECT 1, NULL, 'a' || 'b', TO_DATE('05/03/2024 08:09:10', 'DD/MM/YYYY "
-                  "HH24:MI:SS') FROM DUAL "
-                  "UNION ALL SELECT 2, 'x', NULL, NULL FROM DUAL"});
-  EXPECT_EQ(r.code, 0);
+      Run("SELECT 1, NULL, 'a' || 'b', TO_DATE('05/03/2024 08:09:10', 'DD/MM/YYYY HH24:MI:SS') "
+          "FROM DUAL UNION ALL SELECT 2, 'x', NULL, NULL FROM DUAL");
+  EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "1\t\tab\t05/03/2024 08:09:10\n2\tx\t\t\n");
 }
 
-TEST(SqlCommand, ShowsNumbersAsOraclesClient) {
-  auto r = RunCommand({"SELECT 14.0, 7 / 2, 0.5, 3 FROM DUAL"});
-  EXPECT_EQ(r.code, 0);
+TEST_P(SqlCommandOn, ShowsNumbersAsOraclesClient) {
+  auto r = Run("SELECT 14.0, 7 / 2, 0.5, 3 FROM DUAL");
+  EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "14\t3,5\t,5\t3\n");
 }
 
