@@ -36,6 +36,28 @@ void GravaClausulaIn(std::string_view base, const std::vector<std::int64_t>& ped
   }
 }
 
+// Locks the entry lots of the chosen orders, in their id order, until the
+// print's transaction ends. A second print station printing any of these
+// orders waits here, before it reads anything, and then reads what the first
+// one wrote: every lot keeps the document of one print, and two stations never
+// take the same lots in crossed order (which the server would end by refusing
+// one of them).
+void ReservaLotes(std::string_view base) {
+  zumar::TQuery q(base);
+  for (const auto* linha :
+       {"SELECT LE.ID_LOTE_ENTRADA",
+        "  FROM ZUMAR_VEN.ITEM_PEDIDO IP, ZUMAR_VEN.ITEM_PEDIDO_LOTE IPL,",
+        "       ZUMAR_PCP.LOTE_ENTRADA LE",
+        " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+        "   AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+        "   AND IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0)",
+        " ORDER BY LE.ID_LOTE_ENTRADA", "   FOR UPDATE OF LE.ID_LOTE_ENTRADA"}) {
+    q.SQL.Add(linha);
+  }
+  q.Open();
+  q.Close();
+}
+
 void AbreRelatorio(QueryHost& query) {
   const std::string in = kPedidosEscolhidos;
   DefineSQL(query,
@@ -190,6 +212,7 @@ CertificadoInspecaoAvulsaHost::CertificadoInspecaoAvulsaHost(std::string_view no
 void PreparaCertificado(CertificadoInspecaoHost& form, const EscolhaImpressao& escolha) {
   const auto base = form.relatorio_linhas.Dataset().DatabaseName;
   GravaClausulaIn(base, escolha.pedidos);
+  ReservaLotes(base);
   AbreRelatorio(form.relatorio_linhas);
   AbrePedidos(form.pedidos);
   auto& pedidos = form.pedidos.Dataset();

@@ -74,9 +74,10 @@ struct EscolhaImpressao {
   std::int32_t deslocamento_coluna = 0;
 };
 
-// Fills ZUMAR.CLAUSULA_IN key 0 with the orders, opens the form's datasets on
-// them, selects every order in the grid, sets the plain fields as the host
-// does before a print, and opens the report on RDprint1.
+// Fills ZUMAR.CLAUSULA_IN key 0 with the orders, locks their entry lots until
+// the transaction ends (a second print station on the same orders waits),
+// opens the form's datasets on them, selects every order in the grid, sets the plain fields as the
+// host does before a print, and opens the report on RDprint1.
 void PreparaCertificado(CertificadoInspecaoHost& form, const EscolhaImpressao& escolha);
 
 // The stand-alone form: the typed items of ZUMAR_VEN.TEMP_CERTIFICADO_AVULSA,
