@@ -317,11 +317,21 @@ bool ServerHoldsErp(db::Engine& server) {
 }
 
 bool InstallServerRoutines(db::Engine& server) {
-  const auto stored =
-      ServerRows(server, "SELECT obj_description(to_regnamespace('ZUMAR'), 'pg_namespace')");
-  if (!stored.empty() && stored[0][0] == db::SqlValue(RoutinesFingerprint())) return false;
-  InServerTransaction(server, [&] { RunRoutines(server); });
-  return true;
+  const auto current = [&server] {
+    const auto stored =
+        ServerRows(server, "SELECT obj_description(to_regnamespace('ZUMAR'), 'pg_namespace')");
+    return !stored.empty() && stored[0][0] == db::SqlValue(RoutinesFingerprint());
+  };
+  if (current()) return false;
+  bool ran = false;
+  InServerTransaction(server, [&] {
+    // Workstations opening at once: one replaces the set, the others find it done.
+    server.ExecDirect("SELECT pg_advisory_xact_lock(hashtext('zumar.rotinas'))");
+    if (current()) return;
+    RunRoutines(server);
+    ran = true;
+  });
+  return ran;
 }
 
 }  // namespace zumar::erp

@@ -1179,7 +1179,8 @@ CREATE TABLE ZUMAR_FIN__OCORRENCIA_PAGAR_USUARIO (
 );
 
 -- An occurrence of a type that updates the title and takes a date as its
--- complement (DDMMYYYY) moves the title's due date to that date.
+-- complement (DDMMYYYY) moves the title's due date to that date; a complement
+-- that is no date refuses the occurrence instead of writing a date that is none.
 CREATE TRIGGER ZUMAR_FIN__HISTORICO_OCORRENCIA_VENCIMENTO
 AFTER INSERT ON ZUMAR_FIN__HISTORICO_OCORRENCIA
 WHEN length(NEW.COMPLEMENTO) = 8 AND EXISTS (
@@ -1187,6 +1188,12 @@ WHEN length(NEW.COMPLEMENTO) = 8 AND EXISTS (
    WHERE O.ID_OCORRENCIA_PAGAR = NEW.ID_OCORRENCIA_PAGAR
      AND O.ATUALIZA_TITULO = 1 AND O.TIPO_COMPLEMENTO = 'D')
 BEGIN
+  SELECT RAISE(ABORT, 'O complemento da ocorrência não é uma data (DDMMAAAA).')
+   WHERE NEW.COMPLEMENTO GLOB '*[^0-9]*'
+      OR date(substr(NEW.COMPLEMENTO, 5, 4) || '-' || substr(NEW.COMPLEMENTO, 3, 2) || '-'
+              || substr(NEW.COMPLEMENTO, 1, 2), '+0 days') IS NOT
+         substr(NEW.COMPLEMENTO, 5, 4) || '-' || substr(NEW.COMPLEMENTO, 3, 2) || '-'
+         || substr(NEW.COMPLEMENTO, 1, 2);
   UPDATE ZUMAR_FIN__TITULO_PAGAR
      SET DATA_VENCIMENTO = substr(NEW.COMPLEMENTO, 5, 4) || '-' || substr(NEW.COMPLEMENTO, 3, 2)
                            || '-' || substr(NEW.COMPLEMENTO, 1, 2) || ' 00:00:00'

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "erp/ServerRows.h"
 #include "erp/Views.h"
@@ -168,6 +169,30 @@ TEST(ServerDatabase, TheSessionsCompanyIsASettingOfTheSession) {
   }
 }
 
+TEST(ServerDatabase, WorkstationsOpeningAnOlderSetAtOnceAllOpen) {
+  std::string reason;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+  ErpDb server(EngineKind::PostgreSQL);
+  server.Database().Engine().ExecDirect("COMMENT ON SCHEMA \"ZUMAR\" IS 'rotinas antigas'");
+  std::vector<std::string> failures(4);
+  std::vector<std::thread> workstations;
+  for (std::string& failure : failures) {
+    workstations.emplace_back([&server, &failure] {
+      try {
+        ErpDatabase::OpenOnServer(server.ConnectionString());
+      } catch (const std::exception& e) {
+        failure = e.what();
+      }
+    });
+  }
+  for (std::thread& workstation : workstations) workstation.join();
+  EXPECT_EQ(failures, std::vector<std::string>(4));
+  const auto stored =
+      ServerRows(server.Database().Engine(),
+                 "SELECT obj_description(to_regnamespace('ZUMAR'), 'pg_namespace')");
+  EXPECT_NE(zumar::testing::ValueText(stored.at(0).at(0)), "rotinas antigas");
+}
+
 class BothEngines : public ::testing::TestWithParam<EngineKind> {
  protected:
   void SetUp() override {
@@ -214,29 +239,40 @@ TEST_P(BothEngines, RowIdKeyNumbersANewRow) {
 }
 
 TEST_P(BothEngines, AnOccurrenceWithADateMovesTheDueDate) {
+  const char* const kNoDate = "O complemento da ocorrência não é uma data (DDMMAAAA).";
   const struct {
     const char* name;
     int occurrence_type;
     const char* complement;
-    const char* due;  // empty: the title's due date stays
+    const char* due;      // empty: the title's due date stays
+    const char* refusal;  // empty: the occurrence is written
   } cases[] = {
-      {"date of an updating type", 1, "25122027", "2027-12-25 00:00:00"},
-      {"type that does not take a date", 2, "25122027", ""},
-      {"complement that is no date of 8 digits", 1, "2512202", ""},
+      {"date of an updating type", 1, "25122027", "2027-12-25 00:00:00", ""},
+      {"type that does not take a date", 2, "25122027", "", ""},
+      {"complement shorter than a date", 1, "2512202", "", ""},
+      {"day the month does not have", 1, "31022027", "", kNoDate},
+      {"complement that is not digits", 1, "25-12-27", "", kNoDate},
   };
+  const std::string due =
+      "SELECT DATA_VENCIMENTO FROM ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1";
+  const std::string count = "SELECT COUNT(*) FROM ZUMAR_FIN.HISTORICO_OCORRENCIA";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string before = db->Value(
-        "SELECT DATA_VENCIMENTO FROM ZUMAR_FIN.TITULO_PAGAR "
-        "WHERE SEQUENCIAL_TITULO_PAGAR = 1");
-    db->Exec(
-        "INSERT INTO ZUMAR_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, "
-        "SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO) "
-        "VALUES (ZUMAR_FIN.SQ_HISTORICO_OCORRENCIA.NEXTVAL, 1, :TIPO, :COMPLEMENTO)",
-        {std::int64_t{c.occurrence_type}, std::string(c.complement)});
-    EXPECT_EQ(db->Value("SELECT DATA_VENCIMENTO FROM ZUMAR_FIN.TITULO_PAGAR "
-                        "WHERE SEQUENCIAL_TITULO_PAGAR = 1"),
-              *c.due ? std::string(c.due) : before);
+    const std::string before = db->Value(due);
+    const std::string occurrences = db->Value(count);
+    std::string refusal;
+    try {
+      db->Exec(
+          "INSERT INTO ZUMAR_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, "
+          "SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO) "
+          "VALUES (ZUMAR_FIN.SQ_HISTORICO_OCORRENCIA.NEXTVAL, 1, :TIPO, :COMPLEMENTO)",
+          {std::int64_t{c.occurrence_type}, std::string(c.complement)});
+    } catch (const ErpError& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, c.refusal);
+    EXPECT_EQ(db->Value(due), *c.due ? std::string(c.due) : before);
+    if (*c.refusal) EXPECT_EQ(db->Value(count), occurrences);
   }
 }
 
