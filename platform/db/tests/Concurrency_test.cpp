@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <thread>
@@ -50,6 +51,15 @@ class Workstation {
     q.SQL.SetText(oracle_sql);
     q.Open();
     return q.Fields(0).AsString();
+  }
+  // How many sessions of the server wait for a lock.
+  int Waiting() {
+    PGresult* result =
+        PQexec(connection_, "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'");
+    const int waiting =
+        PQresultStatus(result) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(result, 0, 0)) : -1;
+    PQclear(result);
+    return waiting;
   }
   // The server's own SQL, as a DBA would type it.
   void Raw(const std::string& sql) {
@@ -223,7 +233,7 @@ TEST_F(Workstations, ASaveWaitingForAnotherSessionsSaveIsRefusedWhenThatOneCommi
   a->Database().StartTransaction();
   qa.ApplyUpdates();  // holds the row until A's transaction ends
   std::string refusal;
-  std::thread save_b([&] {
+  std::jthread save_b([&] {
     try {
       Grava(qb);
     } catch (const EDatabaseError& e) {
@@ -235,6 +245,44 @@ TEST_F(Workstations, ASaveWaitingForAnotherSessionsSaveIsRefusedWhenThatOneCommi
   save_b.join();
   EXPECT_NE(refusal.find("(SQLSTATE 40001)"), std::string::npos) << refusal;
   EXPECT_EQ(a->Value("SELECT NOME FROM T.CONTA WHERE ID = 1"), "Caixa de A");
+}
+
+TEST_F(Workstations, TwoSavesTakingRowsInOppositeOrderEndInOneRefusedWhole) {
+  a->Raw("SET deadlock_timeout = '50ms'");
+  b->Raw("SET deadlock_timeout = '50ms'");
+  TUpdateSQL update;
+  TQuery qb;
+  Abre(*b, qb, update);
+  Renomeia(qb, 2, "Banco de B");
+  Renomeia(qb, 1, "Caixa de B");
+  a->Database().StartTransaction();
+  a->Exec("UPDATE T.CONTA SET NOME = 'Caixa de A' WHERE ID = 1");
+  std::string refusal_b;
+  std::jthread save_b([&] {
+    try {
+      Grava(qb);
+    } catch (const EDatabaseError& e) {
+      refusal_b = e.what();
+    }
+  });
+  // B holds row 2 and waits for row 1.
+  for (int i = 0; i < 2000 && a->Waiting() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::string refusal_a;
+  try {
+    a->Exec("UPDATE T.CONTA SET NOME = 'Banco de A' WHERE ID = 2");
+    a->Database().Commit();
+  } catch (const EDatabaseError& e) {
+    refusal_a = e.what();
+    a->Database().Rollback();
+  }
+  save_b.join();
+  const std::string& refusal = refusal_a.empty() ? refusal_b : refusal_a;
+  EXPECT_NE(refusal.find("(SQLSTATE 40P01)"), std::string::npos) << refusal;
+  EXPECT_TRUE(refusal_a.empty() || refusal_b.empty());
+  // Each row holds the work of one session only: the refused one left nothing.
+  EXPECT_EQ(b->Value("SELECT COUNT(DISTINCT SUBSTR(NOME, -1)) FROM T.CONTA WHERE ID IN (1, 2)"),
+            "1");
 }
 
 }  // namespace
