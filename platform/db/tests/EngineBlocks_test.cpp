@@ -178,5 +178,112 @@ TEST_P(Blocks, RoutinesOfPackagesAndSchemasRunInStatementsAndBlocks) {
   }
 }
 
+// Lots of the selected orders whose inspection number matches their company's
+// are stamped with the printed document, in a loop over a query.
+TEST_P(Blocks, StampingLoopUpdatesOnlyTheSelectedOrdersLotsWhoseSifMatches) {
+  db->CreateTable("ZUMAR_FIS.EMPRESA", "CODIGO_EMPRESA NUMBER(4), SIF NUMBER(6)");
+  db->CreateTable("ZUMAR_VEN.PEDIDO", "SEQUENCIAL_PEDIDO NUMBER(10), CODIGO_EMPRESA NUMBER(4)");
+  db->CreateTable("ZUMAR_VEN.ITEM_PEDIDO",
+                  "SEQUENCIAL_ITEM_PEDIDO NUMBER(10), SEQUENCIAL_PEDIDO NUMBER(10), "
+                  "SEQUENCIAL_PRODUTO NUMBER(10)");
+  db->CreateTable("ZUMAR_VEN.ITEM_PEDIDO_LOTE",
+                  "ID_ITEM_PEDIDO_LOTE NUMBER(10), SEQUENCIAL_ITEM_PEDIDO NUMBER(10)");
+  db->CreateTable("ZUMAR_PCP.LOTE_ENTRADA",
+                  "ID_LOTE_ENTRADA NUMBER(10), ID_ITEM_PEDIDO_LOTE NUMBER(10), CODIGO_SIF "
+                  "VARCHAR2(10), TIPO_DOCUMENTO CHAR(1), NUMERO_DOCUMENTO NUMBER(10)");
+  db->CreateTable("ZUMAR.CLAUSULA_IN",
+                  "CHAVE VARCHAR2(40), NUMERO NUMBER, DATA DATE, CARACTER VARCHAR2(200)");
+  for (const char* row :
+       {"ZUMAR_FIS.EMPRESA VALUES (1, 123)", "ZUMAR_FIS.EMPRESA VALUES (2, 456)",
+        "ZUMAR_VEN.PEDIDO VALUES (10, 1)", "ZUMAR_VEN.PEDIDO VALUES (11, 1)",
+        "ZUMAR_VEN.PEDIDO VALUES (12, 2)", "ZUMAR_VEN.ITEM_PEDIDO VALUES (100, 10, 5)",
+        "ZUMAR_VEN.ITEM_PEDIDO VALUES (110, 11, 5)", "ZUMAR_VEN.ITEM_PEDIDO VALUES (120, 12, 5)",
+        "ZUMAR_VEN.ITEM_PEDIDO_LOTE VALUES (1000, 100)",
+        "ZUMAR_VEN.ITEM_PEDIDO_LOTE VALUES (1100, 110)",
+        "ZUMAR_VEN.ITEM_PEDIDO_LOTE VALUES (1200, 120)",
+        // Lots 1 and 2 belong to order 10 (SIF matches / does not), 3 to order 11, 4 to order 12.
+        "ZUMAR_PCP.LOTE_ENTRADA VALUES (1, 1000, '123', NULL, NULL)",
+        "ZUMAR_PCP.LOTE_ENTRADA VALUES (2, 1000, '999', NULL, NULL)",
+        "ZUMAR_PCP.LOTE_ENTRADA VALUES (3, 1100, '123', NULL, NULL)",
+        "ZUMAR_PCP.LOTE_ENTRADA VALUES (4, 1200, '456', NULL, NULL)",
+        "ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) VALUES ('0', 10)",
+        "ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) VALUES ('0', 12)"})
+    db->Exec(std::string("INSERT INTO ") + row);
+  db->Exec(
+      "BEGIN\n"
+      "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA\n"
+      "FROM ZUMAR_FIS.EMPRESA E, ZUMAR_VEN.PEDIDO P, ZUMAR_VEN.ITEM_PEDIDO IP, "
+      "ZUMAR_VEN.ITEM_PEDIDO_LOTE IPL, ZUMAR_PCP.LOTE_ENTRADA LE\n"
+      "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+      "AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      "AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
+      "AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
+      "AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
+      "AND IP.SEQUENCIAL_PEDIDO IN (select numero from zumar.clausula_in where chave = 0))\n"
+      "LOOP\n"
+      "UPDATE ZUMAR_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO, NUMERO_DOCUMENTO = "
+      ":NUMERO_DOCUMENTO WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
+      "END LOOP;\n"
+      "END;",
+      {std::string("C"), std::int64_t{4321}});
+  EXPECT_EQ(
+      db->Rows("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO FROM "
+               "ZUMAR_PCP.LOTE_ENTRADA ORDER BY 1"),
+      (std::vector<std::string>{"1|C|4321", "2|<NULL>|<NULL>", "3|<NULL>|<NULL>", "4|C|4321"}));
+}
+
+// A bar-code type copied to another bank with its fields: sequences,
+// variables, a record of all columns, and the last field taking the rest of
+// the given total.
+TEST_P(Blocks, CopyWithSequencesVariablesAndARecordOfAllColumns) {
+  db->CreateTable("ZUMAR_FIN.TIPO_CODBAR",
+                  "ID_TIPO_CODBAR NUMBER(10), CODIGO_BANCO NUMBER(4), DESCRICAO VARCHAR2(60), "
+                  "CODIGO_BARRA_PADRAO NUMBER(1)");
+  db->CreateTable("ZUMAR_FIN.CONFIG_BOLETO",
+                  "SEQUENCIAL_CONFIG_BOLETO NUMBER(10), ID_TIPO_CODBAR NUMBER(10), CODIGO_BANCO "
+                  "NUMBER(4), ORDEM NUMBER(4), NOME_CAMPO VARCHAR2(30), VALOR NUMBER(15,2)");
+  db->Exec("INSERT INTO ZUMAR_FIN.TIPO_CODBAR VALUES (1, 237, 'Padrão', 1)");
+  db->Exec("INSERT INTO ZUMAR_FIN.CONFIG_BOLETO VALUES (1, 1, 237, 1, 'BANCO', 10)");
+  db->Exec("INSERT INTO ZUMAR_FIN.CONFIG_BOLETO VALUES (2, 1, 237, 2, 'VALOR', 20.5)");
+  db->CreateSequence("ZUMAR_FIN.SQ_TIPO_CODBAR", 50);
+  db->CreateSequence("ZUMAR_FIN.SQ_CONFIG_BOLETO", 100);
+  const char* block =
+      "DECLARE\n"
+      "  v_id NUMBER;\n"
+      "  v_descricao ZUMAR_FIN.TIPO_CODBAR.DESCRICAO%TYPE;\n"
+      "  v_total NUMBER := 0;\n"
+      "  v_linhas NUMBER := 0;\n"
+      "  v_linha NUMBER := 0;\n"
+      "BEGIN\n"
+      "  SELECT DESCRICAO INTO v_descricao FROM ZUMAR_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = "
+      ":ORIGEM;\n"
+      "  v_id := ZUMAR_FIN.SQ_TIPO_CODBAR.NEXTVAL;\n"
+      "  INSERT INTO ZUMAR_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO) "
+      "VALUES (v_id, :DESTINO, v_descricao);\n"
+      "  SELECT COUNT(*), SUM(VALOR) INTO v_linhas, v_total FROM ZUMAR_FIN.CONFIG_BOLETO WHERE "
+      "ID_TIPO_CODBAR = :ORIGEM;\n"
+      "  FOR R IN (SELECT * FROM ZUMAR_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ORIGEM ORDER BY "
+      "ORDEM) LOOP\n"
+      "    v_linha := v_linha + 1;\n"
+      "    INSERT INTO ZUMAR_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, "
+      "CODIGO_BANCO, ORDEM, NOME_CAMPO, VALOR)\n"
+      "    VALUES (ZUMAR_FIN.SQ_CONFIG_BOLETO.NEXTVAL, v_id, :DESTINO, R.ORDEM, R.NOME_CAMPO,\n"
+      "            DECODE(v_linha, v_linhas, R.VALOR - (v_total - :TOTAL), R.VALOR));\n"
+      "  END LOOP;\n"
+      "EXCEPTION\n"
+      "  WHEN NO_DATA_FOUND THEN NULL;\n"
+      "END;";
+  db->Exec(block, {std::int64_t{1}, std::int64_t{341}, 25.0});
+  EXPECT_EQ(db->Rows("SELECT ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO FROM ZUMAR_FIN.TIPO_CODBAR "
+                     "WHERE CODIGO_BANCO = 341"),
+            (std::vector<std::string>{"50|341|Padrão"}));
+  EXPECT_EQ(db->Rows("SELECT SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, NOME_CAMPO, VALOR "
+                     "FROM ZUMAR_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = 341 ORDER BY ORDEM"),
+            (std::vector<std::string>{"100|50|1|BANCO|10", "101|50|2|VALOR|15"}));
+  // A source that does not exist copies nothing.
+  db->Exec(block, {std::int64_t{9}, std::int64_t{1}, 0.0});
+  EXPECT_EQ(db->Value("SELECT COUNT(*) FROM ZUMAR_FIN.TIPO_CODBAR"), "2");
+}
+
 }  // namespace
 }  // namespace zumar::testing

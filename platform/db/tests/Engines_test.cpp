@@ -167,6 +167,36 @@ TEST_P(Engines, RownumCountsBeforeOrderBy) {
             (std::vector<std::string>{"2|a", "3|b", "1|c"}));
 }
 
+TEST_P(Engines, RownumBoundsAdmitTheRowsOracleAdmits) {
+  struct Case {
+    const char* name;
+    const char* condition;
+    std::size_t rows;
+  } cases[] = {
+      {"below one", "ROWNUM < 1", 0},
+      {"below two and a half", "ROWNUM < 2.5", 2},
+      {"up to two and a half", "ROWNUM <= 2.5", 2},
+      {"below three", "ROWNUM < 3", 2},
+      {"up to zero", "ROWNUM <= 0", 0},
+      {"below a half", "ROWNUM < .5", 0},
+      {"largest integer", "ROWNUM <= 9223372036854775807", 5},
+      {"beyond the integers", "ROWNUM <= 1e19", 5},
+      {"below 1e30", "ROWNUM < 1e30", 5},
+      {"two bounds, the tighter wins", "ROWNUM < 1e30 AND ROWNUM <= 3", 3},
+  };
+  db->CreateTable("T.R", "ID NUMBER(4)");
+  for (const char* id : {"1", "2", "3", "4", "5"})
+    db->Exec(std::string("INSERT INTO T.R VALUES (") + id + ")");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      EXPECT_EQ(db->Rows(std::string("SELECT ID FROM T.R WHERE ") + c.condition).size(), c.rows);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
 TEST_P(Engines, SequencesKeepNumbersDrawnInRolledBackWork) {
   db->CreateSequence("ZUMAR_FIN.SQ_TITULO_PAGAR", 10);
   EXPECT_EQ(db->Value("SELECT ZUMAR_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL"), "10");

@@ -1,6 +1,7 @@
 // Statements a careless user or an attacker might write: nesting deeper than
-// the translator takes, ROWNUM bounds at the edges of the number range,
-// literals out of range and constructs Oracle refuses.
+// the translator takes, literals out of range and constructs Oracle refuses.
+// ROWNUM bounds at the edges of the number range are a table both engines
+// run (the engine tests).
 
 #include <gtest/gtest.h>
 
@@ -102,31 +103,6 @@ TEST(Hostile, LongChainsAtTheLimitRunOnTheEngine) {
   EXPECT_EQ(db.Rows(kShapes[1].text(kMaxExpressionDepth)),
             (std::vector<std::string>{std::to_string(kMaxExpressionDepth - 1)}));
   EXPECT_EQ(db.Rows(kShapes[2].text(kMaxExpressionDepth)), (std::vector<std::string>{"1"}));
-}
-
-TEST(Hostile, RownumBoundsAdmitTheRowsOracleAdmits) {
-  struct Case {
-    const char* name;
-    const char* condition;
-    std::size_t rows;
-  } cases[] = {
-      {"below one", "ROWNUM < 1", 0},
-      {"below two and a half", "ROWNUM < 2.5", 2},
-      {"up to two and a half", "ROWNUM <= 2.5", 2},
-      {"below three", "ROWNUM < 3", 2},
-      {"up to zero", "ROWNUM <= 0", 0},
-      {"below a half", "ROWNUM < .5", 0},
-      {"largest integer", "ROWNUM <= 9223372036854775807", 5},
-      {"beyond the integers", "ROWNUM <= 1e19", 5},
-      {"below 1e30", "ROWNUM < 1e30", 5},
-      {"two bounds, the tighter wins", "ROWNUM < 1e30 AND ROWNUM <= 3", 3},
-  };
-  TestDb db;
-  db.Raw("CREATE TABLE T__R (ID NUMBER(4)); INSERT INTO T__R VALUES (1), (2), (3), (4), (5);");
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(db.Rows(std::string("SELECT ID FROM T.R WHERE ") + c.condition).size(), c.rows);
-  }
 }
 
 TEST(Hostile, RefusedStatementsNameWhatIsWrong) {

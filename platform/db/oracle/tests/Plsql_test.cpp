@@ -88,16 +88,6 @@ constexpr const char* kStamping =
     "END LOOP;\n"
     "END;";
 
-TEST(Plsql, StampingLoopUpdatesOnlyTheSelectedOrdersLotsWhoseSifMatches) {
-  TestDb db;
-  CreateLots(db);
-  db.Exec(kStamping, {std::string("C"), std::int64_t{4321}});
-  EXPECT_EQ(
-      db.Rows("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO FROM "
-              "ZUMAR_PCP.LOTE_ENTRADA ORDER BY 1"),
-      (std::vector<std::string>{"1|C|4321", "2|<NULL>|<NULL>", "3|<NULL>|<NULL>", "4|C|4321"}));
-}
-
 TEST(Plsql, BindParametersTakeTheTypesOfTheirStatements) {
   TestDb db;
   CreateLots(db);
@@ -180,65 +170,6 @@ TEST(Plsql, FailingCallLeavesNothingOfItsOwnEvenWhenHandled) {
       "BEGIN INSERT INTO T.P VALUES (1); ZUMAR.PKG.FALHA; EXCEPTION WHEN OTHERS THEN "
       "INSERT INTO T.P VALUES (2); END;");
   EXPECT_EQ(db.Rows("SELECT ID FROM T.P ORDER BY ID"), (std::vector<std::string>{"1", "2"}));
-}
-
-}  // namespace
-}  // namespace zumar::oracle
-
-namespace zumar::oracle {
-namespace {
-
-TEST(Plsql, CopyWithSequencesVariablesAndARecordOfAllColumns) {
-  testing::TestDb db;
-  db.Raw(
-      "CREATE TABLE ZUMAR_FIN__TIPO_CODBAR (ID_TIPO_CODBAR NUMBER(10), CODIGO_BANCO NUMBER(4), "
-      "DESCRICAO VARCHAR2(60), CODIGO_BARRA_PADRAO NUMBER(1));"
-      "CREATE TABLE ZUMAR_FIN__CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO NUMBER(10), ID_TIPO_CODBAR "
-      "NUMBER(10), "
-      "CODIGO_BANCO NUMBER(4), ORDEM NUMBER(4), NOME_CAMPO VARCHAR2(30), VALOR NUMBER(15,2));"
-      "INSERT INTO ZUMAR_FIN__TIPO_CODBAR VALUES (1, 237, 'Padrão', 1);"
-      "INSERT INTO ZUMAR_FIN__CONFIG_BOLETO VALUES (1, 1, 237, 1, 'BANCO', 10), (2, 1, 237, 2, "
-      "'VALOR', 20.5);");
-  CreateSequence(db.get(), "ZUMAR_FIN.SQ_TIPO_CODBAR", 50);
-  CreateSequence(db.get(), "ZUMAR_FIN.SQ_CONFIG_BOLETO", 100);
-  const char* block =
-      "DECLARE\n"
-      "  v_id NUMBER;\n"
-      "  v_descricao ZUMAR_FIN.TIPO_CODBAR.DESCRICAO%TYPE;\n"
-      "  v_total NUMBER := 0;\n"
-      "  v_linhas NUMBER := 0;\n"
-      "  v_linha NUMBER := 0;\n"
-      "BEGIN\n"
-      "  SELECT DESCRICAO INTO v_descricao FROM ZUMAR_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = "
-      ":ORIGEM;\n"
-      "  v_id := ZUMAR_FIN.SQ_TIPO_CODBAR.NEXTVAL;\n"
-      "  INSERT INTO ZUMAR_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO) "
-      "VALUES (v_id, :DESTINO, v_descricao);\n"
-      "  SELECT COUNT(*), SUM(VALOR) INTO v_linhas, v_total FROM ZUMAR_FIN.CONFIG_BOLETO WHERE "
-      "ID_TIPO_CODBAR = :ORIGEM;\n"
-      "  FOR R IN (SELECT * FROM ZUMAR_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ORIGEM ORDER BY "
-      "ORDEM) LOOP\n"
-      "    v_linha := v_linha + 1;\n"
-      "    INSERT INTO ZUMAR_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, "
-      "CODIGO_BANCO, ORDEM, "
-      "NOME_CAMPO, VALOR)\n"
-      "    VALUES (ZUMAR_FIN.SQ_CONFIG_BOLETO.NEXTVAL, v_id, :DESTINO, R.ORDEM, R.NOME_CAMPO,\n"
-      "            DECODE(v_linha, v_linhas, R.VALOR - (v_total - :TOTAL), R.VALOR));\n"
-      "  END LOOP;\n"
-      "EXCEPTION\n"
-      "  WHEN NO_DATA_FOUND THEN NULL;\n"
-      "END;";
-  db.Exec(block, {std::int64_t{1}, std::int64_t{341}, 25.0});
-  EXPECT_EQ(db.Rows("SELECT ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO FROM ZUMAR_FIN.TIPO_CODBAR "
-                    "WHERE CODIGO_BANCO = 341"),
-            (std::vector<std::string>{"50|341|Padrão"}));
-  EXPECT_EQ(db.Rows("SELECT SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, NOME_CAMPO, VALOR "
-                    "FROM ZUMAR_FIN.CONFIG_BOLETO "
-                    "WHERE CODIGO_BANCO = 341 ORDER BY ORDEM"),
-            (std::vector<std::string>{"100|50|1|BANCO|10", "101|50|2|VALOR|15"}));
-  // A source that does not exist copies nothing.
-  db.Exec(block, {std::int64_t{9}, std::int64_t{1}, 0.0});
-  EXPECT_EQ(db.Value("SELECT COUNT(*) FROM ZUMAR_FIN.TIPO_CODBAR"), "2");
 }
 
 }  // namespace
