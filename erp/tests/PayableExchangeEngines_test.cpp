@@ -1,0 +1,480 @@
+// The payable, index, exchange-contract, receivable and payment-order routines
+// on both engines: the same calls in the Oracle dialect, on the demo company
+// set plus a few rows of their own, give the same answers on the embedded
+// SQLite and on a PostgreSQL server.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "erp/ErpError.h"
+#include "erp/testing/ErpDb.h"
+#include "platform/db/Engine.h"
+#include "platform/db/oracle/Oracle.h"
+
+namespace zumar::erp {
+namespace {
+
+using testing::EngineKind;
+using testing::ErpDb;
+
+// Rows the cases need beyond the demo set: a payment of the dollar title 4, an
+// invoice payment of title 13, payable 90 of client 201 (rebate, fixed
+// interest, daily discount and a percent discount that lands on half a cent),
+// the receipt's selection, and receivables 61 and 62 of invoice 804 beside 63
+// of the branch.
+constexpr const char* kRows[] = {
+    "INSERT INTO ZUMAR_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+    "DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO) VALUES (90, 4, TO_DATE('01/12/2026', 'DD/MM/YYYY'), "
+    "1000, 1000)",
+    "INSERT INTO ZUMAR_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, "
+    "VALOR, VALOR_LIQUIDO) VALUES (90, 13, TO_DATE('05/12/2026', 'DD/MM/YYYY'), 100, 98)",
+    "INSERT INTO ZUMAR_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+    "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ABATIMENTO, VALOR_JUROS, "
+    "DESCONTO_DIARIO, DESCONTO, TIPO_DESCONTO, DATA_DESCONTO, OBSERVACAO) VALUES (90, 1, 201, "
+    "'CLI-90', TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('31/12/2026', 'DD/MM/YYYY'), 100.10, "
+    "0.10, 1, 0.5, 15, 'P', TO_DATE('20/12/2026', 'DD/MM/YYYY'), 'DEVOLUÇÃO AO CLIENTE')",
+    "UPDATE ZUMAR_FIN.TITULO_PAGAR SET OBSERVACAO = 'PARCELA 1 DA NOTA 502' "
+    "WHERE SEQUENCIAL_TITULO_PAGAR = 8",
+    "INSERT INTO ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_TITULO_PAGAR "
+    "FROM ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (1, 4, 8, 9, 13, 90)",
+    "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
+    "ID_ORDEM_VENDA, VALOR, DATA_VENCIMENTO) VALUES (61, 1, 804, 404, 60, "
+    "TO_DATE('20/12/2026', 'DD/MM/YYYY'))",
+    "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
+    "ID_ORDEM_VENDA, VALOR, DATA_VENCIMENTO) VALUES (62, 1, 804, 404, 100, "
+    "TO_DATE('20/01/2027', 'DD/MM/YYYY'))",
+    "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
+    "ID_ORDEM_VENDA, VALOR, DATA_VENCIMENTO) VALUES (63, 2, 804, 404, 50, "
+    "TO_DATE('01/12/2026', 'DD/MM/YYYY'))",
+};
+
+// A call and its answer as text, "<NULL>" for none.
+struct Answer {
+  const char* name;
+  const char* call;
+  const char* expected;
+};
+
+#define DIA(d) "TO_DATE('" d "', 'DD/MM/YYYY')"
+
+const Answer kAnswers[] = {
+    // ZUMAR_FIN.VALOR_INDICE: dollar (2) and euro (3) move daily; CDI (4) is flat.
+    {"rate of the day", "ZUMAR_FIN.VALOR_INDICE(2, " DIA("01/12/2026") ")", "5.3625"},
+    {"time of day ignored",
+     "ZUMAR_FIN.VALOR_INDICE(2, TO_DATE('01/12/2026 17:45', 'DD/MM/YYYY HH24:MI'))", "5.3625"},
+    {"euro rate", "ZUMAR_FIN.VALOR_INDICE(3, " DIA("01/12/2026") ")", "5.765"},
+    {"after the last rate takes the last one", "ZUMAR_FIN.VALOR_INDICE(2, " DIA("15/01/2027") ")",
+     "5.3"},
+    {"before the first rate", "ZUMAR_FIN.VALOR_INDICE(2, " DIA("30/09/2026") ")", "<NULL>"},
+    {"national currency is 1", "ZUMAR_FIN.VALOR_INDICE(1, " DIA("30/09/2026") ")", "1"},
+    {"unknown index", "ZUMAR_FIN.VALOR_INDICE(9, " DIA("01/12/2026") ")", "<NULL>"},
+    {"index without a date", "ZUMAR_FIN.VALOR_INDICE(2, NULL)", "<NULL>"},
+    {"date without an index", "ZUMAR_FIN.VALOR_INDICE(NULL, " DIA("01/12/2026") ")", "<NULL>"},
+
+    // Payable 3: 18,000.00 due 20/11, paid 10,000.00 on 20/11 and 3,000.00 on
+    // 25/11, the 3,000.00 reversed on 26/11; bank-slip fee 3.50.
+    {"open before any payment", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(3, " DIA("19/11/2026") ")",
+     "18000"},
+    {"open after both payments",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(3, " DIA("25/11/2026") ")", "5000"},
+    {"open after the reversal", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(3, " DIA("26/11/2026") ")",
+     "8000"},
+    {"open without a date counts everything", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(3)", "8000"},
+    {"open less a payment with an advance",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(9, " DIA("10/11/2026") ")", "8300"},
+    {"open less an invoice payment", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(13)", "150"},
+    {"open less the rebate", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(90)", "100"},
+    {"settled title has nothing open", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(12)", "0"},
+    {"open of an unknown payable", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(999)", "<NULL>"},
+    {"open of no payable", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(NULL)", "<NULL>"},
+
+    {"settled before the reversal",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(3, " DIA("25/11/2026") ")", "13000"},
+    {"settled after the reversal",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(3, " DIA("30/11/2026") ")", "10000"},
+    {"settled in its own currency",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(3, " DIA("30/11/2026") ", 1)", "10000"},
+    {"reais settled in dollars at the day's rate",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(3, " DIA("30/11/2026") ", 2)", "1869.16"},
+    {"dollars settled in reais",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(4, " DIA("01/12/2026") ", 1)", "5362.5"},
+    {"dollars settled in euros",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(4, " DIA("01/12/2026") ", 3)", "930.18"},
+    {"settled in an index without a rate",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(3, " DIA("30/09/2026") ", 2)", "<NULL>"},
+    {"settled of an unknown payable", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(999)", "<NULL>"},
+
+    {"paid nets the reversal", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(3)", "10000"},
+    {"paid counts the net of an invoice payment", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(13)",
+     "98"},
+    {"paid with an advance", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(9)", "4000"},
+    {"nothing paid", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(5)", "0"},
+    {"paid of an unknown payable", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_PAGO(999)", "<NULL>"},
+
+    // Payable 5: 5,000.00 due 01/12, fine 100.00, 1.65 a day late.
+    {"updated before the due date",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(5, " DIA("30/11/2026") ")", "5000"},
+    {"updated ten days late",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(5, " DIA("11/12/2026") ")", "5116.5"},
+    {"updated on the server's today", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(5)", "5126.4"},
+    {"updated adds the bank-slip fee",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(3, " DIA("10/11/2026") ")", "18003.5"},
+    {"updated after the reversal",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(3, " DIA("30/11/2026") ")", "8003.5"},
+    {"updated within the discount date",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(6, " DIA("10/02/2027") ")", "4125.5"},
+    {"updated after the discount date",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(6, " DIA("11/02/2027") ")", "4275.5"},
+    // 100.00 open + 1.00 − 14 days × 0.50 − 15 % of 100.10 = 78.985: half to even.
+    {"percent and daily discounts round half to even",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(90, " DIA("17/12/2026") ")", "78.98"},
+    {"updated of a settled payable", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(12)", "0"},
+    {"updated of an unknown payable", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(999)", "<NULL>"},
+
+    {"net to pay is what was paid", "ZUMAR_FIN.VALOR_LIQUIDO_PAGAR(2)", "92500"},
+    {"net to pay without payments is today's value", "ZUMAR_FIN.VALOR_LIQUIDO_PAGAR(5)", "5126.4"},
+    {"net to pay of an unknown payable", "ZUMAR_FIN.VALOR_LIQUIDO_PAGAR(999)", "<NULL>"},
+
+    {"description is the favoured party", "ZUMAR_FIN.DESCRICAO_TITULO(11)", "JOÃO CARLOS PEREIRA"},
+    {"description is the supplier", "ZUMAR_FIN.DESCRICAO_TITULO(1)", "AGROPECUÁRIA BOA VISTA LTDA"},
+    {"description is the client", "ZUMAR_FIN.DESCRICAO_TITULO(90)", "ORIENT MEAT TRADING LTD"},
+    {"description of an unknown payable", "ZUMAR_FIN.DESCRICAO_TITULO(999)", "<NULL>"},
+    {"species code", "ZUMAR_FIN.ESPECIE(6)", "DES"},
+    {"unknown species", "ZUMAR_FIN.ESPECIE(99)", "<NULL>"},
+
+    // The release of payable 5's short due date, registered for ZUMAR.
+    {"released",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(1, 104, 'REC-0091', "
+     "' zumar ', TO_DATE('01/12/2026 15:00', 'DD/MM/YYYY HH24:MI'))",
+     "1"},
+    {"release of another title",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(1, 104, "
+     "'REC-0092', 'ZUMAR', " DIA("01/12/2026") ")",
+     "0"},
+    {"release for another user",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(1, 104, "
+     "'REC-0091', 'CONSULTA', " DIA("01/12/2026") ")",
+     "0"},
+    {"release of another due date",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(1, 104, "
+     "'REC-0091', 'ZUMAR', " DIA("02/12/2026") ")",
+     "0"},
+    {"release in another company",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(2, 104, "
+     "'REC-0091', 'ZUMAR', " DIA("01/12/2026") ")",
+     "0"},
+
+    // The receipt's selection: payables 1, 4, 8, 9, 13 and 90.
+    {"receipt numbers in due-date order",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, " DIA("17/12/2026") ")",
+     "1544/1, NF123-1/4, 1544/2, INV-2026-77"},
+    {"receipt issue dates", "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(103, NULL)",
+     "10/11/2026, 01/12/2026, 10/11/2026, 15/11/2026"},
+    {"receipt due dates", "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(103)",
+     "10/12/2026, 31/12/2026, 10/01/2027, 15/01/2027"},
+    {"receipt notes skip the empty ones",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO(103, NULL)",
+     "PARCELA 1 DA NOTA 502; IMPORTAÇÃO DE FILME TERMOENCOLHÍVEL"},
+    {"receipt of a client standing in for a supplier",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(201, NULL)", "CLI-90"},
+    {"receipt leaves the unselected out",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(101, NULL)", "8812/1"},
+    {"receipt of a supplier without selected payables",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(102, NULL)", "<NULL>"},
+
+    // Contract 2 (500,000.00) is linked by link 2 (100,000.00 to invoice 802
+    // on 28/11) and link 44 (150,000.00 to invoice 844); link 3 of contract 3
+    // (operation E) takes invoice 803 (16,000.00) whole, with no movement date,
+    // created on 05/12.
+    {"contract less its links",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO(NULL, 2)", "250000"},
+    {"contract less links other than this one",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO(2, 2)", "350000"},
+    {"unknown contract", "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_CONTRATO(NULL, 99)",
+     "<NULL>"},
+    {"invoice less every link",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(802, NULL)", "20000"},
+    {"invoice less the other links",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(802, 2)", "120000"},
+    {"unknown invoice", "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_APLICACAO(99, NULL)",
+     "<NULL>"},
+    {"invoice before its link's creation",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE(NULL, 803, " DIA(
+         "04/12/2026") ", NULL)",
+     "16000"},
+    {"a link without movement date counts from its creation",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE(NULL, 803, " DIA(
+         "05/12/2026") ", NULL)",
+     "0"},
+    {"invoice by another operation",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE(NULL, 803, NULL, 'P')",
+     "16000"},
+    {"invoice by its contract's operation",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE(NULL, 803, NULL, 'E')", "0"},
+    {"invoice without date nor operation",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE(NULL, 802)", "20000"},
+    {"financed balance before the link",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE_FINANC(NULL, 802, " DIA(
+         "27/11/2026") ")",
+     "120000"},
+    {"financed balance on the link's day",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE_FINANC(NULL, 802, " DIA(
+         "28/11/2026") ")",
+     "20000"},
+    {"financed balance leaves the link being edited out",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE_FINANC(2, 802, " DIA(
+         "31/12/2026") ")",
+     "120000"},
+
+    {"receipt in the contract's currency",
+     "ZUMAR_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA(44)", "150000"},
+    {"unknown receipt", "ZUMAR_FIN.PKG_RECEBIMENTO_FATURA.VALOR_RECEBIMENTO_MOEDA(2)", "<NULL>"},
+
+    // Receivable 901 (1,275,000.00) was received on 30/11.
+    {"receivable open before its receipt",
+     "ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(901, " DIA("29/11/2026") ")", "1275000"},
+    {"receivable received", "ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(901, " DIA("30/11/2026") ")",
+     "0"},
+    {"receivable open on the server's today", "ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(902)",
+     "640000"},
+    {"unknown receivable", "ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(999)", "<NULL>"},
+};
+
+// Settling invoice 804's receivables by payment-order item 7 (order 3), then
+// reading back what the settlement left.
+struct Effect {
+  const char* name;
+  std::vector<const char*> calls;
+  const char* query;
+  std::vector<std::string> rows;
+};
+
+#define GERA(invoice, value)                                                       \
+  "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(7, 3, 404, " invoice \
+  ", 1, "                                                                          \
+  "TO_DATE('17/12/2026', 'DD/MM/YYYY'), " value ")"
+
+constexpr const char* kSettled =
+    "SELECT SEQUENCIAL_TITULO_RECEBER, VALOR, TO_CHAR(DATA_LIQUIDACAO, 'DD/MM/YYYY') "
+    "FROM ZUMAR_FIN.LIQUIDACAO_TITULO_RECEBER ORDER BY ID_ORDEM_PAGAMENTO_ITEM, "
+    "SEQUENCIAL_TITULO_RECEBER";
+constexpr const char* kSettlementDates =
+    "SELECT SEQUENCIAL_TITULO_RECEBER, TO_CHAR(DATA_BAIXA, 'DD/MM/YYYY') "
+    "FROM ZUMAR_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (61, 62, 63) ORDER BY 1";
+
+const Effect kEffects[] = {
+    {"oldest due date first",
+     {GERA("804", "90")},
+     kSettled,
+     {"61|60|17/12/2026", "62|30|17/12/2026"}},
+    {"a receivable settled in full gets the day",
+     {GERA("804", "90")},
+     kSettlementDates,
+     {"61|17/12/2026", "62|<NULL>", "63|<NULL>"}},
+    {"open values after the settlement",
+     {GERA("804", "90")},
+     "SELECT ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(61, TO_DATE('31/12/2026', 'DD/MM/YYYY')), "
+     "ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(62, TO_DATE('31/12/2026', 'DD/MM/YYYY')), "
+     "ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(61, TO_DATE('16/12/2026', 'DD/MM/YYYY')) "
+     "FROM DUAL",
+     {"0|70|60"}},
+    {"by sales order when the invoice is 0",
+     {GERA("0", "90")},
+     kSettled,
+     {"61|60|17/12/2026", "62|30|17/12/2026"}},
+    {"more than is open leaves the rest",
+     {GERA("804", "500")},
+     kSettled,
+     {"61|60|17/12/2026", "62|100|17/12/2026"}},
+    {"running again replaces the item's settlement",
+     {GERA("804", "90"), GERA("804", "50")},
+     "SELECT L.SEQUENCIAL_TITULO_RECEBER, L.VALOR, TO_CHAR(R.DATA_BAIXA, 'DD/MM/YYYY') "
+     "FROM ZUMAR_FIN.LIQUIDACAO_TITULO_RECEBER L, ZUMAR_FIN.TITULO_RECEBER R "
+     "WHERE R.SEQUENCIAL_TITULO_RECEBER = L.SEQUENCIAL_TITULO_RECEBER",
+     {"61|50|<NULL>"}},
+    {"undoing restores the receivables",
+     {GERA("804", "500"), "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.EXCLUI_LIQUIDACAO_TITULOS(7)"},
+     kSettlementDates,
+     {"61|<NULL>", "62|<NULL>", "63|<NULL>"}},
+    {"undoing one item keeps the others",
+     {GERA("804", "90"),
+      "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(8, 3, 404, 804, 1, "
+      "TO_DATE('17/12/2026', 'DD/MM/YYYY'), 40)",
+      "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.EXCLUI_LIQUIDACAO_TITULOS(7)"},
+     kSettled,
+     {"62|40|17/12/2026"}},
+};
+
+// Inputs a routine refuses, with its message.
+struct Refusal {
+  const char* name;
+  const char* call;
+  const char* message;
+  bool on_server = true;
+};
+
+const Refusal kRefusals[] = {
+    {"settlement without a date",
+     "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(7, 3, 404, 804, 1, NULL, 90)",
+     "Liquidação sem item ou sem data."},
+    {"settlement without an item",
+     "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(NULL, 3, 404, 804, 1, "
+     "TO_DATE('17/12/2026', 'DD/MM/YYYY'), 90)",
+     "Liquidação sem item ou sem data."},
+    // A date parameter on the server is a timestamp: the server reads the text
+    // with its own date input before the routine runs, so only the embedded
+    // routine sees the text and refuses it.
+    {"a text that is not a date", "ZUMAR_FIN.VALOR_INDICE(2, '03/10/2026')",
+     "Data inválida: \"03/10/2026\"", false},
+};
+
+// Calls as the screens make them, with bound values: a date bound as text,
+// a key bound as a real number, a date left unbound.
+struct BoundCall {
+  const char* name;
+  const char* call;
+  std::vector<db::SqlValue> values;
+  const char* expected;
+};
+
+const BoundCall kBoundCalls[] = {
+    {"key and day bound",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:TITULO, :DIA)",
+     {std::int64_t{3}, std::string("2026-11-25 00:00:00")},
+     "5000"},
+    {"key bound as a real number",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:TITULO, :DIA)",
+     {3.0, std::string("2026-11-25 00:00:00")},
+     "5000"},
+    {"day bound as null",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(:TITULO, :DIA)",
+     {std::int64_t{3}, std::monostate{}},
+     "8000"},
+    {"rate of a bound index and day",
+     "ZUMAR_FIN.VALOR_INDICE(:INDICE, :HOJE)",
+     {std::int64_t{2}, std::string("2026-12-01 00:00:00")},
+     "5.3625"},
+    {"bound text of a release",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(:EMPRESA, :FORNECEDOR, :NUMERO, "
+     ":USUARIO, :VENCIMENTO)",
+     {std::int64_t{1}, std::int64_t{104}, std::string("REC-0091"), std::string("ZUMAR"),
+      std::string("2026-12-01 00:00:00")},
+     "1"},
+};
+
+// Numbers compare as numbers (either engine may write 5000 as "5000" or
+// "5000.00"); everything else as text.
+bool SameField(const std::string& expected, const std::string& actual) {
+  if (expected == actual) return true;
+  char* end_expected = nullptr;
+  char* end_actual = nullptr;
+  const double e = std::strtod(expected.c_str(), &end_expected);
+  const double a = std::strtod(actual.c_str(), &end_actual);
+  if (expected.empty() || actual.empty() || *end_expected != '\0' || *end_actual != '\0')
+    return false;
+  return std::abs(e - a) < 1e-9;
+}
+
+bool SameRow(const std::string& expected, const std::string& actual) {
+  std::size_t e = 0, a = 0;
+  while (true) {
+    const std::size_t e_end = expected.find('|', e);
+    const std::size_t a_end = actual.find('|', a);
+    if (!SameField(expected.substr(e, e_end - e), actual.substr(a, a_end - a))) return false;
+    if (e_end == std::string::npos || a_end == std::string::npos) return e_end == a_end;
+    e = e_end + 1;
+    a = a_end + 1;
+  }
+}
+
+void ExpectRows(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+  bool same = expected.size() == actual.size();
+  for (std::size_t i = 0; same && i < expected.size(); ++i) same = SameRow(expected[i], actual[i]);
+  EXPECT_TRUE(same) << "expected: " << ::testing::PrintToString(expected)
+                    << "\n  actual: " << ::testing::PrintToString(actual);
+}
+
+class PayableExchangeRoutines : public ::testing::TestWithParam<EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!ErpDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
+    erp = std::make_unique<ErpDb>(GetParam());
+    // The server's today is the demo's day, whatever the machine's clock says.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::chrono::sys_days today{std::chrono::days{(now + local.tm_gmtoff) / 86400}};
+    oracle::SessionSettings session;
+    session.clock_offset_days =
+        static_cast<double>((std::chrono::sys_days{kDemoDay} - today).count());
+    erp->Database().Engine().SetSession(session);
+    for (const char* row : kRows) erp->Exec(row);
+  }
+  std::unique_ptr<ErpDb> erp;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, PayableExchangeRoutines,
+                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
+                         testing::EngineNamer());
+
+TEST_P(PayableExchangeRoutines, FunctionsAnswerAsOnTheOtherEngine) {
+  for (const auto& c : kAnswers) {
+    SCOPED_TRACE(c.name);
+    try {
+      ExpectRows({c.expected}, erp->Rows(std::string("SELECT ") + c.call + " FROM DUAL"));
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+TEST_P(PayableExchangeRoutines, BoundArgumentsAnswerAsLiterals) {
+  for (const auto& c : kBoundCalls) {
+    SCOPED_TRACE(c.name);
+    try {
+      ExpectRows({c.expected}, erp->Rows(std::string("SELECT ") + c.call + " FROM DUAL", c.values));
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+TEST_P(PayableExchangeRoutines, SettlementLeavesTheSameRows) {
+  for (const auto& c : kEffects) {
+    SCOPED_TRACE(c.name);
+    erp->Database().Engine().Savepoint("caso");
+    try {
+      for (const char* call : c.calls) erp->Rows(std::string("SELECT ") + call + " FROM DUAL");
+      ExpectRows(c.rows, erp->Rows(c.query));
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    erp->Database().Engine().RollbackTo("caso");
+  }
+}
+
+TEST_P(PayableExchangeRoutines, RefusalsCarryTheRoutinesMessage) {
+  for (const auto& c : kRefusals) {
+    SCOPED_TRACE(c.name);
+    if (!c.on_server && GetParam() == EngineKind::PostgreSQL) continue;
+    erp->Database().Engine().Savepoint("caso");
+    try {
+      erp->Rows(std::string("SELECT ") + c.call + " FROM DUAL");
+      ADD_FAILURE() << "accepted";
+    } catch (const ErpError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+    erp->Database().Engine().RollbackTo("caso");
+  }
+}
+
+}  // namespace
+}  // namespace zumar::erp
