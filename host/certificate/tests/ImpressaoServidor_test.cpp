@@ -1,0 +1,172 @@
+// Every print export printed on the ERP's demo database on a PostgreSQL
+// server gives the page text it gives on SQLite, and stamps the same lots.
+// The server's demo database is made once for the program; each export
+// prints on a copy of its own.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "erp/ErpDatabase.h"
+#include "erp/testing/ErpDb.h"
+#include "host/certificate/PrintCommand.h"
+#include "host/certificate/tests/ImpressaoPeloHost.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/tests/EngineDb.h"
+#include "platform/ui/ScriptedUser.h"
+#include "shell/certpatch/RotinasImpressao.h"
+
+namespace zumar::certpatch {
+// Names an export in the test's messages instead of the row's bytes.
+void PrintTo(const RotinaImpressao& rotina, std::ostream* saida) {
+  *saida << rotina.exportacao;
+}
+}  // namespace zumar::certpatch
+
+namespace zumar::host {
+namespace {
+
+// What a print leaves for the user to see: its pages, the boxes it showed
+// and the document stamped on each entry lot.
+struct Resultado {
+  int paginas = 0;
+  std::string texto;
+  std::vector<std::string> mensagens;
+  std::string lotes;
+  std::string falha;  // what it threw, when it did
+};
+
+Resultado Imprime(const certpatch::RotinaImpressao& rotina, erp::ErpDatabase& banco) {
+  const auto conexao = banco.Descriptor();
+  TDatabase biblioteca{"Data_Base"};
+  biblioteca.SetConnection(&conexao);
+  ScriptedUser usuario;
+  Resultado resultado;
+  const std::string exportacao(rotina.exportacao);
+  PedidoImpressao pedido{
+      exportacao,
+      {},
+      std::filesystem::temp_directory_path() /
+          ("zumar_print_servidor_" + std::to_string(::getpid()) + "_" + exportacao),
+      1};
+  try {
+    const auto impressa =
+        ExecutaImpressao(conexao, pedido, {rotina.certificado, rotina.avulsa},
+                         [&](const std::string& m) { resultado.mensagens.push_back(m); });
+    resultado.paginas = impressa.paginas;
+    resultado.texto = teste::LeArquivo(impressa.texto);
+    std::filesystem::remove(impressa.texto);
+    std::filesystem::remove(impressa.pdf);
+  } catch (const std::exception& erro) {
+    resultado.falha = erro.what();
+  }
+  for (const auto& m : usuario.MessageTexts()) resultado.mensagens.push_back(m);
+  for (const auto& linha :
+       banco.Rows("SELECT ID_LOTE_ENTRADA || ':' || TIPO_DOCUMENTO || NUMERO_DOCUMENTO "
+                  "FROM ZUMAR_PCP.LOTE_ENTRADA ORDER BY ID_LOTE_ENTRADA")) {
+    resultado.lotes += zumar::testing::ValueText(linha.at(0)) + ' ';
+  }
+  return resultado;
+}
+
+constexpr const char* kSemDescricaoEquipamento =
+    "o servidor ainda não tem ZUMAR_FRO.DESCRICAO_EQUIPAMENTO, que a consulta da impressão chama";
+constexpr const char* kSemDataFaturamento =
+    "o servidor ainda não tem ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO, de que a impressão "
+    "lê a data de faturamento";
+
+class ImpressaoServidor : public ::testing::TestWithParam<certpatch::RotinaImpressao> {};
+
+using erp::testing::ErpDb;
+using zumar::testing::EngineKind;
+
+// The reason the server cannot run here, empty when it can.
+std::string SemServidor() {
+  std::string motivo;
+  return ErpDb::Available(EngineKind::PostgreSQL, motivo) ? std::string() : motivo;
+}
+
+// Exports whose print calls an ERP routine the server does not have yet.
+constexpr struct {
+  std::string_view exportacao;
+  const char* motivo;
+} kPendentes[] = {
+    {"ex_impressao_certificado_sanitario_ostravin", kSemDescricaoEquipamento},
+    {"ex_impressao_certificado_sanitario_calvora", kSemDescricaoEquipamento},
+    {"ex_impressao_guia_transito_minduro", kSemDescricaoEquipamento},
+    {"ex_impressao_guia_transito_calvorana", kSemDescricaoEquipamento},
+    {"ex_impressao_certificado_sanitario_pradeval", kSemDataFaturamento},
+    {"ex_impressao_guia_transito_grovetta", kSemDataFaturamento},
+    {"ex_impressao_guia_transito_lustrano", kSemDataFaturamento},
+};
+
+TEST_P(ImpressaoServidor, PrintsTheSamePagesAsOnSqlite) {
+  if (const auto motivo = SemServidor(); !motivo.empty()) GTEST_SKIP() << motivo;
+  for (const auto& pendente : kPendentes) {
+    if (pendente.exportacao == GetParam().exportacao) GTEST_SKIP() << pendente.motivo;
+  }
+  ErpDb embarcado(EngineKind::SQLite);
+  const auto esperado = Imprime(GetParam(), embarcado.Database());
+  ErpDb servidor(EngineKind::PostgreSQL);
+  const auto obtido = Imprime(GetParam(), servidor.Database());
+  EXPECT_EQ(obtido.falha, esperado.falha);
+  EXPECT_EQ(obtido.paginas, esperado.paginas);
+  EXPECT_EQ(obtido.texto, esperado.texto);
+  EXPECT_EQ(obtido.mensagens, esperado.mensagens);
+  EXPECT_EQ(obtido.lotes, esperado.lotes);
+  // A print that shows nothing proves nothing.
+  EXPECT_GT(esperado.paginas, 0) << esperado.falha;
+}
+
+INSTANTIATE_TEST_SUITE_P(TodasAsExportacoes, ImpressaoServidor,
+                         ::testing::ValuesIn(certpatch::RotinasImpressao().begin(),
+                                             certpatch::RotinasImpressao().end()),
+                         [](const auto& info) { return std::string(info.param.exportacao); });
+
+// `zumar-host print --pg` as a user runs it on a copy of the server's demo
+// database gives the pages it gives on the demo database in memory.
+TEST(ZumarHostPrintPg, PrintsOnTheServerAsOnTheDemoDatabase) {
+  if (const auto motivo = SemServidor(); !motivo.empty()) GTEST_SKIP() << motivo;
+  const auto* rotina = certpatch::BuscaRotina("ex_impressao_certificado_sanitario_omarivo");
+  ErpDb embarcado(EngineKind::SQLite);
+  const auto esperado = Imprime(*rotina, embarcado.Database());
+  ErpDb servidor(EngineKind::PostgreSQL);
+  const auto no_servidor = teste::ImprimePeloHost(ZUMAR_BIN_DIR, rotina->exportacao,
+                                                  "--pg '" + servidor.ConnectionString() + "'");
+  EXPECT_EQ(no_servidor.status, 0) << no_servidor.mensagens;
+  EXPECT_EQ(no_servidor.paginas, esperado.texto);
+  EXPECT_NE(no_servidor.paginas.find("ALCATRA"), std::string::npos) << no_servidor.mensagens;
+}
+
+// An empty connection string leaves the server to libpq's environment.
+TEST(ZumarHostPrintPg, AnEmptyConnectionStringReadsLibpqsEnvironment) {
+  if (const auto motivo = SemServidor(); !motivo.empty()) GTEST_SKIP() << motivo;
+  ErpDb servidor(EngineKind::PostgreSQL);
+  // The cluster's connection strings are "host=… user=… dbname=…".
+  std::vector<std::string> variaveis;
+  std::istringstream campos(servidor.ConnectionString());
+  for (std::string campo; campos >> campo;) {
+    const auto igual = campo.find('=');
+    std::string nome = campo.substr(0, igual);
+    for (auto& c : nome) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    variaveis.push_back("PG" + (nome == "DBNAME" ? std::string("DATABASE") : nome));
+    ::setenv(variaveis.back().c_str(), campo.substr(igual + 1).c_str(), 1);
+  }
+  const auto impressao = teste::ImprimePeloHost(
+      ZUMAR_BIN_DIR, "ex_impressao_certificado_sanitario_omarivo", "--pg ''");
+  for (const auto& variavel : variaveis) ::unsetenv(variavel.c_str());
+  EXPECT_EQ(impressao.status, 0) << impressao.mensagens;
+  EXPECT_NE(impressao.paginas.find("ALCATRA"), std::string::npos) << impressao.mensagens;
+}
+
+}  // namespace
+}  // namespace zumar::host
