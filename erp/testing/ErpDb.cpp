@@ -1,5 +1,7 @@
 #include "erp/testing/ErpDb.h"
 
+#include "platform/db/Engine.h"
+#include "platform/db/oracle/Oracle.h"
 #include "platform/db/tests/PgCluster.h"
 
 namespace zumar::erp::testing {
@@ -40,6 +42,27 @@ bool ErpDb::Available(EngineKind kind, std::string& reason) {
 
 ErpDb::ErpDb(EngineKind kind)
     : kind_(kind), connection_string_(NewConnection(kind)), database_(Open(connection_string_)) {}
+
+ErpDb& ErpDb::User(const std::string& user, std::int64_t uid) {
+  user_ = user;
+  uid_ = uid;
+  ApplySession();
+  return *this;
+}
+
+ErpDb& ErpDb::ClockOffset(double days) {
+  clock_offset_days_ = days;
+  ApplySession();
+  return *this;
+}
+
+void ErpDb::ApplySession() {
+  oracle::SessionSettings session;
+  session.user = user_;
+  session.uid = uid_;
+  session.clock_offset_days = clock_offset_days_;
+  database_.Engine().SetSession(session);
+}
 
 std::int64_t ErpDb::Exec(const std::string& oracle_sql, const std::vector<db::SqlValue>& values) {
   return database_.Execute(oracle_sql, values);

@@ -44,6 +44,11 @@ class ErpDb {
   // same data (empty on SQLite, whose database is this connection's own).
   const std::string& ConnectionString() const { return connection_string_; }
 
+  // The session as USER, UID and SYSDATE answer on this connection: the
+  // connected user and the server clock moved by whole or part days.
+  ErpDb& User(const std::string& user, std::int64_t uid = 1);
+  ErpDb& ClockOffset(double days);
+
   std::int64_t Exec(const std::string& oracle_sql, const std::vector<db::SqlValue>& values = {});
   // Each row as its fields joined by "|".
   std::vector<std::string> Rows(const std::string& oracle_sql,
@@ -55,6 +60,10 @@ class ErpDb {
   EngineKind kind_;
   std::string connection_string_;
   ErpDatabase database_;
+  std::string user_ = "ZUMAR";
+  std::int64_t uid_ = 1;
+  double clock_offset_days_ = 0;
+  void ApplySession();
 };
 
 }  // namespace zumar::erp::testing

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "erp/Fixture.h"
+#include "erp/testing/ErpDb.h"
+#include "platform/db/Engine.h"
 
 namespace zumar::erp {
 namespace {
@@ -93,6 +95,47 @@ TEST(CodigosGravados, EachColumnIsCheckedOncePerRowSet) {
         std::string(c.tabela) + "." + std::string(c.coluna) + "|" + std::string(c.condicao);
     EXPECT_TRUE(vistos.insert(chave).second) << chave;
     EXPECT_NE(c.valores.empty(), c.padrao.empty()) << chave;
+  }
+}
+
+// The same check through either engine, on the demo rows with one code changed.
+class CodigosGravadosNosMotores : public ::testing::TestWithParam<testing::EngineKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Both, CodigosGravadosNosMotores,
+                         ::testing::Values(testing::EngineKind::SQLite,
+                                           testing::EngineKind::PostgreSQL),
+                         testing::EngineNamer());
+
+TEST_P(CodigosGravadosNosMotores, UnknownCodesAreRefusedNamingTheValue) {
+  std::string reason;
+  if (!testing::ErpDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
+  const struct {
+    const char* name;
+    const char* oracle;   // the change, in Oracle's dialect
+    const char* refusal;  // empty when accepted
+  } casos[] = {
+      {"demo rows as they are", "UPDATE ZUMAR.DUAL SET DUMMY = 'X'", ""},
+      {"order item kind", "UPDATE ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM SET TIPO = 'X'",
+       "Código desconhecido em ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM.TIPO: \"X\" (esperado: 'A', 'S')"},
+      {"layout kind out of the radio", "UPDATE ZUMAR_FIN.CONFIG_BOLETO SET TIPO = 7",
+       "Código desconhecido em ZUMAR_FIN.CONFIG_BOLETO.TIPO: \"7\" (esperado: 0, 1)"},
+      {"reader port as a device file",
+       "UPDATE ZUMAR_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = '/dev/ttyS0'",
+       "Código desconhecido em ZUMAR_PCP.PARAMETRO_BALANCA.PORTA_LEITOR: \"/dev/ttyS0\" "
+       "(esperado: COM[1-9]*)"},
+      {"reader port", "UPDATE ZUMAR_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = 'COM2'", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    testing::ErpDb db(GetParam());
+    db.Exec(c.oracle);
+    std::string refusal;
+    try {
+      VerificaCodigosGravados(db.Database().Engine());
+    } catch (const ErpError& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, c.refusal);
   }
 }
 

@@ -207,6 +207,18 @@ INSTANTIATE_TEST_SUITE_P(Both, BothEngines,
                          ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
                          EngineNamer());
 
+TEST_P(BothEngines, TheUserSeesThePermittedCompanies) {
+  const struct {
+    const char* user;
+    const char* companies;
+  } cases[] = {{"ZUMAR", "2"}, {"CONSULTA", "1"}, {"NINGUEM", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user);
+    db->User(c.user);
+    EXPECT_EQ(db->Value("SELECT COUNT(*) FROM ZUMAR.EMPRESAS_PERMITIDAS"), c.companies);
+  }
+}
+
 TEST_P(BothEngines, SequencesDrawPastTheDemoKeys) {
   const struct {
     const char* sequence;
