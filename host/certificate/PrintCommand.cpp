@@ -14,7 +14,9 @@
 #include "host/ServerConnection.h"
 #include "host/certificate/HostForms.h"
 #include "platform/base/Exceptions.h"
+#include "platform/db/EDatabaseError.h"
 #include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
 
 namespace zumar::host {
 namespace {
@@ -114,6 +116,24 @@ class ConsoleBiblioteca {
   }
   Funcao funcao_ = nullptr;
 };
+
+// The system's text for a database error (ZUMAR.PKG_ERRO.MENSAGEM_ERRO);
+// nothing when it has none or cannot be read.
+std::optional<std::string> MensagemDoSistema(const ZumarConnection& conexao,
+                                             const std::string& mensagem) {
+  try {
+    TDatabase base(kBaseHost);
+    base.SetConnection(&conexao);
+    TQuery q(kBaseHost);
+    q.SQL.Add("select ZUMAR.pkg_erro.mensagem_erro(:1) mensagem from dual");
+    q.ParamByName("1").SetAsString(mensagem);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName("mensagem").IsNull()) return std::nullopt;
+    return q.FieldByName("mensagem").AsString();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
 
 int Uso() {
   std::fprintf(stderr,
@@ -248,9 +268,20 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
     } else {
       rotina.certificado = certpatch.Resolve<PrintCertificadoFn>(pedido.exportacao);
     }
-    const auto resultado = ExecutaImpressao(conexao, pedido, rotina, [](const std::string& m) {
-      std::fprintf(stderr, "zumar-host: %s\n", m.c_str());
-    });
+    ResultadoImpressao resultado;
+    try {
+      resultado = ExecutaImpressao(conexao, pedido, rotina, [](const std::string& m) {
+        std::fprintf(stderr, "zumar-host: %s\n", m.c_str());
+      });
+    } catch (const EDatabaseError& erro) {
+      // The print was undone whole; the user reads what the system says of
+      // the database's refusal (another station holding the orders' lots),
+      // then the technical text.
+      if (const auto texto = MensagemDoSistema(conexao, erro.what())) {
+        std::fprintf(stderr, "zumar-host: %s\n", texto->c_str());
+      }
+      throw;
+    }
     std::printf("%d página(s): %s, %s\n", resultado.paginas, resultado.texto.c_str(),
                 resultado.pdf.c_str());
     console.Retira();

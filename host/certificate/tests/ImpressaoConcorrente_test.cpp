@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <libpq-fe.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,34 @@ TEST(DuasEstacoes, EachLotKeepsTheDocumentOfAPrintThatListedIt) {
   EXPECT_NE(impressa_guia.paginas.find("ALCATRA"), std::string::npos) << impressa_guia.paginas;
   EXPECT_EQ(impressa_certificado.paginas.find("ALCATRA"), std::string::npos)
       << impressa_certificado.paginas;
+}
+
+// A station that cannot have the lots of its orders within the server's wait
+// is refused: the print is undone whole, nothing is written and the user
+// reads the refusal.
+TEST(DuasEstacoes, AStationKeptWaitingIsRefusedAndWritesNothing) {
+  std::string motivo;
+  if (!erp::testing::ErpDb::Available(zumar::testing::EngineKind::PostgreSQL, motivo))
+    GTEST_SKIP() << motivo;
+  erp::testing::ErpDb servidor(zumar::testing::EngineKind::PostgreSQL);
+  const auto conexao = servidor.ConnectionString();
+  Sessao bloqueio(conexao);
+  ASSERT_TRUE(bloqueio.Executa("BEGIN"));
+  ASSERT_TRUE(bloqueio.Executa(
+      "SELECT 1 FROM \"ZUMAR_PCP\".\"LOTE_ENTRADA\" WHERE \"ID_LOTE_ENTRADA\" = 3 FOR UPDATE"));
+  // The station waits a short time instead of the engine's own.
+  ::setenv("PGOPTIONS", "-c lock_timeout=300", 1);
+  Estacao certificado(conexao, "ex_impressao_certificado_sanitario_halcorde", "601,602");
+  ::unsetenv("PGOPTIONS");
+  const auto impressa = certificado.Termina();
+  ASSERT_TRUE(bloqueio.Executa("COMMIT"));
+
+  EXPECT_EQ(impressa.status, 1) << impressa.mensagens;
+  EXPECT_NE(impressa.mensagens.find("55P03"), std::string::npos) << impressa.mensagens;
+  EXPECT_TRUE(impressa.paginas.empty());
+  Sessao observador(conexao);
+  EXPECT_EQ(observador.Valor(kLotes), "1:- 2:- 3:- 4:-");
+  EXPECT_EQ(observador.Valor("SELECT count(*) FROM public.\"CLAUSULA_IN_SESSAO\""), "0");
 }
 
 // The IN-list is the session's own on the server: another workstation's
