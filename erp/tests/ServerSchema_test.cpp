@@ -68,9 +68,19 @@ class ServerSchema : public ::testing::Test {
 
 TEST_F(ServerSchema, TablesAndColumnsAreSQLitesCatalogue) {
   const std::string columns =
-      "SELECT OWNER, TABLE_NAME, COLUMN_NAME, COLUMN_ID FROM ALL_TAB_COLUMNS "
+      "SELECT OWNER, TABLE_NAME, COLUMN_NAME, COLUMN_ID, DATA_TYPE FROM ALL_TAB_COLUMNS "
       "WHERE OWNER LIKE 'ZUMAR%' ORDER BY OWNER, TABLE_NAME, COLUMN_ID";
-  EXPECT_EQ(server->Rows(columns), sqlite.Rows(columns));
+  const auto expected = sqlite.Rows(columns);
+  const auto got = server->Rows(columns);
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    // A view's computed column has no declared type on SQLite; the server names one.
+    if (expected[i].back() == '|') {
+      EXPECT_EQ(got[i].substr(0, got[i].rfind('|') + 1), expected[i]);
+      continue;
+    }
+    EXPECT_EQ(got[i], expected[i]);
+  }
 }
 
 // Tables only: a view's computed column has no declared type on SQLite,

@@ -79,6 +79,7 @@ constexpr std::string_view kPgAllTabColumns =
     "c.column_name::text AS \"COLUMN_NAME\", CASE c.data_type WHEN 'numeric' THEN 'NUMBER' "
     "WHEN 'character varying' THEN 'VARCHAR2' WHEN 'character' THEN 'CHAR' "
     "WHEN 'timestamp without time zone' THEN 'DATE' WHEN 'bytea' THEN 'BLOB' "
+    "WHEN 'bigint' THEN 'INTEGER' WHEN 'smallint' THEN 'INTEGER' "
     "WHEN 'text' THEN 'CLOB' ELSE upper(c.data_type::text) END AS \"DATA_TYPE\", "
     "c.character_maximum_length::numeric AS \"DATA_LENGTH\", "
     "c.numeric_precision::numeric AS \"DATA_PRECISION\", c.numeric_scale::numeric AS "
