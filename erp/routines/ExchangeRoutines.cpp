@@ -44,7 +44,7 @@ std::optional<double> InvoiceBalance(sqlite3* db, const Value& invoice, const Va
 void RetornaSaldoInvoice(Call& call) {
   std::string extra;
   std::vector<Value> values;
-  if (const auto day = call.Text(2)) {
+  if (const auto day = sql::ValidDate(call.Text(2))) {
     extra += std::string(" AND ") + kLinkDay + " <= substr(?, 1, 10)";
     values.emplace_back(*day);
   }
@@ -62,7 +62,7 @@ void RetornaSaldoInvoice(Call& call) {
 void RetornaSaldoInvoiceFinanc(Call& call) {
   std::string extra;
   std::vector<Value> values;
-  if (const auto day = call.Text(2)) {
+  if (const auto day = sql::ValidDate(call.Text(2))) {
     extra += std::string(" AND ") + kLinkDay + " <= substr(?, 1, 10)";
     values.emplace_back(*day);
   }
@@ -118,7 +118,7 @@ std::optional<double> ReceivableOpen(sqlite3* db, const Value& key, const std::s
 // PKG_TITULO_RECEBER.VALOR_ABERTO(key, date): the receivable's value less what
 // was received up to that date.
 void ValorAbertoReceber(Call& call) {
-  const auto day = call.Text(1);
+  const auto day = sql::ValidDate(call.Text(1));
   call.Return(ReceivableOpen(call.db(), call.Value(0), day ? *day : ServerToday(call.db())));
 }
 
@@ -151,7 +151,7 @@ void UndoSettlement(sqlite3* db, const Value& item) {
 void GeraLiquidacaoTitulos(Call& call) {
   sqlite3* db = call.db();
   const Value item = call.Value(0);
-  const auto day = call.Text(5);
+  const auto day = sql::ValidDate(call.Text(5));
   if (std::holds_alternative<std::monostate>(item) || !day) {
     throw ErpError("Liquidação sem item ou sem data.");
   }

@@ -18,10 +18,8 @@ using sql::Value;
 
 // A day as ISO text at midnight, from a date argument (NULL stays NULL).
 std::optional<std::string> DayOf(const std::optional<std::string>& date) {
-  if (!date) return std::nullopt;
-  const auto day = sql::DayNumber(*date);
-  if (!day) throw ErpError("Data inválida: \"" + *date + "\"");
-  return sql::IsoDate(*day);
+  if (!sql::ValidDate(date)) return std::nullopt;
+  return sql::IsoDate(*sql::DayNumber(*date));
 }
 
 // The rate of an index on a day: the national currency is worth 1; any other

@@ -214,6 +214,11 @@ std::string DayMonthYear(std::string_view iso) {
          std::string(iso.substr(0, 4));
 }
 
+std::optional<std::string> ValidDate(const std::optional<std::string>& text) {
+  if (text && !DayNumber(*text)) throw ErpError("Data inválida: \"" + *text + "\"");
+  return text;
+}
+
 double RoundCents(double value) {
   // nearbyint rounds half to even in the default rounding mode; the small
   // nudge keeps binary noise (2.675 stored as 2.67499…) on the side it was typed.

@@ -70,6 +70,9 @@ void ResultText(sqlite3_context* context, const std::optional<std::string>& valu
 std::optional<std::int64_t> DayNumber(std::string_view iso);
 std::string IsoDate(std::int64_t day_number);    // "YYYY-MM-DD 00:00:00"
 std::string DayMonthYear(std::string_view iso);  // "dd/mm/yyyy", empty when not a date
+// A date argument as given (NULL stays NULL); throws ErpError "Data inválida"
+// when the text is not a date, so that no routine compares or stores it.
+std::optional<std::string> ValidDate(const std::optional<std::string>& text);
 
 // Half to even to cents, the rounding of the system's money.
 double RoundCents(double value);
