@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "erp/ErpError.h"
@@ -331,8 +332,18 @@ const Refusal kRefusals[] = {
     // A date parameter on the server is a timestamp: the server reads the text
     // with its own date input before the routine runs, so only the embedded
     // routine sees the text and refuses it.
-    {"a text that is not a date", "ZUMAR_FIN.VALOR_INDICE(2, '03/10/2026')",
+    {"a rate on a text that is not a date", "ZUMAR_FIN.VALOR_INDICE(2, '03/10/2026')",
      "Data inválida: \"03/10/2026\"", false},
+    {"a receivable open on a text that is not a date",
+     "ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(901, '30/11/2026')",
+     "Data inválida: \"30/11/2026\"", false},
+    {"an invoice balance on a text that is not a date",
+     "ZUMAR_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO.RETORNA_SALDO_INVOICE_FINANC(NULL, 802, '28/11')",
+     "Data inválida: \"28/11\"", false},
+    {"a settlement on a text that is not a date",
+     "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(7, 3, 404, 804, 1, '17/12/2026', "
+     "90)",
+     "Data inválida: \"17/12/2026\"", false},
 };
 
 // Calls as the screens make them, with bound values: a date bound as text,
@@ -474,6 +485,37 @@ TEST_P(PayableExchangeRoutines, RefusalsCarryTheRoutinesMessage) {
     }
     erp->Database().Engine().RollbackTo("caso");
   }
+}
+
+// Two workstations settle invoice 804's receivables by two items at once: the
+// second waits for the first and settles only what the first left open. The
+// embedded engine has one writer at a time and no second session to race.
+TEST(PaymentOrderSettlementOnTheServer, TwoItemsAtOnceNeverSettleBeyondTheValue) {
+  std::string reason;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+  ErpDb first(EngineKind::PostgreSQL);
+  for (const char* row : kRows) first.Exec(row);
+  first.Database().Engine().ExecDirect("BEGIN");
+  first.Rows(std::string("SELECT ") + GERA("804", "90") + " FROM DUAL");
+  std::string failure;
+  std::thread second([&first, &failure] {
+    try {
+      ErpDatabase other = ErpDatabase::OpenOnServer(first.ConnectionString());
+      other.Rows(
+          "SELECT ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(8, 3, 404, 804, 1, "
+          "TO_DATE('17/12/2026', 'DD/MM/YYYY'), 200) FROM DUAL");
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  });
+  // Time for the second item to reach the receivables the first one holds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  first.Database().Engine().ExecDirect("COMMIT");
+  second.join();
+  EXPECT_EQ(failure, "");
+  ExpectRows({"7|61|60", "7|62|30", "8|62|70"},
+             first.Rows("SELECT ID_ORDEM_PAGAMENTO_ITEM, SEQUENCIAL_TITULO_RECEBER, VALOR "
+                        "FROM ZUMAR_FIN.LIQUIDACAO_TITULO_RECEBER ORDER BY 1, 2"));
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ END $$;
 -- value; a receivable settled in full gets the day as its settlement date.
 -- Running it again for the same item replaces the item's previous
 -- settlement. A value larger than the open receivables leaves the rest
--- unsettled.
+-- unsettled. Each receivable is locked before its open value is read, so two
+-- items settling the same receivables at once settle them one after the
+-- other and never beyond their value.
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_ORDEM_PAGAMENTO_ITEM__GERA_LIQUIDACAO_TITULOS"(
   p_item numeric, p_ordem numeric, p_ordem_venda numeric, p_invoice numeric, p_empresa numeric,
   p_data timestamp, p_valor numeric)
@@ -41,6 +43,7 @@ BEGIN
      WHERE "CODIGO_EMPRESA" = p_empresa
        AND CASE WHEN por_invoice THEN "ID_INVOICE" = p_invoice ELSE "ID_ORDEM_VENDA" = p_ordem_venda END
      ORDER BY "DATA_VENCIMENTO" NULLS FIRST, "SEQUENCIAL_TITULO_RECEBER"
+       FOR UPDATE
   LOOP
     EXIT WHEN resto <= 0;
     aberto := COALESCE("ZUMAR_FIN"."PKG_TITULO_RECEBER__VALOR_ABERTO"(titulo, p_data), 0);
