@@ -149,6 +149,18 @@ TEST(ServerDatabase, OpenRefusesADatabaseWithoutTheErp) {
   }
 }
 
+TEST(ServerDatabase, DemoRowsAreDatedAsOfTheServersToday) {
+  std::string reason;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+  ErpDatabase server =
+      ErpDatabase::CreateOnServer(zumar::testing::PgCluster::Get()->NewDatabase(), true);
+  ErpDatabase sqlite = ErpDatabase::InMemory(true);
+  const std::string dates =
+      "SELECT MIN(DATA_EMISSAO), MAX(DATA_VENCIMENTO), MAX(DATA_CRIACAO) "
+      "FROM ZUMAR_FIN.TITULO_PAGAR";
+  EXPECT_EQ(CanonicalRows(server, dates), CanonicalRows(sqlite, dates));
+}
+
 TEST(ServerDatabase, AFailedConnectionDoesNotShowItsConnectionString) {
   try {
     ErpDatabase::OpenOnServer("host=/nonexistent-zumar dbname=segredo password=senha-secreta");
