@@ -319,7 +319,7 @@ bool ServerHoldsErp(db::Engine& server) {
 bool InstallServerRoutines(db::Engine& server) {
   const auto current = [&server] {
     const auto stored =
-        ServerRows(server, "SELECT obj_description(to_regnamespace('ZUMAR'), 'pg_namespace')");
+        ServerRows(server, "SELECT obj_description(to_regnamespace('\"ZUMAR\"'), 'pg_namespace')");
     return !stored.empty() && stored[0][0] == db::SqlValue(RoutinesFingerprint());
   };
   if (current()) return false;

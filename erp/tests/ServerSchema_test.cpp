@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "erp/ServerRows.h"
+#include "erp/ServerSchema.h"
 #include "erp/Views.h"
 #include "erp/testing/ErpDb.h"
 #include "platform/db/Engine.h"
@@ -191,6 +192,13 @@ TEST(ServerDatabase, TheSessionsCompanyIsASettingOfTheSession) {
   }
 }
 
+TEST(ServerDatabase, ACopyOfADatabaseHoldsThisBuildsRoutines) {
+  std::string reason;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+  ErpDb server(EngineKind::PostgreSQL);
+  EXPECT_FALSE(InstallServerRoutines(server.Database().Engine()));
+}
+
 TEST(ServerDatabase, WorkstationsOpeningAnOlderSetAtOnceAllOpen) {
   std::string reason;
   if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
@@ -211,8 +219,9 @@ TEST(ServerDatabase, WorkstationsOpeningAnOlderSetAtOnceAllOpen) {
   EXPECT_EQ(failures, std::vector<std::string>(4));
   const auto stored =
       ServerRows(server.Database().Engine(),
-                 "SELECT obj_description(to_regnamespace('ZUMAR'), 'pg_namespace')");
+                 "SELECT obj_description(to_regnamespace('\"ZUMAR\"'), 'pg_namespace')");
   EXPECT_NE(zumar::testing::ValueText(stored.at(0).at(0)), "rotinas antigas");
+  EXPECT_FALSE(InstallServerRoutines(server.Database().Engine()));
 }
 
 class BothEngines : public ::testing::TestWithParam<EngineKind> {
