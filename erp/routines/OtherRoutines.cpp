@@ -56,7 +56,8 @@ void ZeraInconsistencia(Call& call) {
 
 // The ledger account of a commitment: the company's commitment account for
 // that cost object (or for any cost object), else the company's account whose
-// CONTA is the commitment code (a unified chart), also through its head company.
+// CONTA is the commitment code (a unified chart), also through its head company;
+// of two such accounts the one with the lower code, so every engine answers alike.
 void ProcuraContaEmpenho(Call& call) {
   auto account = sql::QueryReal(call.db(),
                                 "SELECT CODIGO_CONTA_CONTABIL FROM ZUMAR_GER__EMPENHO_CONTA "
@@ -71,7 +72,7 @@ void ProcuraContaEmpenho(Call& call) {
         "SELECT C.CODIGO_CONTA_CONTABIL FROM ZUMAR_FIS__CONTA_CONTABIL C "
         "WHERE C.CONTA = CAST(?1 AS TEXT) AND (C.CODIGO_EMPRESA = ?2 OR C.CODIGO_EMPRESA IN "
         "(SELECT CODIGO_EMPRESA FROM ZUMAR_FIS__FILIAL WHERE CODIGO_EMPRESA_FILIAL = ?2)) "
-        "ORDER BY C.CODIGO_EMPRESA <> ?2 LIMIT 1",
+        "ORDER BY C.CODIGO_EMPRESA <> ?2, C.CODIGO_CONTA_CONTABIL LIMIT 1",
         {call.Value(0), call.Value(1)});
   }
   call.Return(account);
@@ -165,10 +166,13 @@ void GeraCustoTituloPagar(Call& call) {
   call.ReturnNull();
 }
 
+// The purchase orders an entry note delivered, joined by ", "; an order
+// without a number has nothing to show and is left out.
 void ConcatenaOrdemCompra(Call& call) {
   sql::Statement q(call.db(),
                    "SELECT NUMERO_ORDEM_COMPRA FROM ZUMAR_MAT__ORDEM_COMPRA_ENTREGUE "
-                   "WHERE SEQUENCIAL_NOTA_ENTRADA = ? ORDER BY NUMERO_ORDEM_COMPRA");
+                   "WHERE SEQUENCIAL_NOTA_ENTRADA = ? AND NUMERO_ORDEM_COMPRA <> '' "
+                   "ORDER BY NUMERO_ORDEM_COMPRA");
   q.Bind(1, call.Value(0));
   std::string text;
   while (q.Step()) {

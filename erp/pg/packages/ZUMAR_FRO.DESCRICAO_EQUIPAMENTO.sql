@@ -1,0 +1,8 @@
+-- ZUMAR_FRO.DESCRICAO_EQUIPAMENTO(equipamento): the equipment's description;
+-- NULL for an unknown one.
+
+CREATE OR REPLACE FUNCTION "ZUMAR_FRO"."DESCRICAO_EQUIPAMENTO"(p_equipamento numeric)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT "DESCRICAO" FROM "ZUMAR_FRO"."EQUIPAMENTO" WHERE "CODIGO_EQUIPAMENTO" = p_equipamento);
+END $$;

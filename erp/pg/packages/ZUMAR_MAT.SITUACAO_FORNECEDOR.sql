@@ -1,0 +1,8 @@
+-- ZUMAR_MAT.SITUACAO_FORNECEDOR(fornecedor): the supplier's state; NULL for
+-- an unknown supplier.
+
+CREATE OR REPLACE FUNCTION "ZUMAR_MAT"."SITUACAO_FORNECEDOR"(p_fornecedor numeric)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT "SITUACAO" FROM "ZUMAR_MAT"."FORNECEDOR" WHERE "CODIGO_FORNECEDOR" = p_fornecedor);
+END $$;
