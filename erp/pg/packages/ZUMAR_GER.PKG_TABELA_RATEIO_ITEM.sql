@@ -3,7 +3,7 @@
 -- GRAVA_LINHAS_CUSTO(title, commitments, cost objects, weights, origin), this
 -- package's own and also used by ZUMAR_MAT.PKG_NOTA_ENTRADA_CUSTO: replaces the
 -- cost lines of a title by its value split in proportion to the weights; each
--- line is rounded to cents (half to even) and the last one takes the
+-- line is rounded to cents (ZUMAR_FIN.ARREDONDA_CENTAVOS) and the last one takes the
 -- remainder, so the lines add up to the title's value.
 CREATE OR REPLACE FUNCTION "ZUMAR_GER"."PKG_TABELA_RATEIO_ITEM__GRAVA_LINHAS_CUSTO"(
   p_titulo numeric, p_empenhos numeric[], p_objetos numeric[], p_pesos numeric[], p_origem text)
@@ -12,7 +12,6 @@ DECLARE
   v_valor numeric;
   v_total numeric := 0;
   v_resto numeric;
-  v_centavos numeric;
   v_linha numeric;
   v_linhas integer := COALESCE(array_length(p_pesos, 1), 0);
 BEGIN
@@ -30,13 +29,8 @@ BEGIN
   END IF;
   v_resto := v_valor;
   FOR i IN 1 .. v_linhas LOOP
-    v_centavos := round(CASE WHEN i = v_linhas THEN v_resto
-                             ELSE v_valor * p_pesos[i] / v_total END * 100, 6);
-    IF v_centavos - floor(v_centavos) = 0.5 THEN
-      v_linha := (floor(v_centavos) + abs(mod(floor(v_centavos), 2))) / 100;
-    ELSE
-      v_linha := round(v_centavos) / 100;
-    END IF;
+    v_linha := "ZUMAR_FIN"."ARREDONDA_CENTAVOS"(
+      CASE WHEN i = v_linhas THEN v_resto ELSE v_valor * p_pesos[i] / v_total END);
     v_resto := v_resto - v_linha;
     INSERT INTO "ZUMAR_FIN"."CUSTO_TITULO_PAGAR" ("ID_CUSTO_TITULO_PAGAR",
       "SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO", "VALOR", "ORIGEM")
