@@ -311,6 +311,53 @@ const Refusal kRefusals[] = {
      "Título a pagar não encontrado."},
 };
 
+// Calls as the screens make them, with bound values (keys as integers or as
+// real numbers, texts, a date as text): a query answers itself; a procedure's
+// block is followed by the query that shows what it did.
+struct BoundCall {
+  const char* name;
+  const char* statement;
+  std::vector<db::SqlValue> values;
+  const char* expected;
+  const char* check = nullptr;
+};
+
+const BoundCall kBoundCalls[] = {
+    {"company bound as an integer",
+     "BEGIN ZUMAR.PKG_ZUMAR.SET_EMPRESA(:EMPRESA); END;",
+     {std::int64_t{2}},
+     "2",
+     "SELECT ZUMAR.PKG_ZUMAR.GET_EMPRESA() FROM DUAL"},
+    {"company bound as a real number",
+     "SELECT ZUMAR.PERMISSAO_EMPRESA(:EMPRESA) FROM DUAL",
+     {2.0},
+     "1"},
+    {"company bound as null", "SELECT ZUMAR.PERMISSAO_EMPRESA(:EMPRESA) FROM DUAL", {{}}, "0"},
+    {"document bound as text",
+     "SELECT ZUMAR.FORMATA_CPF(:DOCUMENTO) FROM DUAL",
+     {std::string("12345678909")},
+     "123.456.789-09"},
+    {"message bound as text",
+     "SELECT ZUMAR.PKG_ERRO.MENSAGEM_ERRO(:MENSAGEM) FROM DUAL",
+     {std::string("ORA-20002: Conta bloqueada")},
+     "Conta bloqueada"},
+    {"commitment, company and cost object bound as real numbers",
+     "SELECT ZUMAR_FIN.PROCURA_CONTA_EMPENHO(:EMPENHO, :EMPRESA, :OBJETO) FROM DUAL",
+     {3103.0, 1.0, 20.0},
+     "5"},
+    {"entry note, title and due date bound",
+     "BEGIN ZUMAR_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, "
+     ":SEQUENCIAL_TITULO_PAGAR, :DATA_VENCIMENTO); END;",
+     {std::int64_t{501}, 3.0, std::string("2026-12-20 00:00:00")},
+     "1",
+     "SELECT COUNT(*) FROM ZUMAR_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3 "
+     "AND VALOR = 18000 AND ORIGEM = 'A'"},
+    {"occurrence type bound as a real number",
+     "SELECT ZUMAR_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(:OCORRENCIA) FROM DUAL",
+     {10.0},
+     "0"},
+};
+
 class RoutineCases : public ::testing::TestWithParam<EngineKind> {
  protected:
   void SetUp() override {
@@ -342,6 +389,19 @@ TEST_P(RoutineCases, AnswerAsTheErpExpects) {
     ConnectAs(db, *c.user ? c.user : "ZUMAR");
     for (const char* statement : c.before) db.Exec(statement);
     EXPECT_EQ(db.Value(c.query), c.expected);
+  }
+}
+
+TEST_P(RoutineCases, BoundArgumentsAnswerAsLiterals) {
+  for (const auto& c : kBoundCalls) {
+    SCOPED_TRACE(c.name);
+    ErpDb db(GetParam());
+    if (c.check == nullptr) {
+      EXPECT_EQ(db.Value(c.statement, c.values), c.expected);
+      continue;
+    }
+    db.Exec(c.statement, c.values);
+    EXPECT_EQ(db.Value(c.check), c.expected);
   }
 }
 
