@@ -375,8 +375,12 @@ class PostgresEngine final : public Engine {
              "to_regproc('public.ora_dialect_version') AND btrim(prosrc) = 'SELECT " +
                  std::to_string(kPostgresFunctionsVersion) + "'");
     // One text, so one transaction: a set is installed whole or not at all.
-    if (PQntuples(installed.get()) == 0)
-      Exec(connection_, std::string(kPostgresFunctions) + kPostgresConversions);
+    // Sessions starting at once take turns (the lock lasts the transaction):
+    // replacing a function another session is replacing would fail.
+    if (PQntuples(installed.get()) == 0) {
+      Exec(connection_, std::string("SELECT pg_advisory_xact_lock(hashtext('zumar: dialect'));") +
+                            kPostgresFunctions + kPostgresConversions);
+    }
     columns_ = [this](const std::string& table) { return Columns(table); };
   }
   ~PostgresEngine() override {

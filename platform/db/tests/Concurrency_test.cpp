@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/db/EDatabaseError.h"
+#include "platform/db/Postgres.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
@@ -81,7 +84,7 @@ class Workstations : public ::testing::Test {
   void SetUp() override {
     PgCluster* cluster = PgCluster::Get();
     if (cluster == nullptr) GTEST_SKIP() << PgCluster::Reason();
-    const std::string database = cluster->NewDatabase();
+    database = cluster->NewDatabase();
     a = std::make_unique<Workstation>("Estacao_A", database);
     b = std::make_unique<Workstation>("Estacao_B", database);
     a->Raw(
@@ -124,6 +127,7 @@ class Workstations : public ::testing::Test {
     q.Post();
   }
 
+  std::string database;  // the connection string
   std::unique_ptr<Workstation> a, b;
 };
 
@@ -152,6 +156,31 @@ TEST_F(Workstations, ARowLockedForUpdateIsRefusedAtOnceToNowait) {
   }
   EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 2 FOR UPDATE NOWAIT"), "Banco");
   a->Database().Rollback();
+}
+
+// Workstations starting at once on a database holding an older set of the
+// dialect's functions all connect: one installs the new set, the others wait
+// for it instead of failing on the functions it is replacing.
+TEST_F(Workstations, SessionsStartingAtOnceOverAnOlderSetAllConnect) {
+  a->Raw(
+      "CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS "
+      "$$ SELECT 1 $$");
+  std::atomic<bool> go{false};
+  std::atomic<int> failed{0};
+  std::vector<std::thread> sessions;
+  for (int i = 0; i < 6; ++i) {
+    sessions.emplace_back([&] {
+      while (!go) std::this_thread::yield();
+      try {
+        db::OpenPostgres(database);
+      } catch (const std::exception&) {
+        ++failed;
+      }
+    });
+  }
+  go = true;
+  for (auto& session : sessions) session.join();
+  EXPECT_EQ(failed, 0);
 }
 
 TEST_F(Workstations, SequencesNeverHandOutANumberTwice) {
