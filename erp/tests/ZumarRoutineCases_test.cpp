@@ -272,9 +272,13 @@ const Case kCases[] = {
     {"unknown supplier", {}, "SELECT ZUMAR_MAT.SITUACAO_FORNECEDOR(9) FROM DUAL", "<NULL>"},
     {"billing date: day of the last issued note",
      {},
-     "SELECT COUNT(*) FROM DUAL "
-     "WHERE ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(1) = TRUNC(SYSDATE) - 20",
-     "1"},
+     "SELECT TO_CHAR(ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(1), 'DD/MM/YYYY HH24:MI') FROM DUAL",
+     "27/11/2026 00:00"},
+    {"billing date is a date",
+     {},
+     "SELECT ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(2) + 1 - "
+     "ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(1) FROM DUAL",
+     "8.0"},
     {"billing date of a company without notes: today",
      {},
      "SELECT COUNT(*) FROM DUAL WHERE ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(3) = "
@@ -366,13 +370,6 @@ class RoutineCases : public ::testing::TestWithParam<EngineKind> {
   }
 };
 
-// The connected user, which USER answers on either engine.
-void ConnectAs(ErpDb& db, const std::string& user) {
-  oracle::SessionSettings session;
-  session.user = user;
-  db.Database().Engine().SetSession(session);
-}
-
 INSTANTIATE_TEST_SUITE_P(Both, RoutineCases,
                          ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
                          testing::EngineNamer());
@@ -386,7 +383,7 @@ TEST_P(RoutineCases, AnswerAsTheErpExpects) {
     std::optional<ErpDb> own;
     if (!c.before.empty()) own.emplace(GetParam());
     ErpDb& db = own ? *own : shared;
-    ConnectAs(db, *c.user ? c.user : "ZUMAR");
+    db.User(*c.user ? c.user : "ZUMAR");
     for (const char* statement : c.before) db.Exec(statement);
     EXPECT_EQ(db.Value(c.query), c.expected);
   }
