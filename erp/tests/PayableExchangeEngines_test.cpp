@@ -71,6 +71,8 @@ const Answer kAnswers[] = {
     {"time of day ignored",
      "ZUMAR_FIN.VALOR_INDICE(2, TO_DATE('01/12/2026 17:45', 'DD/MM/YYYY HH24:MI'))", "5.3625"},
     {"euro rate", "ZUMAR_FIN.VALOR_INDICE(3, " DIA("01/12/2026") ")", "5.765"},
+    {"index code kept as text",
+     "ZUMAR_FIN.VALOR_INDICE(CAST('2' AS VARCHAR2(10)), " DIA("01/12/2026") ")", "5.3625"},
     {"after the last rate takes the last one", "ZUMAR_FIN.VALOR_INDICE(2, " DIA("15/01/2027") ")",
      "5.3"},
     {"before the first rate", "ZUMAR_FIN.VALOR_INDICE(2, " DIA("30/09/2026") ")", "<NULL>"},

@@ -19,3 +19,9 @@ BEGIN
    ORDER BY "DATA" DESC LIMIT 1;
   RETURN trim_scale(taxa);
 END $$;
+
+-- An index code kept in a text column (the financial product's index in
+-- ZUMAR_FIN.PARAMETROS), which Oracle converts to the number.
+CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."VALOR_INDICE"(p_indice text, p_data timestamp)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT "ZUMAR_FIN"."VALOR_INDICE"(ora_to_number(p_indice), p_data) $$;
