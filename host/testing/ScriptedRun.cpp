@@ -1,5 +1,6 @@
 #include "host/testing/ScriptedRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -35,6 +36,16 @@ ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& scr
   run.out = ReadAll(out.get());
   run.err = ReadAll(err.get());
   return run;
+}
+
+ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& script,
+                      const std::string& server) {
+  if (!server.empty()) {
+    arguments.insert(arguments.end(), {"--pg", server});
+    if (std::find(arguments.begin(), arguments.end(), "--as-of") == arguments.end())
+      arguments.insert(arguments.end(), {"--as-of", "17/12/2026"});
+  }
+  return RunScript(std::move(arguments), script);
 }
 
 }  // namespace zumar::host

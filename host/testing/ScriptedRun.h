@@ -23,4 +23,12 @@ struct ScriptedRun {
 // first, then --modeless, --db, --user… as needed).
 ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& script);
 
+// The same run on a PostgreSQL server when `server` is a connection string
+// (erp/testing/ErpDb.h's copy of the demo database, dated for the demo's
+// day): the run opens it with --pg and, unless the arguments name another
+// day, the server's clock runs on the demo's day, as on a fresh SQLite demo
+// made that day. An empty `server` runs on SQLite as above.
+ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& script,
+                      const std::string& server);
+
 }  // namespace zumar::host

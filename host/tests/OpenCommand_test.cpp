@@ -1,5 +1,6 @@
 // `zumar-host open --script`: scripts played on the built libraries, loaded
-// with dlopen from beside the test, on a fresh in-memory demo database.
+// with dlopen from beside the test, on a fresh demo database of either engine
+// (the host's own refusals on a fresh in-memory one).
 
 #include "host/OpenCommand.h"
 
@@ -11,11 +12,13 @@
 #include <cstdlib>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "erp/ErpDatabase.h"
+#include "erp/testing/ErpDb.h"
 #include "host/testing/ScriptedRun.h"
 
 namespace zumar::host {
@@ -43,11 +46,39 @@ Resultado Abre(std::vector<std::string> argumentos, const std::string& roteiro) 
   return {r.code, r.out, r.err};
 }
 
+// Every screen's script runs on both engines with the same expected output:
+// on SQLite on a fresh in-memory demo database, on PostgreSQL on a copy of
+// the demo database made once on the private cluster, dated for the demo's
+// day with the server's clock on it.
+class ScriptedOpen : public ::testing::TestWithParam<erp::testing::EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string motivo;
+    if (!erp::testing::ErpDb::Available(GetParam(), motivo)) GTEST_SKIP() << motivo;
+    if (GetParam() == erp::testing::EngineKind::PostgreSQL)
+      demo_ = std::make_unique<erp::testing::ErpDb>(GetParam());
+  }
+
+  Resultado Abre(std::vector<std::string> argumentos, const std::string& roteiro) const {
+    const auto r =
+        RunScript(std::move(argumentos), roteiro, demo_ ? demo_->ConnectionString() : "");
+    return {r.code, r.out, r.err};
+  }
+
+ private:
+  std::unique_ptr<erp::testing::ErpDb> demo_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, ScriptedOpen,
+                         ::testing::Values(erp::testing::EngineKind::SQLite,
+                                           erp::testing::EngineKind::PostgreSQL),
+                         erp::testing::EngineNamer());
+
 bool Contem(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;
 }
 
-TEST(ScriptedOpen, TheEntryPointsWindowShowsAndItsExitButtonClosesIt) {
+TEST_P(ScriptedOpen, TheEntryPointsWindowShowsAndItsExitButtonClosesIt) {
   struct Caso {
     const char* biblioteca;
     const char* modo;
@@ -69,7 +100,7 @@ TEST(ScriptedOpen, TheEntryPointsWindowShowsAndItsExitButtonClosesIt) {
   }
 }
 
-TEST(ScriptedOpen, AQueuedAnswerConfirmsWhatSqlThenShowsWritten) {
+TEST_P(ScriptedOpen, AQueuedAnswerConfirmsWhatSqlThenShowsWritten) {
   const auto r = Abre({"certpatch"},
                       "select cxGridPrincipal 1\n"
                       "answer Yes\n"
@@ -83,7 +114,7 @@ TEST(ScriptedOpen, AQueuedAnswerConfirmsWhatSqlThenShowsWritten) {
   EXPECT_TRUE(Contem(r.saida, "  [Sim] [Não]\n  resposta: Sim\n1001\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, AFailedExpectStopsTheRunWithItsLineAndTheLibraryIsShutDown) {
+TEST_P(ScriptedOpen, AFailedExpectStopsTheRunWithItsLineAndTheLibraryIsShutDown) {
   const auto r = Abre({"finpatch"}, "# the list\n\nexpect Títulos a Pagar\nclick B_Sair\n");
   EXPECT_EQ(r.codigo, 1);
   EXPECT_TRUE(Contem(r.erros, "roteiro, linha 3: esperado \"Títulos a Pagar\", que não apareceu"))
@@ -92,7 +123,7 @@ TEST(ScriptedOpen, AFailedExpectStopsTheRunWithItsLineAndTheLibraryIsShutDown) {
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n"));
 }
 
-TEST(ScriptedOpen, AControlThatCannotBeReachedStopsTheRun) {
+TEST_P(ScriptedOpen, AControlThatCannotBeReachedStopsTheRun) {
   struct Caso {
     const char* nome;
     const char* acao;
@@ -121,13 +152,13 @@ TEST(ScriptedOpen, AControlThatCannotBeReachedStopsTheRun) {
   }
 }
 
-TEST(ScriptedOpen, AnAnswerQueuedForAMessageBoxThatNeverCameFailsTheRun) {
+TEST_P(ScriptedOpen, AnAnswerQueuedForAMessageBoxThatNeverCameFailsTheRun) {
   const auto r = Abre({"finpatch"}, "answer Yes\nclick B_Sair\n");
   EXPECT_EQ(r.codigo, 1);
   EXPECT_EQ(r.erros, "roteiro, linha 1: nenhuma janela pediu o que esta linha responde\n");
 }
 
-TEST(ScriptedOpen, SqlAfterAnActionPrintsItsRowsOnTheHostsConnection) {
+TEST_P(ScriptedOpen, SqlAfterAnActionPrintsItsRowsOnTheHostsConnection) {
   const auto r = Abre({"finpatch"},
                       "click B_Sair\n"
                       "sql SELECT USUARIO, CODIGO_EMPRESA FROM ZUMAR.USUARIO_EMPRESA "
@@ -137,20 +168,20 @@ TEST(ScriptedOpen, SqlAfterAnActionPrintsItsRowsOnTheHostsConnection) {
   EXPECT_TRUE(Contem(r.saida, "ZUMAR\t1\nZUMAR\t2\nfinpatch: LibExit\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, AFailingStatementStopsTheRun) {
+TEST_P(ScriptedOpen, AFailingStatementStopsTheRun) {
   const auto r = Abre({"finpatch"}, "click B_Sair\nsql SELECT FROM\n");
   EXPECT_EQ(r.codigo, 1);
   EXPECT_TRUE(Contem(r.erros, "roteiro, linha 2: ")) << r.erros;
 }
 
-TEST(ScriptedOpen, TheRunIsAsTheUserNamed) {
+TEST_P(ScriptedOpen, TheRunIsAsTheUserNamed) {
   const auto r = Abre({"certpatch", "--user", "consulta"},
                       "sql SELECT USER FROM DUAL\n"
                       "expect CONSULTA\n");
   EXPECT_EQ(r.codigo, 0) << r.erros;
 }
 
-TEST(ScriptedOpen, AScanGoesThroughAReaderNamedInTheWorkstationsSettings) {
+TEST_P(ScriptedOpen, AScanGoesThroughAReaderNamedInTheWorkstationsSettings) {
   const auto r = Abre({"finpatch"},
                       "sql SELECT PORTA_LEITOR FROM ZUMAR_PCP.PARAMETRO_BALANCA "
                       "WHERE ESTACAO = 'ROTEIRO' AND CODIGO_EMPRESA = 2\n"
@@ -162,7 +193,7 @@ TEST(ScriptedOpen, AScanGoesThroughAReaderNamedInTheWorkstationsSettings) {
   EXPECT_EQ(std::getenv("ClientName"), nullptr);
 }
 
-TEST(ScriptedOpen, AnExceptionThatReachesTheHostIsPrintedAndTheLibraryStillShutsDown) {
+TEST(OpenCommand, AnExceptionThatReachesTheHostIsPrintedAndTheLibraryStillShutsDown) {
   // Named per process: test runs of several build folders may run at once.
   const auto arquivo = std::filesystem::temp_directory_path() /
                        ("zumar_open_sem_ordens_" + std::to_string(::getpid()) + ".db");
@@ -179,7 +210,7 @@ TEST(ScriptedOpen, AnExceptionThatReachesTheHostIsPrintedAndTheLibraryStillShuts
   EXPECT_TRUE(Contem(r.saida, "certpatch: LibExit\n"));
 }
 
-TEST(ScriptedOpen, BadInputIsAUsageErrorBeforeTheLibraryRuns) {
+TEST(OpenCommand, BadInputIsAUsageErrorBeforeTheLibraryRuns) {
   struct Caso {
     const char* nome;
     std::vector<std::string> argumentos;
@@ -205,7 +236,7 @@ TEST(ScriptedOpen, BadInputIsAUsageErrorBeforeTheLibraryRuns) {
   }
 }
 
-TEST(ScriptedOpen, AScriptFileThatCannotBeReadIsAUsageError) {
+TEST(OpenCommand, AScriptFileThatCannotBeReadIsAUsageError) {
   std::istringstream entrada;
   std::FILE* saida = std::tmpfile();
   std::FILE* erros = std::tmpfile();
@@ -216,7 +247,7 @@ TEST(ScriptedOpen, AScriptFileThatCannotBeReadIsAUsageError) {
   EXPECT_EQ(Le(saida), "");
 }
 
-TEST(ScriptedOpen, TheContractListSearchesRefusesAnIncompleteSaveAndListsANewContract) {
+TEST_P(ScriptedOpen, TheContractListSearchesRefusesAnIncompleteSaveAndListsANewContract) {
   const auto r = Abre(
       {"finpatch"},
       "# The company-1 contracts issued in the last quarter of 2026.\n"
@@ -274,7 +305,7 @@ TEST(ScriptedOpen, TheContractListSearchesRefusesAnIncompleteSaveAndListsANewCon
   EXPECT_TRUE(Contem(r.saida, "20260010\tP\t5\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, TheDiscountTabOfContract20260002ShowsEachLinksInterest) {
+TEST_P(ScriptedOpen, TheDiscountTabOfContract20260002ShowsEachLinksInterest) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       "retype edtDataInicial 01/10/2026\n"
                       "retype edtDataFinal 31/12/2026\n"
@@ -298,7 +329,7 @@ TEST(ScriptedOpen, TheDiscountTabOfContract20260002ShowsEachLinksInterest) {
       << r.saida;
 }
 
-TEST(ScriptedOpen, TheDiscountPayablesOfContract20260002AreLinkedUnlinkedAndCreated) {
+TEST_P(ScriptedOpen, TheDiscountPayablesOfContract20260002AreLinkedUnlinkedAndCreated) {
   const auto r =
       Abre({"finpatch", "--as-of", "17/12/2026"},
            "retype edtDataInicial 01/10/2026\n"
@@ -345,7 +376,7 @@ TEST(ScriptedOpen, TheDiscountPayablesOfContract20260002AreLinkedUnlinkedAndCrea
 // The contract screens create the payable list to reach the payable detail,
 // but the list itself is never shown: its window does not appear while a
 // payable is created or opened from the contract's tab.
-TEST(ScriptedOpen, TheContractsPayablesTabNeverShowsThePayableList) {
+TEST_P(ScriptedOpen, TheContractsPayablesTabNeverShowsThePayableList) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       "retype edtDataInicial 01/10/2026\n"
                       "retype edtDataFinal 31/12/2026\n"
@@ -373,7 +404,7 @@ TEST(ScriptedOpen, TheContractsPayablesTabNeverShowsThePayableList) {
   EXPECT_FALSE(Contem(r.saida, "janela TF_Titulo_Pagar ")) << r.saida;
 }
 
-TEST(ScriptedOpen, ACostLineOfADiscountPayableIsAddedAndTheRestShown) {
+TEST_P(ScriptedOpen, ACostLineOfADiscountPayableIsAddedAndTheRestShown) {
   const auto r =
       Abre({"finpatch", "--as-of", "17/12/2026"},
            "retype edtDataInicial 01/10/2026\n"
@@ -429,8 +460,8 @@ std::string AbreContrato(int linha) {
          std::to_string(linha) + "\nclick B_Altera\n";
 }
 
-TEST(ScriptedOpen,
-     AnExpenseOfContract20260002OverItsValueIsRefusedAndOneAtItsValueUpdatesTheTotals) {
+TEST_P(ScriptedOpen,
+       AnExpenseOfContract20260002OverItsValueIsRefusedAndOneAtItsValueUpdatesTheTotals) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       AbreContrato(2) +
                           "page PageControl1 TabDespesasFinanceiras\n"
@@ -460,7 +491,7 @@ TEST(ScriptedOpen,
   EXPECT_TRUE(Contem(r.saida, "420\n499580\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, Contract20260001KeepsItsSettledLinkAndLinksInvoiceZU1002AtTheProposedValue) {
+TEST_P(ScriptedOpen, Contract20260001KeepsItsSettledLinkAndLinksInvoiceZU1002AtTheProposedValue) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       AbreContrato(1) +
                           "page PageControl1 TabValoresAplicados\n"
@@ -491,7 +522,7 @@ TEST(ScriptedOpen, Contract20260001KeepsItsSettledLinkAndLinksInvoiceZU1002AtThe
   EXPECT_TRUE(Contem(r.saida, "801\t240000\n802\t10000\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, Contract20260002IsNotOfferedPaymentOrder1001AssignedToItAlready) {
+TEST_P(ScriptedOpen, Contract20260002IsNotOfferedPaymentOrder1001AssignedToItAlready) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       AbreContrato(2) +
                           "page PageControl1 tabOrdensPagamento\n"
@@ -508,7 +539,7 @@ TEST(ScriptedOpen, Contract20260002IsNotOfferedPaymentOrder1001AssignedToItAlrea
   EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
 }
 
-TEST(ScriptedOpen, ALinkedPayableTakesAFinePercentageAndKeepsIt) {
+TEST_P(ScriptedOpen, ALinkedPayableTakesAFinePercentageAndKeepsIt) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       "retype edtDataInicial 01/10/2026\n"
                       "retype edtDataFinal 31/12/2026\n"
@@ -552,7 +583,7 @@ TEST(ScriptedOpen, ALinkedPayableTakesAFinePercentageAndKeepsIt) {
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, ALinkedPayableShowsAndPrintsItsPaymentHistoryAndTakesAnApportionmentTable) {
+TEST_P(ScriptedOpen, ALinkedPayableShowsAndPrintsItsPaymentHistoryAndTakesAnApportionmentTable) {
   const auto r =
       Abre({"finpatch", "--as-of", "17/12/2026"},
            "sql UPDATE ZUMAR.CONFIG_ZUMAR SET PLANO_CONTAS_UNIFICADO = 1\n" + AbreContrato(2) +
@@ -602,7 +633,7 @@ TEST(ScriptedOpen, ALinkedPayableShowsAndPrintsItsPaymentHistoryAndTakesAnApport
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, ALinkedPayableGetsAnOccurrenceOpensItsAttachmentAndTakesANewOne) {
+TEST_P(ScriptedOpen, ALinkedPayableGetsAnOccurrenceOpensItsAttachmentAndTakesANewOne) {
   const std::filesystem::path arquivo =
       std::filesystem::temp_directory_path() / ("recibo_" + std::to_string(::getpid()) + ".txt");
   std::FILE* f = std::fopen(arquivo.c_str(), "w");
@@ -658,7 +689,7 @@ TEST(ScriptedOpen, ALinkedPayableGetsAnOccurrenceOpensItsAttachmentAndTakesANewO
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
+TEST_P(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       AbreContrato(2) +
                           "page PageControl1 TabTitulosPagarDesagio\n"
@@ -700,7 +731,7 @@ TEST(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, ABanrisulPixTransferTakesThePixChamberWhichNoOtherFormMay) {
+TEST_P(ScriptedOpen, ABanrisulPixTransferTakesThePixChamberWhichNoOtherFormMay) {
   const auto r =
       Abre({"finpatch", "--as-of", "17/12/2026"},
            AbreContrato(2) +
@@ -737,7 +768,7 @@ TEST(ScriptedOpen, ABanrisulPixTransferTakesThePixChamberWhichNoOtherFormMay) {
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
-TEST(ScriptedOpen, ABradescoBarCodeIsCheckedOnLeavingAndDecodedOnEnterIntoTheFieldGrid) {
+TEST_P(ScriptedOpen, ABradescoBarCodeIsCheckedOnLeavingAndDecodedOnEnterIntoTheFieldGrid) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       AbreContrato(2) +
                           "page PageControl1 TabTitulosPagarDesagio\n"

@@ -1,20 +1,44 @@
 // The payment orders as a person meets them in the reference host: certpatch
-// loaded as the host loads it, on a fresh in-memory demo database, driven by
-// a script.
+// loaded as the host loads it, on a fresh demo database of either engine,
+// driven by a script.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "erp/testing/ErpDb.h"
 #include "host/testing/ScriptedRun.h"
 
 namespace zumar {
 namespace {
 
+using erp::testing::EngineKind;
+
+class RoteiroOrdemPagamento : public ::testing::TestWithParam<EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string motivo;
+    if (!erp::testing::ErpDb::Available(GetParam(), motivo)) GTEST_SKIP() << motivo;
+    if (GetParam() == EngineKind::PostgreSQL)
+      demo_ = std::make_unique<erp::testing::ErpDb>(GetParam());
+  }
+  host::ScriptedRun Roda(const std::string& roteiro) const {
+    return host::RunScript({"certpatch"}, roteiro, demo_ ? demo_->ConnectionString() : "");
+  }
+
+ private:
+  std::unique_ptr<erp::testing::ErpDb> demo_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, RoteiroOrdemPagamento,
+                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
+                         erp::testing::EngineNamer());
+
 // The fully linked order in the list, its header read-only because it has
 // items, and a new order typed, saved and listed.
-TEST(RoteiroOrdemPagamento, AnOrderIsSeenOpenedAndANewOneCreatedOnTheDemo) {
+TEST_P(RoteiroOrdemPagamento, AnOrderIsSeenOpenedAndANewOneCreatedOnTheDemo) {
   const std::string banco =
       " | 41 | BANCO DO ESTADO DO RIO GRANDE DO SUL S.A. | US$ - DÓLAR AMERICANO | ";
   const std::vector<std::string> linhas = {
@@ -43,7 +67,7 @@ TEST(RoteiroOrdemPagamento, AnOrderIsSeenOpenedAndANewOneCreatedOnTheDemo) {
   };
   std::string roteiro;
   for (const auto& linha : linhas) roteiro += linha + "\n";
-  const auto r = host::RunScript({"certpatch"}, roteiro);
+  const auto r = Roda(roteiro);
   EXPECT_EQ(r.code, 0) << r.err << r.out;
   EXPECT_EQ(r.err, "");
 }
@@ -51,7 +75,7 @@ TEST(RoteiroOrdemPagamento, AnOrderIsSeenOpenedAndANewOneCreatedOnTheDemo) {
 // Order 1003 gets an item on the new dollar sales order after the refusals of
 // a euro sales order and of more than the order's value, then a movement
 // whose credit shows in the totals.
-TEST(RoteiroOrdemPagamento, AnItemIsLinkedAndAMovementAddedOnTheDemo) {
+TEST_P(RoteiroOrdemPagamento, AnItemIsLinkedAndAMovementAddedOnTheDemo) {
   const std::vector<std::string> linhas = {
       "select cxGridPrincipal 1",
       "click B_Altera",
@@ -92,7 +116,7 @@ TEST(RoteiroOrdemPagamento, AnItemIsLinkedAndAMovementAddedOnTheDemo) {
   };
   std::string roteiro;
   for (const auto& linha : linhas) roteiro += linha + "\n";
-  const auto r = host::RunScript({"certpatch"}, roteiro);
+  const auto r = Roda(roteiro);
   EXPECT_EQ(r.code, 0) << r.err << r.out;
   EXPECT_EQ(r.err, "");
 }
