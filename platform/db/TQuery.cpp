@@ -168,6 +168,23 @@ std::vector<db::SqlValue> TQuery::BindRecord(const std::vector<std::string>& nam
   return values;
 }
 
+namespace {
+
+// The same stored value: a number read back whole is an integer, one typed in
+// a real.
+bool SameValue(const db::SqlValue& a, const db::SqlValue& b) {
+  const auto number = [](const db::SqlValue& v) -> std::optional<double> {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    return std::nullopt;
+  };
+  const auto x = number(a), y = number(b);
+  if (x && y) return *x == *y;
+  return a == b;
+}
+
+}  // namespace
+
 // Another session may have written the row since it was read: the row is
 // locked until the transaction ends and the columns this change would
 // overwrite must still hold what was read, or the change is refused.
@@ -200,10 +217,14 @@ void TQuery::CheckUnchanged(const std::string& oracle_sql, const Record& record)
   const std::unique_ptr<db::Cursor> row = engine.Open(*statement, values, text);
   bool same = row->Step();
   const std::vector<db::SqlValue> old_values = OldValues(record);
+  const std::vector<db::SqlValue> new_values = NewValues(record);
   for (std::size_t i = 0; same && i < columns.size(); ++i) {
     db::SqlValue stored;
     row->Read(static_cast<int>(i), stored);
-    same = stored == old_values[static_cast<size_t>(fields[i])];
+    // A column that already holds what this change writes loses nothing.
+    const auto field = static_cast<size_t>(fields[i]);
+    same =
+        stored == old_values[field] || (record.status == usModified && stored == new_values[field]);
   }
   if (!same)
     throw EDatabaseError(

@@ -18,9 +18,10 @@
 // Several workstations: where the engine tells which table column a result
 // column reads (the server), a change or delete of a row as fetched first
 // locks the row (its statement's own WHERE) and reads again the columns it
-// would write; when another session changed or deleted them since, the apply
-// is refused ("… (SQLSTATE 40001)") instead of overwriting that work. A row
-// this query already sent once is not checked again until it is read anew.
+// would write; when another session changed or deleted them since (to other
+// values than this change writes), the apply is refused ("… (SQLSTATE
+// 40001)") instead of overwriting that work. A row this query already sent
+// once is not checked again until it is read anew.
 //
 // Ownership: the query owns its parameters, fields and rows, and the
 // statement while it runs (finalised on every path); it points at its

@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         Conflict{"DeletedThenRenamedHere", "DELETE FROM T.CONTA WHERE ID = 1", false, true},
         Conflict{"RenamedThenDeletedHere", "UPDATE T.CONTA SET NOME = 'Outro' WHERE ID = 1", true,
                  true},
+        Conflict{"RenamedToWhatThisSaveWrites",
+                 "UPDATE T.CONTA SET NOME = 'Caixa novo' WHERE ID = 1", false, false},
         Conflict{"ColumnTheSaveDoesNotWrite", "UPDATE T.CONTA SET SALDO = 99 WHERE ID = 1", false,
                  false},
         Conflict{"OtherRow", "UPDATE T.CONTA SET NOME = 'Outro' WHERE ID = 3", false, false}),
