@@ -20,6 +20,7 @@
 #include "erp/ErpDatabase.h"
 #include "erp/testing/ErpDb.h"
 #include "host/testing/ScriptedRun.h"
+#include "platform/db/tests/PgCluster.h"
 
 namespace zumar::host {
 namespace {
@@ -245,6 +246,22 @@ TEST(OpenCommand, AScriptFileThatCannotBeReadIsAUsageError) {
   EXPECT_EQ(codigo, 2);
   EXPECT_EQ(Le(erros), "zumar-host: não foi possível ler o roteiro /nonexistent/roteiro.txt\n");
   EXPECT_EQ(Le(saida), "");
+}
+
+// The host's own refusal of a server database.
+class OpenCommandOnTheServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (testing::PgCluster::Get() == nullptr) GTEST_SKIP() << testing::PgCluster::Reason();
+  }
+};
+
+TEST_F(OpenCommandOnTheServer, ADatabaseWithoutTheErpIsRefusedBeforeTheLibraryRuns) {
+  const std::string vazio = testing::PgCluster::Get()->NewDatabase();
+  const auto r = RunScript({"finpatch", "--pg", vazio}, "click B_Sair\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "zumar-host: O banco de dados do servidor não é um banco de dados do ERP.\n");
+  EXPECT_FALSE(Contem(r.out, "DBSync"));
 }
 
 TEST_P(ScriptedOpen, TheContractListSearchesRefusesAnIncompleteSaveAndListsANewContract) {
