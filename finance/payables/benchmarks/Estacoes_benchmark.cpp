@@ -1,0 +1,150 @@
+// Several workstations on one server: 1, 2, 4 and 8 clients, each a thread
+// with a connection of its own, each opening a payable through the payable
+// list's query and saving a change to it as the detail saves it (one
+// transaction). Reports the operations per second of every client count and
+// their ratio to one client's; each client changes a title of its own, so
+// the ratio measures the server and the layers, not waits on one row.
+// The server is the tests' private cluster with the ERP demo.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "erp/ErpDatabase.h"
+#include "finance/payables/Colunas.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "framework/U_ZUMAR.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/TField.h"
+#include "platform/db/TQuery.h"
+#include "platform/db/TUpdateSQL.h"
+#include "platform/db/tests/PgCluster.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+using namespace zumar;
+
+constexpr int kRodadas = 4;  // list-and-save rounds of each client per iteration
+
+// The demo on the server, and the list's query as the list sends it for one title.
+struct Demo {
+  std::string conexao;
+  std::string sql;
+  TParams parametros;
+  std::vector<double> titulos;  // one per client
+};
+
+const Demo* Servidor() {
+  static std::unique_ptr<Demo> demo = []() -> std::unique_ptr<Demo> {
+    testing::PgCluster* cluster = testing::PgCluster::Get();
+    if (cluster == nullptr) return nullptr;
+    auto feito = std::make_unique<Demo>();
+    feito->conexao = cluster->NewDatabase();
+    erp::ErpDatabase erp = erp::ErpDatabase::CreateOnServer(feito->conexao, true, erp::kDemoDay);
+    const ZumarConnection descritor = erp.Descriptor();
+    TDatabase database(kDataBase);
+    database.SetConnection(&descritor);
+    TF_Titulo_Pagar* lista = Create<TF_Titulo_Pagar>(&Application());
+    TQuery& q = *lista->Q_TituloPagar;
+    for (double chave : {0.0, 1.0}) {
+      q.Close();
+      q.ParamByName("chave").SetAsFloat(chave);
+      q.ParamByName("empresa").SetAsFloat(0);
+      q.ParamByName("aberto").SetAsString("S");
+      q.ParamByName("liquidado").SetAsString("S");
+      q.ParamByName("vencido").SetAsString("S");
+      q.Open();
+      if (chave != 0) break;
+      for (q.First(); !q.Eof() && feito->titulos.size() < 8; q.Next())
+        feito->titulos.push_back(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    }
+    feito->sql = q.SQL.Text();
+    feito->parametros = q.Params();
+    q.Close();
+    Free(lista);
+    database.SetConnection(nullptr);
+    return feito;
+  }();
+  return demo.get();
+}
+
+// A workstation: its connection, its database and the list's query over its title.
+struct Cliente {
+  Cliente(const Demo& demo, int numero)
+      : erp(erp::ErpDatabase::OpenOnServer(demo.conexao)),
+        descritor(erp.Descriptor()),
+        database("Estacao_" + std::to_string(numero)) {
+    erp.SetEmpresa(1);
+    database.SetConnection(&descritor);
+    titulos::PreencheUpdateSQL(update);
+    q.DatabaseName = database.DatabaseName();
+    q.SQL.SetText(demo.sql);
+    q.Params().AssignValues(demo.parametros);
+    q.ParamByName("chave").SetAsFloat(
+        demo.titulos[static_cast<std::size_t>(numero) % demo.titulos.size()]);
+    q.CachedUpdates = true;
+    q.UpdateObject = &update;
+  }
+  ~Cliente() { database.SetConnection(nullptr); }
+
+  void Rodada(int vez) {
+    q.Close();
+    q.Open();
+    q.Edit();
+    q.FieldByName("OBSERVACAO").SetAsString("RODADA " + std::to_string(vez));
+    q.Post();
+    database.StartTransaction();
+    q.ApplyUpdates();
+    database.Commit();
+    q.CommitUpdates();
+  }
+
+  erp::ErpDatabase erp;
+  ZumarConnection descritor;
+  TDatabase database;
+  TUpdateSQL update;
+  TQuery q;
+};
+
+void BM_ListaEGravacaoPorClientes(benchmark::State& state) {
+  const Demo* demo = Servidor();
+  if (demo == nullptr || demo->titulos.empty()) {
+    state.SkipWithError(testing::PgCluster::Reason().c_str());
+    return;
+  }
+  const int clientes = static_cast<int>(state.range(0));
+  // Made here, in one thread: the registry of databases is only read by the clients.
+  std::vector<std::unique_ptr<Cliente>> estacoes;
+  for (int c = 0; c < clientes; ++c) estacoes.push_back(std::make_unique<Cliente>(*demo, c));
+  const auto inicio = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    std::vector<std::thread> threads;
+    for (auto& estacao : estacoes)
+      threads.emplace_back([&estacao] {
+        for (int vez = 0; vez < kRodadas; ++vez) estacao->Rodada(vez);
+      });
+    for (auto& t : threads) t.join();
+  }
+  const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inicio;
+  const double operacoes = static_cast<double>(state.iterations()) * clientes * kRodadas;
+  state.counters["operacoes"] = benchmark::Counter(operacoes, benchmark::Counter::kIsRate);
+  // The throughput against one client's, measured first.
+  static double um_cliente = 0;
+  const double por_segundo = operacoes / tempo.count();
+  if (clientes == 1) um_cliente = por_segundo;
+  if (um_cliente > 0) state.counters["vezes_um_cliente"] = por_segundo / um_cliente;
+}
+BENCHMARK(BM_ListaEGravacaoPorClientes)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
