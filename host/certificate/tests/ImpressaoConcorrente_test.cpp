@@ -158,6 +158,9 @@ TEST(DuasEstacoes, AStationKeptWaitingIsRefusedAndWritesNothing) {
   ASSERT_TRUE(bloqueio.Executa("COMMIT"));
 
   EXPECT_EQ(impressa.status, 1) << impressa.mensagens;
+  EXPECT_NE(impressa.mensagens.find("Registro em uso por outro usuário. Tente novamente."),
+            std::string::npos)
+      << impressa.mensagens;
   EXPECT_NE(impressa.mensagens.find("55P03"), std::string::npos) << impressa.mensagens;
   EXPECT_TRUE(impressa.paginas.empty());
   Sessao observador(conexao);

@@ -13,7 +13,6 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "erp/ErpDatabase.h"
@@ -78,12 +77,6 @@ Resultado Imprime(const certpatch::RotinaImpressao& rotina, erp::ErpDatabase& ba
   return resultado;
 }
 
-constexpr const char* kSemDescricaoEquipamento =
-    "o servidor ainda não tem ZUMAR_FRO.DESCRICAO_EQUIPAMENTO, que a consulta da impressão chama";
-constexpr const char* kSemDataFaturamento =
-    "o servidor ainda não tem ZUMAR_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO, de que a impressão "
-    "lê a data de faturamento";
-
 class ImpressaoServidor : public ::testing::TestWithParam<certpatch::RotinaImpressao> {};
 
 using erp::testing::ErpDb;
@@ -95,25 +88,8 @@ std::string SemServidor() {
   return ErpDb::Available(EngineKind::PostgreSQL, motivo) ? std::string() : motivo;
 }
 
-// Exports whose print calls an ERP routine the server does not have yet.
-constexpr struct {
-  std::string_view exportacao;
-  const char* motivo;
-} kPendentes[] = {
-    {"ex_impressao_certificado_sanitario_ostravin", kSemDescricaoEquipamento},
-    {"ex_impressao_certificado_sanitario_calvora", kSemDescricaoEquipamento},
-    {"ex_impressao_guia_transito_minduro", kSemDescricaoEquipamento},
-    {"ex_impressao_guia_transito_calvorana", kSemDescricaoEquipamento},
-    {"ex_impressao_certificado_sanitario_pradeval", kSemDataFaturamento},
-    {"ex_impressao_guia_transito_grovetta", kSemDataFaturamento},
-    {"ex_impressao_guia_transito_lustrano", kSemDataFaturamento},
-};
-
 TEST_P(ImpressaoServidor, PrintsTheSamePagesAsOnSqlite) {
   if (const auto motivo = SemServidor(); !motivo.empty()) GTEST_SKIP() << motivo;
-  for (const auto& pendente : kPendentes) {
-    if (pendente.exportacao == GetParam().exportacao) GTEST_SKIP() << pendente.motivo;
-  }
   ErpDb embarcado(EngineKind::SQLite);
   const auto esperado = Imprime(GetParam(), embarcado.Database());
   ErpDb servidor(EngineKind::PostgreSQL);
