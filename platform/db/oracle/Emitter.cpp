@@ -804,7 +804,11 @@ class Emitter {
   // ---- queries ----
 
   std::string Query(const Select& s) {
-    std::string out = Core(s, s.compound.empty() ? &s.order_by : nullptr);
+    // Rows cut by ROWNUM are read inside a WITH query, and the server locks
+    // only what the query naming the clause reads itself: the lock goes
+    // where the rows are read.
+    const std::string lock = pg_ && s.for_update ? Lock(s) : std::string();
+    std::string out = Core(s, s.compound.empty() ? &s.order_by : nullptr, lock);
     if (!s.compound.empty() && !s.where_rownum.empty())
       out = "SELECT * FROM (" + out + ")" + (pg_ ? " AS " + Unnamed() : "");
     for (const auto& [op, arm] : s.compound) {
@@ -817,7 +821,6 @@ class Emitter {
     if (!s.compound.empty()) {
       if (!s.order_by.empty()) out += " ORDER BY " + OrderList(s.order_by);
     }
-    if (pg_ && s.for_update) out += Lock(s);
     return out;
   }
 
@@ -973,7 +976,8 @@ class Emitter {
     kept.push_back(Expression(e));
   }
 
-  std::string Core(const Select& s, const std::vector<OrderItem>* order_by) {
+  std::string Core(const Select& s, const std::vector<OrderItem>* order_by,
+                   const std::string& lock = {}) {
     std::string out = "SELECT ";
     for (const auto& c : s.comments) out += c + " ";
     if (s.distinct) out += "DISTINCT ";
@@ -1008,7 +1012,7 @@ class Emitter {
     if (!limit.empty() && ordered) {
       // ROWNUM counts rows before this block's ORDER BY: cut first, then sort.
       // A materialised CTE keeps SQLite from moving the sort below the cut.
-      std::string outer = "WITH \"ROWNUM__\" AS MATERIALIZED (" + out + limit +
+      std::string outer = "WITH \"ROWNUM__\" AS MATERIALIZED (" + out + limit + lock +
                           ") SELECT * FROM \"ROWNUM__\" ORDER BY ";
       for (std::size_t i = 0; i < order_by->size(); ++i) {
         const OrderItem& o = (*order_by)[i];
@@ -1027,9 +1031,10 @@ class Emitter {
       return outer;
     }
     if (!limit.empty())
-      return "WITH \"ROWNUM__\" AS MATERIALIZED (" + out + limit + ") SELECT * FROM \"ROWNUM__\"";
+      return "WITH \"ROWNUM__\" AS MATERIALIZED (" + out + limit + lock +
+             ") SELECT * FROM \"ROWNUM__\"";
     if (ordered) out += " ORDER BY " + OrderList(*order_by);
-    return out;
+    return out + lock;
   }
 
   // The rows a ROWNUM bound admits, nothing when it admits them all. Rows

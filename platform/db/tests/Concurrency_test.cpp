@@ -183,6 +183,13 @@ TEST_F(Workstations, SessionsStartingAtOnceOverAnOlderSetAllConnect) {
   EXPECT_EQ(failed, 0);
 }
 
+TEST_F(Workstations, TheFirstRowTakenWithRownumIsLockedToo) {
+  a->Database().StartTransaction();
+  EXPECT_EQ(a->Value("SELECT NOME FROM T.CONTA WHERE ROWNUM = 1 FOR UPDATE"), "Caixa");
+  EXPECT_THROW(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 1 FOR UPDATE NOWAIT"), EDatabaseError);
+  a->Database().Rollback();
+}
+
 TEST_F(Workstations, SequencesNeverHandOutANumberTwice) {
   std::set<std::string> numbers;
   int drawn = 0;

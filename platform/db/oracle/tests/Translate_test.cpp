@@ -179,6 +179,9 @@ TEST(Translate, RowLocksAreKeptForTheServerOnly) {
       {"columns name their table",
        "SELECT T.VALOR FROM ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIN.BANCO B FOR UPDATE OF T.VALOR",
        "AS \"B\" FOR UPDATE OF \"T\""},
+      {"rows cut by ROWNUM locked where they are read",
+       "SELECT VALOR FROM ZUMAR_FIN.TITULO_PAGAR WHERE ROWNUM = 1 FOR UPDATE",
+       "LIMIT 1 FOR UPDATE) SELECT * FROM \"ROWNUM__\""},
       {"optional side of an outer join left unlocked",
        "SELECT B.NOME, C.NUMERO_CONTA FROM ZUMAR_FIN.BANCO B, ZUMAR_FIN.CONTA_CORRENTE C "
        "WHERE C.SEQUENCIAL_CONTA_CORRENTE(+) = B.SEQUENCIAL_CONTA_CORRENTE FOR UPDATE",
