@@ -26,16 +26,21 @@ std::string ReadAll(std::FILE* f) {
 
 }  // namespace
 
-ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& script) {
-  arguments.insert(arguments.end(), {"--script", "-"});
-  std::istringstream input(script);
+ScriptedRun CaptureRun(const std::function<int(std::FILE* out, std::FILE* err)>& command) {
   File out(std::tmpfile());
   File err(std::tmpfile());
   ScriptedRun run;
-  run.code = ComandoAbre(arguments, out.get(), err.get(), input);
+  run.code = command(out.get(), err.get());
   run.out = ReadAll(out.get());
   run.err = ReadAll(err.get());
   return run;
+}
+
+ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& script) {
+  arguments.insert(arguments.end(), {"--script", "-"});
+  std::istringstream input(script);
+  return CaptureRun(
+      [&](std::FILE* out, std::FILE* err) { return ComandoAbre(arguments, out, err, input); });
 }
 
 ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& script,

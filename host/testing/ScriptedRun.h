@@ -8,6 +8,8 @@
 //   EXPECT_EQ(r.code, 0) << r.err;
 //   EXPECT_NE(r.out.find("> 14/12/2026 | 1003"), std::string::npos);
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,12 @@ struct ScriptedRun {
   std::string out;  // windows, message boxes and answers, rows
   std::string err;  // why the run stopped, naming the script line
 };
+
+// Any of the host's commands run with its output and its errors written to
+// temporary files, read back as text once it returns:
+//   const auto r = CaptureRun(
+//       [&](std::FILE* out, std::FILE* err) { return RunSql(args, out, err); });
+ScriptedRun CaptureRun(const std::function<int(std::FILE* out, std::FILE* err)>& command);
 
 // `arguments` are those of `zumar-host open` before --script (the library
 // first, then --modeless, --db, --user… as needed).

@@ -31,16 +31,6 @@ struct Resultado {
   std::string erros;
 };
 
-std::string Le(std::FILE* f) {
-  std::rewind(f);
-  std::string s;
-  char buf[512];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  std::fclose(f);
-  return s;
-}
-
 // Opens the library with the script on standard input.
 Resultado Abre(std::vector<std::string> argumentos, const std::string& roteiro) {
   const auto r = RunScript(std::move(argumentos), roteiro);
@@ -239,13 +229,12 @@ TEST(OpenCommand, BadInputIsAUsageErrorBeforeTheLibraryRuns) {
 
 TEST(OpenCommand, AScriptFileThatCannotBeReadIsAUsageError) {
   std::istringstream entrada;
-  std::FILE* saida = std::tmpfile();
-  std::FILE* erros = std::tmpfile();
-  const int codigo =
-      ComandoAbre({"finpatch", "--script", "/nonexistent/roteiro.txt"}, saida, erros, entrada);
-  EXPECT_EQ(codigo, 2);
-  EXPECT_EQ(Le(erros), "zumar-host: não foi possível ler o roteiro /nonexistent/roteiro.txt\n");
-  EXPECT_EQ(Le(saida), "");
+  const auto r = CaptureRun([&](std::FILE* saida, std::FILE* erros) {
+    return ComandoAbre({"finpatch", "--script", "/nonexistent/roteiro.txt"}, saida, erros, entrada);
+  });
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "zumar-host: não foi possível ler o roteiro /nonexistent/roteiro.txt\n");
+  EXPECT_EQ(r.out, "");
 }
 
 // The host's own refusal of a server database.

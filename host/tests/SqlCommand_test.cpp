@@ -7,33 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "host/testing/ScriptedRun.h"
 #include "platform/db/tests/EngineDb.h"
 #include "platform/db/tests/PgCluster.h"
 
 namespace zumar::host {
 namespace {
 
-struct Captured {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-std::string Read(std::FILE* f) {
-  std::rewind(f);
-  std::string s;
-  char buf[512];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  std::fclose(f);
-  return s;
-}
-
-Captured RunCommand(const std::vector<std::string>& arguments) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  int code = RunSql(arguments, out, err);
-  return {code, Read(out), Read(err)};
+ScriptedRun RunCommand(const std::vector<std::string>& arguments) {
+  return CaptureRun([&](std::FILE* out, std::FILE* err) { return RunSql(arguments, out, err); });
 }
 
 // The same statement gives the same lines on a file and on a server.
@@ -43,7 +25,7 @@ class SqlCommandOn : public ::testing::TestWithParam<testing::EngineKind> {
     std::string reason;
     if (!testing::EngineDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
   }
-  Captured Run(const std::string& statement) {
+  ScriptedRun Run(const std::string& statement) {
     if (GetParam() == testing::EngineKind::SQLite) return RunCommand({statement});
     static const std::string server = testing::PgCluster::Get()->NewDatabase();
     return RunCommand({"--pg", server, statement});
