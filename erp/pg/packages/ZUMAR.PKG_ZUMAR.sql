@@ -15,24 +15,34 @@ BEGIN
   PERFORM set_config('zumar.empresa', COALESCE(trunc(p_empresa)::text, ''), false);
 END $$;
 
--- A user without a row, or without a value in the column, has the right (0).
+-- The connected user's mark in one column of the rights table (NO_INSERT,
+-- NO_UPDATE or NO_DELETE), this package's own for the three getters below. A
+-- user without a row, or without a value in the column, has the right (0).
+CREATE OR REPLACE FUNCTION "ZUMAR"."PKG_ZUMAR__SEM_DIREITO"(p_coluna text) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN COALESCE((SELECT CASE p_coluna
+                            WHEN 'NO_INSERT' THEN "NO_INSERT"
+                            WHEN 'NO_UPDATE' THEN "NO_UPDATE"
+                            WHEN 'NO_DELETE' THEN "NO_DELETE" END
+                     FROM "ZUMAR"."DIREITO_USUARIO"
+                    WHERE UPPER("USUARIO") = UPPER("ZUMAR"."USUARIO_SESSAO"()) LIMIT 1), 0);
+END $$;
+
 CREATE OR REPLACE FUNCTION "ZUMAR"."PKG_ZUMAR__GET_NO_INSERT"() RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN COALESCE((SELECT "NO_INSERT" FROM "ZUMAR"."DIREITO_USUARIO"
-                   WHERE UPPER("USUARIO") = UPPER("ZUMAR"."USUARIO_SESSAO"()) LIMIT 1), 0);
+  RETURN "ZUMAR"."PKG_ZUMAR__SEM_DIREITO"('NO_INSERT');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR"."PKG_ZUMAR__GET_NO_UPDATE"() RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN COALESCE((SELECT "NO_UPDATE" FROM "ZUMAR"."DIREITO_USUARIO"
-                   WHERE UPPER("USUARIO") = UPPER("ZUMAR"."USUARIO_SESSAO"()) LIMIT 1), 0);
+  RETURN "ZUMAR"."PKG_ZUMAR__SEM_DIREITO"('NO_UPDATE');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR"."PKG_ZUMAR__GET_NO_DELETE"() RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN COALESCE((SELECT "NO_DELETE" FROM "ZUMAR"."DIREITO_USUARIO"
-                   WHERE UPPER("USUARIO") = UPPER("ZUMAR"."USUARIO_SESSAO"()) LIMIT 1), 0);
+  RETURN "ZUMAR"."PKG_ZUMAR__SEM_DIREITO"('NO_DELETE');
 END $$;
