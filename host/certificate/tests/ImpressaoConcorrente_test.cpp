@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,27 +105,40 @@ constexpr const char* kLotes =
     "coalesce(\"NUMERO_DOCUMENTO\"::text, ''), ' ' ORDER BY \"ID_LOTE_ENTRADA\") "
     "FROM \"ZUMAR_PCP\".\"LOTE_ENTRADA\" WHERE \"ID_LOTE_ENTRADA\" <= 4";
 
+// A demo database on the server whose lot 3 is held by a session of the test,
+// as by another workstation in the middle of its print; both stations' tests
+// start from it.
+class DuasEstacoes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string motivo;
+    if (!erp::testing::ErpDb::Available(zumar::testing::EngineKind::PostgreSQL, motivo))
+      GTEST_SKIP() << motivo;
+    servidor.emplace(zumar::testing::EngineKind::PostgreSQL);
+    conexao = servidor->ConnectionString();
+    bloqueio.emplace(conexao);
+    ASSERT_TRUE(bloqueio->Executa("BEGIN"));
+    ASSERT_TRUE(bloqueio->Executa(
+        "SELECT 1 FROM \"ZUMAR_PCP\".\"LOTE_ENTRADA\" WHERE \"ID_LOTE_ENTRADA\" = 3 FOR UPDATE"));
+  }
+
+  std::optional<erp::testing::ErpDb> servidor;
+  std::string conexao;
+  std::optional<Sessao> bloqueio;
+};
+
 // The guide station prints orders 601 and 602 (lots 1, 2 and 3); the
 // certificate station prints only 602 (lot 3). Both start while another
 // session holds lot 3, so both are inside their print when it is let go: the
 // guide station first, the certificate station after it.
-TEST(DuasEstacoes, EachLotKeepsTheDocumentOfAPrintThatListedIt) {
-  std::string motivo;
-  if (!erp::testing::ErpDb::Available(zumar::testing::EngineKind::PostgreSQL, motivo))
-    GTEST_SKIP() << motivo;
-  erp::testing::ErpDb servidor(zumar::testing::EngineKind::PostgreSQL);
-  const auto conexao = servidor.ConnectionString();
-  Sessao bloqueio(conexao);
-  ASSERT_TRUE(bloqueio.Executa("BEGIN"));
-  ASSERT_TRUE(bloqueio.Executa(
-      "SELECT 1 FROM \"ZUMAR_PCP\".\"LOTE_ENTRADA\" WHERE \"ID_LOTE_ENTRADA\" = 3 FOR UPDATE"));
+TEST_F(DuasEstacoes, EachLotKeepsTheDocumentOfAPrintThatListedIt) {
   Sessao observador(conexao);
 
   Estacao guia(conexao, "ex_ImpressaoGuiaTransitoKelvana", "601,602");
   ASSERT_TRUE(observador.EsperaBloqueadas(1));
   Estacao certificado(conexao, "ex_impressao_certificado_sanitario_halcorde", "602");
   ASSERT_TRUE(observador.EsperaBloqueadas(2));
-  ASSERT_TRUE(bloqueio.Executa("COMMIT"));
+  ASSERT_TRUE(bloqueio->Executa("COMMIT"));
 
   const auto impressa_guia = guia.Termina();
   const auto impressa_certificado = certificado.Termina();
@@ -140,22 +154,13 @@ TEST(DuasEstacoes, EachLotKeepsTheDocumentOfAPrintThatListedIt) {
 // A station that cannot have the lots of its orders within the server's wait
 // is refused: the print is undone whole, nothing is written and the user
 // reads the refusal.
-TEST(DuasEstacoes, AStationKeptWaitingIsRefusedAndWritesNothing) {
-  std::string motivo;
-  if (!erp::testing::ErpDb::Available(zumar::testing::EngineKind::PostgreSQL, motivo))
-    GTEST_SKIP() << motivo;
-  erp::testing::ErpDb servidor(zumar::testing::EngineKind::PostgreSQL);
-  const auto conexao = servidor.ConnectionString();
-  Sessao bloqueio(conexao);
-  ASSERT_TRUE(bloqueio.Executa("BEGIN"));
-  ASSERT_TRUE(bloqueio.Executa(
-      "SELECT 1 FROM \"ZUMAR_PCP\".\"LOTE_ENTRADA\" WHERE \"ID_LOTE_ENTRADA\" = 3 FOR UPDATE"));
+TEST_F(DuasEstacoes, AStationKeptWaitingIsRefusedAndWritesNothing) {
   // The station waits a short time instead of the engine's own.
   ::setenv("PGOPTIONS", "-c lock_timeout=300", 1);
   Estacao certificado(conexao, "ex_impressao_certificado_sanitario_halcorde", "601,602");
   ::unsetenv("PGOPTIONS");
   const auto impressa = certificado.Termina();
-  ASSERT_TRUE(bloqueio.Executa("COMMIT"));
+  ASSERT_TRUE(bloqueio->Executa("COMMIT"));
 
   EXPECT_EQ(impressa.status, 1) << impressa.mensagens;
   EXPECT_NE(impressa.mensagens.find("Registro em uso por outro usuário. Tente novamente."),
