@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/EDatabaseError.h"
+#include "platform/db/oracle/tests/StampingBlock.h"
 #include "platform/db/tests/EngineDb.h"
 
 namespace zumar::testing {
@@ -209,23 +210,7 @@ TEST_P(Blocks, StampingLoopUpdatesOnlyTheSelectedOrdersLotsWhoseSifMatches) {
         "ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) VALUES ('0', 10)",
         "ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) VALUES ('0', 12)"})
     db->Exec(std::string("INSERT INTO ") + row);
-  db->Exec(
-      "BEGIN\n"
-      "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA\n"
-      "FROM ZUMAR_FIS.EMPRESA E, ZUMAR_VEN.PEDIDO P, ZUMAR_VEN.ITEM_PEDIDO IP, "
-      "ZUMAR_VEN.ITEM_PEDIDO_LOTE IPL, ZUMAR_PCP.LOTE_ENTRADA LE\n"
-      "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-      "AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-      "AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
-      "AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
-      "AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
-      "AND IP.SEQUENCIAL_PEDIDO IN (select numero from zumar.clausula_in where chave = 0))\n"
-      "LOOP\n"
-      "UPDATE ZUMAR_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO, NUMERO_DOCUMENTO = "
-      ":NUMERO_DOCUMENTO WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
-      "END LOOP;\n"
-      "END;",
-      {std::string("C"), std::int64_t{4321}});
+  db->Exec(oracle::testing::kStampingBlock, {std::string("C"), std::int64_t{4321}});
   EXPECT_EQ(
       db->Rows("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO FROM "
                "ZUMAR_PCP.LOTE_ENTRADA ORDER BY 1"),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/oracle/Oracle.h"
+#include "platform/db/oracle/tests/StampingBlock.h"
 #include "platform/db/oracle/tests/TestDb.h"
 
 namespace zumar::oracle {
@@ -69,29 +70,12 @@ void CreateLots(const TestDb& db) {
       "INSERT INTO ZUMAR__CLAUSULA_IN (CHAVE, NUMERO) VALUES ('0', 10), ('0', 12);");
 }
 
-constexpr const char* kStamping =
-    "BEGIN\n"
-    "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA\n"
-    "FROM ZUMAR_FIS.EMPRESA E, ZUMAR_VEN.PEDIDO P, ZUMAR_VEN.ITEM_PEDIDO IP, "
-    "ZUMAR_VEN.ITEM_PEDIDO_LOTE IPL, "
-    "ZUMAR_PCP.LOTE_ENTRADA LE\n"
-    "WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-    "AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-    "AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
-    "AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
-    "AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
-    "AND IP.SEQUENCIAL_PEDIDO IN (select numero from zumar.clausula_in where chave = 0))\n"
-    "LOOP\n"
-    "UPDATE ZUMAR_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO, NUMERO_DOCUMENTO = "
-    ":NUMERO_DOCUMENTO "
-    "WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
-    "END LOOP;\n"
-    "END;";
+using testing::kStampingBlock;
 
 TEST(Plsql, BindParametersTakeTheTypesOfTheirStatements) {
   TestDb db;
   CreateLots(db);
-  auto t = Translate(db.get(), kStamping);
+  auto t = Translate(db.get(), kStampingBlock);
   EXPECT_EQ(t->parameters, (std::vector<std::string>{"TIPO_DOCUMENTO", "NUMERO_DOCUMENTO"}));
   EXPECT_EQ(t->parameter_types, (std::vector<ValueType>{ValueType::Text, ValueType::Integer}));
 }
