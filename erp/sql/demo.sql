@@ -56,6 +56,11 @@ INSERT INTO ZUMAR__MENSAGEM_ERRO (CHAVE, MENSAGEM) VALUES
   ('SQLSTATE 40001', 'O registro foi alterado ou excluído por outro usuário depois de aberto. Nada foi gravado: abra o registro novamente e refaça a alteração.'),
   ('SQLSTATE 40P01', 'Operação cancelada por conflito com outro usuário. Nada foi gravado: tente novamente.'),
   ('SQLSTATE 55P03', 'Registro em uso por outro usuário. Tente novamente.');
+-- The server's refusals of a key, a reference or a required value, as SQLite's above.
+INSERT INTO ZUMAR__MENSAGEM_ERRO (CHAVE, MENSAGEM) VALUES
+  ('SQLSTATE 23505', 'Registro já cadastrado.'),
+  ('SQLSTATE 23503', 'Registro relacionado a outros cadastros. Operação não permitida.'),
+  ('SQLSTATE 23502', 'Campo obrigatório não informado.');
 
 INSERT INTO ZUMAR_FIN__BANCO (CODIGO_BANCO, NOME, HOME_PAGE, QUANTIDADE_LINHAS, LARGURA,
   IMPRESSAO_OITAVOS, LINHA_VALOR, LINHA_EXTENSO1, LINHA_EXTENSO2, LINHA_NOMINAL, LINHA_DATA,

@@ -362,6 +362,26 @@ const BoundCall kBoundCalls[] = {
      "0"},
 };
 
+// A change the database refuses, and the text the user reads for the
+// engine's message, the same on both engines.
+struct RefusedChange {
+  const char* name;
+  const char* statement;
+  const char* text;
+};
+
+const RefusedChange kRefusedChanges[] = {
+    {"payable saved again under a number it already has",
+     "INSERT INTO ZUMAR_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (1, 10)",
+     "Registro já cadastrado."},
+    {"company granted twice to a user",
+     "INSERT INTO ZUMAR.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('ZUMAR', 1)",
+     "Registro já cadastrado."},
+    {"user's company without the company",
+     "INSERT INTO ZUMAR.USUARIO_EMPRESA (USUARIO) VALUES ('MARIA')",
+     "Campo obrigatório não informado."},
+};
+
 class RoutineCases : public ::testing::TestWithParam<EngineKind> {
  protected:
   void SetUp() override {
@@ -412,6 +432,24 @@ TEST_P(RoutineCases, RefuseWithTheRoutinesMessage) {
     } catch (const std::exception& e) {
       EXPECT_EQ(std::string(e.what()), r.message);
     }
+  }
+}
+
+TEST_P(RoutineCases, RefusedChangesReadInTheSystemsWords) {
+  for (const auto& c : kRefusedChanges) {
+    SCOPED_TRACE(c.name);
+    ErpDb db(GetParam());
+    std::string message;
+    try {
+      db.Exec(c.statement);
+      ADD_FAILURE() << "no refusal";
+      continue;
+    } catch (const std::exception& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(db.Value("SELECT ZUMAR.PKG_ERRO.MENSAGEM_ERRO(:MENSAGEM) FROM DUAL", {message}),
+              c.text)
+        << message;
   }
 }
 

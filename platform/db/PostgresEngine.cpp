@@ -40,18 +40,21 @@ struct ResultDeleter {
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 // The server's message of a failure. A refusal because another session holds
-// or changed the rows (serialization, deadlock, lock wait ended) also names
-// its SQLSTATE, which reads the same whatever language the server writes in,
-// so the system's message table can tell the user what happened.
+// or changed the rows (serialization, deadlock, lock wait ended) or because a
+// key, reference or required value does not hold (duplicate, missing parent
+// or child, empty column) also names its SQLSTATE, which reads the same
+// whatever language the server writes in, so the system's message table can
+// tell the user what happened.
 std::string ServerMessage(PGconn* connection, const PGresult* result) {
   const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   std::string message = primary ? primary : PQerrorMessage(connection);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   if (message.empty()) message = "erro do banco de dados";
   const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-  static constexpr std::string_view kConcurrency[] = {"40001", "40P01", "55P03"};
+  static constexpr std::string_view kNamedStates[] = {"40001", "40P01", "55P03",
+                                                      "23505", "23503", "23502"};
   if (state != nullptr &&
-      std::find(std::begin(kConcurrency), std::end(kConcurrency), state) != std::end(kConcurrency))
+      std::find(std::begin(kNamedStates), std::end(kNamedStates), state) != std::end(kNamedStates))
     message += std::string(" (SQLSTATE ") + state + ")";
   return message;
 }
