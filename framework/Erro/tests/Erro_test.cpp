@@ -10,12 +10,14 @@
 
 #include "erp/Fixture.h"
 #include "erp/Session.h"
+#include "erp/testing/ErpDb.h"
 #include "framework/Erro/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/TDatabase.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/User.h"
+#include "zumar/connection.h"
 
 namespace zumar {
 namespace {
@@ -142,7 +144,7 @@ TEST_F(ErroTest, AccountingErrorsListTheRecordedInconsistencies) {
 TEST_F(ErroTest, TheInconsistencyReportPrintsCompanyAndPeriod) {
   erp::Session(f_.db()).inconsistencias_pendentes.push_back(
       {1, "2026-12-01 00:00:00", 77, "NF", "123", "Conta contábil não encontrada"});
-  const auto arquivo = std::filesystem::path(testing::TempDir()) / "inconsistencias.pdf";
+  const auto arquivo = std::filesystem::path(::testing::TempDir()) / "inconsistencias.pdf";
   std::filesystem::remove(arquivo);
   ScriptedUser user;
   std::string empresa;
@@ -173,6 +175,55 @@ TEST_F(ErroTest, AFailingRecordingStopsBeforeTheWindow) {
   EXPECT_THROW(form_->Translate(nullptr, Exception("CTB_ONLINE")), std::exception);
   EXPECT_EQ(user.ModalForms(), std::vector<std::string>{});
   EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+// The window on the demo database of either engine: a save the database
+// refuses reads the same to the user whichever engine refused it.
+class ErroEngines : public ::testing::TestWithParam<erp::testing::EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!erp::testing::ErpDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
+  }
+  ~ErroEngines() override { Application().Reset(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, ErroEngines,
+                         ::testing::Values(erp::testing::EngineKind::SQLite,
+                                           erp::testing::EngineKind::PostgreSQL),
+                         erp::testing::EngineNamer());
+
+TEST_P(ErroEngines, ARefusedSaveShowsTheSameTextOnEitherEngine) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    const char* shown;
+  } cases[] = {
+      {"duplicate key",
+       "INSERT INTO ZUMAR_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (1, 10)",
+       "Registro já cadastrado."},
+      {"required value missing", "INSERT INTO ZUMAR.USUARIO_EMPRESA (USUARIO) VALUES ('MARIA')",
+       "Campo obrigatório não informado."},
+  };
+  auto* form = Create<TF_Erro>(&Application());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    erp::testing::ErpDb db(GetParam());
+    const ZumarConnection connection = db.Database().Descriptor();
+    TDatabase base("Data_Base");
+    base.SetConnection(&connection);
+    std::string mostrado;
+    ScriptedUser user;
+    user.OnModal("TF_Erro", [&](TCustomForm&) { mostrado = form->Memo1->Text(); });
+    try {
+      db.Exec(c.statement);
+      ADD_FAILURE() << "no refusal";
+    } catch (const std::exception& e) {
+      form->Translate(nullptr, e);
+    }
+    EXPECT_EQ(mostrado, c.shown) << form->sMensagemTecnica;
+    base.SetConnection(nullptr);
+  }
 }
 
 }  // namespace
