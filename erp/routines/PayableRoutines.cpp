@@ -252,17 +252,29 @@ void LiberacaoVencimentoPagar(Call& call) {
 
 // The receipt texts: the selected titles (IN-list key 0) of a supplier, or of
 // a client standing in for one, in due-date order, joined into one text.
-// The date argument only tells which receipt asks; the selection decides.
-std::optional<std::string> Concatenate(sqlite3* db, const Value& supplier, const char* column,
+// Given a day, only the titles with a title payment of that day that still
+// stands (not wholly reversed) take part; without one, every selected title.
+std::optional<std::string> Concatenate(sqlite3* db, const Value& supplier,
+                                       const std::optional<std::string>& date, const char* column,
                                        bool as_date, const char* separator) {
+  const auto day = DayOf(date);
   sql::Statement q(db, std::string("SELECT ") + column +
                            " FROM ZUMAR_FIN__TITULO_PAGAR T "
                            "WHERE T.SEQUENCIAL_TITULO_PAGAR IN "
                            "(SELECT NUMERO FROM ZUMAR__CLAUSULA_IN WHERE CHAVE = 0) "
                            "AND (T.CODIGO_FORNECEDOR = ?1 OR "
                            "(T.CODIGO_FORNECEDOR IS NULL AND T.CODIGO_CLIENTE = ?1)) "
+                           "AND (?2 IS NULL OR EXISTS (SELECT 1 FROM ZUMAR_FIN__PAGAMENTO_TITULO P "
+                           " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR "
+                           " AND substr(P.DATA_PAGAMENTO, 1, 10) = substr(?2, 1, 10) "
+                           " AND IFNULL(P.VALOR_LIQUIDO, P.VALOR) > "
+                           "(SELECT IFNULL(SUM(IFNULL(E.VALOR_LIQUIDO, E.VALOR)), 0) "
+                           "   FROM ZUMAR_FIN__ESTORNO_PAGAMENTO_TITULO E "
+                           "  WHERE E.SEQUENCIAL_PAGAMENTO_TITULO = "
+                           "P.SEQUENCIAL_PAGAMENTO_TITULO))) "
                            "ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR");
   q.Bind(1, supplier);
+  q.Bind(2, day ? Value(*day) : Value());
   std::string text;
   while (q.Step()) {
     if (q.IsNull(0)) continue;
@@ -275,16 +287,16 @@ std::optional<std::string> Concatenate(sqlite3* db, const Value& supplier, const
   return text;
 }
 void ConcatenaNumeroTitulo(Call& call) {
-  call.Return(Concatenate(call.db(), call.Value(0), "T.NUMERO_TITULO", false, ", "));
+  call.Return(Concatenate(call.db(), call.Value(0), call.Text(1), "T.NUMERO_TITULO", false, ", "));
 }
 void ConcatenaDataEmissao(Call& call) {
-  call.Return(Concatenate(call.db(), call.Value(0), "T.DATA_EMISSAO", true, ", "));
+  call.Return(Concatenate(call.db(), call.Value(0), call.Text(1), "T.DATA_EMISSAO", true, ", "));
 }
 void ConcatenaDataVencimento(Call& call) {
-  call.Return(Concatenate(call.db(), call.Value(0), "T.DATA_VENCIMENTO", true, ", "));
+  call.Return(Concatenate(call.db(), call.Value(0), call.Text(1), "T.DATA_VENCIMENTO", true, ", "));
 }
 void ConcatenaObsTituloRecibo(Call& call) {
-  call.Return(Concatenate(call.db(), call.Value(0), "T.OBSERVACAO", false, "; "));
+  call.Return(Concatenate(call.db(), call.Value(0), call.Text(1), "T.OBSERVACAO", false, "; "));
 }
 
 constexpr std::array kRoutines{

@@ -26,7 +26,8 @@ using testing::EngineKind;
 using testing::ErpDb;
 
 // Rows the cases need beyond the demo set: a payment of the dollar title 4, an
-// invoice payment of title 13, payable 90 of client 201 (rebate, fixed
+// invoice payment of title 13, two payments of title 1 (on 02/12 wholly
+// reversed, on 03/12 reversed in part), payable 90 of client 201 (rebate, fixed
 // interest, daily discount and a percent discount that lands on half a cent),
 // the receipt's selection, and receivables 61 and 62 of invoice 804 beside 63
 // of the branch.
@@ -43,6 +44,20 @@ constexpr const char* kRows[] = {
     "0.10, 1, 0.5, 15, 'P', TO_DATE('20/12/2026', 'DD/MM/YYYY'), 'DEVOLUÇÃO AO CLIENTE')",
     "UPDATE ZUMAR_FIN.TITULO_PAGAR SET OBSERVACAO = 'PARCELA 1 DA NOTA 502' "
     "WHERE SEQUENCIAL_TITULO_PAGAR = 8",
+    "INSERT INTO ZUMAR_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+    "DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO) VALUES (91, 1, TO_DATE('02/12/2026', 'DD/MM/YYYY'), "
+    "500, 500)",
+    "INSERT INTO ZUMAR_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
+    "DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO) VALUES (92, 1, TO_DATE('03/12/2026', 'DD/MM/YYYY'), "
+    "400, 400)",
+    "INSERT INTO ZUMAR_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, DATA) "
+    "VALUES (90, TO_DATE('04/12/2026', 'DD/MM/YYYY'))",
+    "INSERT INTO ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, "
+    "ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_PAGAMENTO_TITULO, VALOR, "
+    "VALOR_LIQUIDO) VALUES (90, 90, 1, 91, 500, 500)",
+    "INSERT INTO ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, "
+    "ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_PAGAMENTO_TITULO, VALOR, "
+    "VALOR_LIQUIDO) VALUES (91, 90, 1, 92, 100, 100)",
     "INSERT INTO ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_TITULO_PAGAR "
     "FROM ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (1, 4, 8, 9, 13, 90)",
     "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
@@ -176,8 +191,22 @@ const Answer kAnswers[] = {
 
     // The receipt's selection: payables 1, 4, 8, 9, 13 and 90.
     {"receipt numbers in due-date order",
-     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, " DIA("17/12/2026") ")",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, NULL)",
      "1544/1, NF123-1/4, 1544/2, INV-2026-77"},
+    // Given a day, only the payables with a title payment of that day that
+    // still stands.
+    {"receipt of the day's title payment",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, " DIA("01/12/2026") ")",
+     "INV-2026-77"},
+    {"receipt of a day without payment",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, " DIA("17/12/2026") ")", "<NULL>"},
+    {"receipt of a day of an invoice payment only",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(103, " DIA("05/12/2026") ")", "<NULL>"},
+    {"receipt of a day whose payment was wholly reversed",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(101, " DIA("02/12/2026") ")", "<NULL>"},
+    {"receipt of a day whose payment was reversed in part",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(101, " DIA("03/12/2026") ")",
+     "28/12/2026"},
     {"receipt issue dates", "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(103, NULL)",
      "10/11/2026, 01/12/2026, 10/11/2026, 15/11/2026"},
     {"receipt due dates", "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(103)",

@@ -1,5 +1,6 @@
 #include "finance/payables/Colunas.h"
 
+#include "framework/Pesquisa/Criterios.h"
 #include "platform/base/Convert.h"
 #include "platform/db/TUpdateSQL.h"
 
@@ -143,7 +144,7 @@ void PreencheUpdateSQL(TUpdateSQL& update) {
 
 std::optional<double> LeNumero(std::string_view texto) {
   double valor = 0;
-  if (!TryStrToFloat(texto, valor)) return std::nullopt;
+  if (!pesquisa::LeNumeroBrasileiro(texto, valor)) return std::nullopt;
   return valor;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "framework/Preview/U_Preview.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr const char* kFormatoValor = "##,##0.00";
 
+// Each column wide enough for its title and its values at the listing's
+// font, side by side across the printable width; the payee's name, of any
+// length, wraps within its column.
 struct Coluna {
   const char* campo;
   const char* titulo;
@@ -28,18 +32,19 @@ struct Coluna {
   bool valor;
 };
 constexpr Coluna kColunas[] = {
-    {"CODIGO_EMPRESA", "Emp.", 0, 24, false},
-    {"SEQUENCIAL_TITULO_PAGAR", "Chave", 26, 38, false},
-    {"CODIGO_ESPECIE", "Esp.", 66, 28, false},
-    {"NUMERO_TITULO", "Número", 96, 70, false},
-    {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido", 168, 150, false},
-    {"DATA_EMISSAO", "Emissão", 320, 56, false},
-    {"DATA_VENCIMENTO", "Vencimento", 378, 56, false},
-    {"VALOR", "Vr. Original", 436, 64, true},
-    {"VALOR_ABERTO", "Vr. Aberto", 502, 64, true},
-    {"VALOR_ATUALIZADO", "Vr. Atualizado", 568, 64, true},
-    {"VALOR_PAGO", "Vr.Pago", 634, 64, true},
+    {"CODIGO_EMPRESA", "Emp.", 0, 30, false},
+    {"SEQUENCIAL_TITULO_PAGAR", "Chave", 32, 38, false},
+    {"CODIGO_ESPECIE", "Esp.", 72, 30, false},
+    {"NUMERO_TITULO", "Número", 104, 82, false},
+    {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido", 188, 112, false},
+    {"DATA_EMISSAO", "Emissão", 302, 62, false},
+    {"DATA_VENCIMENTO", "Vencimento", 366, 72, false},
+    {"VALOR", "Vr. Original", 440, 70, true},
+    {"VALOR_ABERTO", "Vr. Aberto", 512, 70, true},
+    {"VALOR_ATUALIZADO", "Vr. Atualizado", 584, 86, true},
+    {"VALOR_PAGO", "Vr.Pago", 672, 72, true},
 };
+constexpr const char* kColunaNome = "RAZAO_SOCIAL_FORNECEDOR";
 
 const char* const kSituacoes[] = {"Abertos", "Liquidados", "Vencidos", "PagFor"};
 
@@ -97,10 +102,20 @@ void TF_Titulo_Pagar::CriaListagem() {
   TppBand& resumo = r.AddBand(report::BandType::Summary, "ppSummaryBand1", 24);
   TppLabel& total = resumo.Add<TppLabel>("ppLabelTotal");
   total.Caption = "Total";
-  total.Left = 320;
+  total.Left = 302;
   total.Top = 4;
   total.Font.Style = TFontStyle::fsBold;
   for (const Coluna& c : kColunas) {
+    if (c.campo == std::string_view(kColunaNome)) {
+      TppDBMemo& nome = detalhe.Add<TppDBMemo>(std::string("ppDB_") + c.campo);
+      nome.DataSet = Q_TituloPagar;
+      nome.DataField = c.campo;
+      nome.Left = c.esquerda;
+      nome.Width = c.largura;
+      nome.Height = 14;
+      nome.Stretch = true;
+      continue;
+    }
     TppDBText& t = detalhe.Add<TppDBText>(std::string("ppDB_") + c.campo);
     t.DataSet = Q_TituloPagar;
     t.DataField = c.campo;

@@ -1,6 +1,7 @@
 #include "finance/payables/Parcelas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/Convert.h"
 #include "platform/base/Strings.h"
@@ -23,12 +24,14 @@ Numeracao DivideNumero(std::string_view numero) {
   }
   sequencia = Trim(sequencia);
   if (sequencia.empty()) sequencia = "1";
-  int valor = 0;
-  n.seguinte = TryStrToInt(sequencia, valor) ? valor + 1 : 1;
+  std::int64_t valor = 0;
+  n.seguinte = TryStrToInt64(sequencia, valor) && valor < std::numeric_limits<std::int64_t>::max()
+                   ? valor + 1
+                   : 1;
   return n;
 }
 
-std::string NumeroParcela(const Numeracao& n, int sequencia) {
+std::string NumeroParcela(const Numeracao& n, std::int64_t sequencia) {
   std::string numero = n.prefixo + "-" + std::to_string(sequencia);
   if (!n.sufixo.empty()) numero += "/" + n.sufixo;
   return numero;

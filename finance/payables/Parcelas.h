@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,13 +17,13 @@ namespace zumar::parcelas {
 
 struct Numeracao {
   std::string prefixo;  // before the first separator
-  int seguinte = 1;     // the sequence of the first installment
+  std::int64_t seguinte = 1;  // the sequence of the first installment
   std::string sufixo;   // after the second separator
 };
 
 Numeracao DivideNumero(std::string_view numero);
 
 // The number of the installment `sequencia` (the first one is n.seguinte).
-std::string NumeroParcela(const Numeracao& n, int sequencia);
+std::string NumeroParcela(const Numeracao& n, std::int64_t sequencia);
 
 }  // namespace zumar::parcelas

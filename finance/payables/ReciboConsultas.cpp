@@ -15,15 +15,22 @@ constexpr const char* kSelecao = "IN (select numero from zumar.clausula_in where
 // The payee of a title: its supplier, or its client when it has one.
 constexpr const char* kFavorecido = "NVL(T.CODIGO_FORNECEDOR, T.CODIGO_CLIENTE)";
 
-// The payments a receipt lists: title and invoice payments of the types of
-// the payables kept in a bank, cheque or cash.
+// What reversals took back of title payment P; a payment counts less it and,
+// with nothing left, not at all.
+constexpr const char* kEstornado =
+    "NVL((SELECT SUM(NVL(E.VALOR_LIQUIDO, E.VALOR)) FROM ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO E\n"
+    "      WHERE E.SEQUENCIAL_PAGAMENTO_TITULO = P.SEQUENCIAL_PAGAMENTO_TITULO), 0)";
+
+// The payments a receipt lists: title payments that still stand and invoice
+// payments, of the types of the payables kept in a bank, cheque or cash.
 constexpr const char* kPagamentos =
-    "(SELECT P.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO, P.VALOR_LIQUIDO,\n"
+    "(SELECT P.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO, P.VALOR_LIQUIDO - {estornado} VALOR_LIQUIDO,\n"
     "        P.CODIGO_TIPO_PAGAMENTO, P.SEQUENCIAL_MOVIMENTO_BANCARIO, P.OBSERVACAO,\n"
     "        P.SEQUENCIAL_PAGAMENTO_TITULO ORDEM\n"
     "   FROM ZUMAR_FIN.PAGAMENTO_TITULO P, ZUMAR_FIN.TIPO_PAGAMENTO TP\n"
     "  WHERE TP.CODIGO_TIPO_PAGAMENTO = P.CODIGO_TIPO_PAGAMENTO\n"
     "    AND TP.PAGAR = 1 AND TP.TIPO IN ('B', 'C', 'D')\n"
+    "    AND P.VALOR_LIQUIDO > {estornado}\n"
     " UNION ALL\n"
     " SELECT F.SEQUENCIAL_TITULO_PAGAR, F.DATA, F.VALOR_LIQUIDO, F.CODIGO_TIPO_PAGAMENTO,\n"
     "        NULL, F.OBSERVACAO, F.ID_PAGAMENTO_FATURA\n"
@@ -42,6 +49,44 @@ std::string Extenso(const std::string& data) {
          ", 'YYYY')";
 }
 
+std::string Pagamentos() {
+  return Substitui(kPagamentos, "{estornado}", kEstornado);
+}
+
+// Everything paid to the payee `favorecido` on the selected titles, as
+// Q_Pagamento sums it.
+std::string PagoAo(const std::string& favorecido) {
+  std::string sql =
+      "(SELECT NVL(SUM(P.VALOR_LIQUIDO), 0)\n"
+      "    FROM ZUMAR_FIN.PAGAMENTO_TITULO P, ZUMAR_FIN.TITULO_PAGAR T\n"
+      "   WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "     AND T.SEQUENCIAL_TITULO_PAGAR {sel} AND {fav} = {quem})\n"
+      " + (SELECT NVL(SUM(F.VALOR_LIQUIDO), 0)\n"
+      "      FROM ZUMAR_FIN.PAGAMENTO_FATURA F, ZUMAR_FIN.TITULO_PAGAR T\n"
+      "     WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "       AND T.SEQUENCIAL_TITULO_PAGAR {sel} AND {fav} = {quem})\n"
+      " - (SELECT NVL(SUM(E.VALOR_LIQUIDO), 0)\n"
+      "      FROM ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO E, ZUMAR_FIN.ESTORNO_PAGAMENTO EP,\n"
+      "           ZUMAR_FIN.MOVIMENTO_BANCARIO ESTORNADO, ZUMAR_FIN.MOVIMENTO_BANCARIO GERADO,\n"
+      "           ZUMAR_FIN.TITULO_PAGAR T\n"
+      "     WHERE EP.ID_ESTORNO_PAGAMENTO = E.ID_ESTORNO_PAGAMENTO\n"
+      "       AND ESTORNADO.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO\n"
+      "       AND GERADO.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_GERADO\n"
+      "       AND E.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "       AND T.SEQUENCIAL_TITULO_PAGAR {sel} AND {fav} = {quem})\n"
+      " + (SELECT NVL(SUM(TO_NUMBER(H.COMPLEMENTO)), 0)\n"
+      "      FROM ZUMAR_FIN.HISTORICO_OCORRENCIA H, ZUMAR_FIN.OCORRENCIA_PAGAR O,\n"
+      "           ZUMAR_FIN.TITULO_PAGAR T\n"
+      "     WHERE O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
+      "       AND O.COMPLEMENTO = 1 AND O.TIPO_COMPLEMENTO = 'N'\n"
+      "       AND O.ATUALIZA_TITULO = 1 AND O.CAMPO_MODIFICACAO = 'A'\n"
+      "       AND H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "       AND T.SEQUENCIAL_TITULO_PAGAR {sel} AND {fav} = {quem})";
+  sql = Substitui(sql, "{quem}", favorecido);
+  sql = Substitui(sql, "{fav}", kFavorecido);
+  return Substitui(sql, "{sel}", kSelecao);
+}
+
 }  // namespace
 
 std::string Mes(const std::string& data) {
@@ -53,37 +98,43 @@ std::string Mes(const std::string& data) {
 }
 
 std::string SqlRecibo() {
+  // One row per payee of the selection, whatever the companies and the
+  // settlement of his titles; a payee paid nothing gets no receipt. The
+  // routines get the day only from the receipts of one day's payments
+  // (:dia, null for the others).
   std::string sql =
-      "SELECT /*PRG #4043*/ {emissao} ATUAL_EMISSAO,\n"
-      "       T.CODIGO_EMPRESA, {fav} CODIGO_FORNECEDOR,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.RAZAO_SOCIAL, L.RAZAO_SOCIAL) "
-      "RAZAO_SOCIAL_FORNECEDOR,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.ENDERECO || ', ' || F.NUMERO,\n"
-      "              L.ENDERECO || ', ' || L.NUMERO) ENDERECO_FORNECEDOR,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.UF, L.UF) UF,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.CIDADE, L.CIDADE) CIDADE_FORNECEDOR,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC) CNPJ,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.FONE, L.FONE) FONE,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, L.TIPO_PESSOA) TIPO_PESSOA,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.CODIGO_BANCO) CODIGO_BANCO,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL, F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA)\n"
+      "SELECT /*PRG #4043*/ R.* FROM (\n"
+      "SELECT {emissao} ATUAL_EMISSAO,\n"
+      "       MIN(T.CODIGO_EMPRESA) CODIGO_EMPRESA, {fav} CODIGO_FORNECEDOR,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.RAZAO_SOCIAL, L.RAZAO_SOCIAL))\n"
+      "         RAZAO_SOCIAL_FORNECEDOR,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.ENDERECO || ', ' || F.NUMERO,\n"
+      "                  L.ENDERECO || ', ' || L.NUMERO)) ENDERECO_FORNECEDOR,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.UF, L.UF)) UF,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.CIDADE, L.CIDADE)) CIDADE_FORNECEDOR,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC)) CNPJ,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.FONE, L.FONE)) FONE,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, L.TIPO_PESSOA)) TIPO_PESSOA,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.CODIGO_BANCO)) CODIGO_BANCO,\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA))\n"
       "         CODIGO_AGENCIA,\n"
-      "       DECODE(T.CODIGO_CLIENTE, NULL,\n"
-      "              F.CONTA_CORRENTE_FORNECEDOR || '-' || F.DIGITO_CONTA_CORRENTE)\n"
+      "       MAX(DECODE(T.CODIGO_CLIENTE, NULL,\n"
+      "                  F.CONTA_CORRENTE_FORNECEDOR || '-' || F.DIGITO_CONTA_CORRENTE))\n"
       "         CONTA_CORRENTE_FORNECEDOR,\n"
-      "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.CIDADE CIDADE_EMPRESA,\n"
-      "       DECODE(DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, L.TIPO_PESSOA), 'J',\n"
+      "       MIN(E.RAZAO_SOCIAL) RAZAO_SOCIAL_EMPRESA, MIN(E.CIDADE) CIDADE_EMPRESA,\n"
+      "       MAX(DECODE(DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, L.TIPO_PESSOA), 'J',\n"
       "              ZUMAR.FORMATA_CNPJ(DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC)),\n"
-      "              ZUMAR.FORMATA_CPF(DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC))) CGC,\n"
+      "              ZUMAR.FORMATA_CPF(DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC)))) CGC,\n"
       "       SUM(ZUMAR_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)) VALOR_LIQUIDO,\n"
-      "       ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_numero_titulo({fav}, :data) NUMERO_TITULO,\n"
-      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_emissao({fav}, :data)) EMISSAO,\n"
-      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_vencimento({fav}, :data)) "
+      "       ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_numero_titulo({fav}, :dia) NUMERO_TITULO,\n"
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_emissao({fav}, :dia)) EMISSAO,\n"
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_vencimento({fav}, :dia)) "
       "VENCIMENTO,\n"
-      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO({fav}, :data)) "
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO({fav}, :dia)) "
       "OBSERVACAO,\n"
       "       SUM(T.VALOR) VALOR_TITULO,\n"
-      "       DECODE(T.DATA_BAIXA, NULL, 0, 1) BAIXA_LIQUIDADA\n"
+      // Settled only when every title of the receipt is.
+      "       MIN(DECODE(T.DATA_BAIXA, NULL, 0, 1)) BAIXA_LIQUIDADA\n"
       "  FROM ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIS.EMPRESA E, ZUMAR_MAT.FORNECEDOR F,\n"
       "       ZUMAR_FIN.CLIENTE L\n"
       " WHERE T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
@@ -91,20 +142,20 @@ std::string SqlRecibo() {
       "   AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
       "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
       "   AND L.CODIGO_CLIENTE(+) = T.CODIGO_CLIENTE\n"
-      // The receipts of one day's payments take only the titles paid that day.
+      // The receipts of one day's payments take only the titles with a
+      // payment of that day that still stands.
       "   AND (NOT EXISTS (SELECT 1 FROM ZUMAR.CONFIG_ZUMAR C\n"
       "                     WHERE C.IMPRIME_RECIBO_PAGAR IN ('LAYOUT_C', 'LAYOUT_D'))\n"
       "        OR EXISTS (SELECT 1 FROM ZUMAR_FIN.PAGAMENTO_TITULO P\n"
       "                    WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "                      AND TRUNC(P.DATA_PAGAMENTO) = :data))\n"
-      " GROUP BY T.CODIGO_EMPRESA, {fav}, T.CODIGO_CLIENTE, F.RAZAO_SOCIAL, L.RAZAO_SOCIAL,\n"
-      "          F.ENDERECO, F.NUMERO, L.ENDERECO, L.NUMERO, F.UF, L.UF, F.CIDADE, L.CIDADE,\n"
-      "          F.CGC, L.CGC, F.FONE, L.FONE, F.TIPO_PESSOA, L.TIPO_PESSOA, F.CODIGO_BANCO,\n"
-      "          F.CODIGO_AGENCIA, F.DIGITO_AGENCIA, F.CONTA_CORRENTE_FORNECEDOR,\n"
-      "          F.DIGITO_CONTA_CORRENTE, E.RAZAO_SOCIAL, E.CIDADE,\n"
-      "          DECODE(T.DATA_BAIXA, NULL, 0, 1)\n"
-      " ORDER BY T.CODIGO_EMPRESA, {fav}, DECODE(T.DATA_BAIXA, NULL, 0, 1)";
+      "                      AND TRUNC(P.DATA_PAGAMENTO) = :data\n"
+      "                      AND P.VALOR_LIQUIDO > {estornado}))\n"
+      " GROUP BY {fav}) R\n"
+      " WHERE {pago} > 0\n"
+      " ORDER BY R.CODIGO_EMPRESA, R.CODIGO_FORNECEDOR";
   sql = Substitui(sql, "{emissao}", Extenso("NVL(:data, TRUNC(SYSDATE))"));
+  sql = Substitui(sql, "{estornado}", kEstornado);
+  sql = Substitui(sql, "{pago}", PagoAo("R.CODIGO_FORNECEDOR"));
   sql = Substitui(sql, "{fav}", kFavorecido);
   return Substitui(sql, "{sel}", kSelecao);
 }
@@ -181,7 +232,7 @@ std::string SqlHistoricoPagamento() {
       "   AND B.CODIGO_BANCO(+) = A.CODIGO_BANCO\n"
       "   AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
       " ORDER BY T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR, X.ORDEM";
-  sql = Substitui(sql, "{pag}", kPagamentos);
+  sql = Substitui(sql, "{pag}", Pagamentos());
   sql = Substitui(sql, "{fav}", kFavorecido);
   return Substitui(sql, "{sel}", kSelecao);
 }
@@ -251,7 +302,7 @@ std::string SqlUltimoPagamento() {
       "SELECT MAX(TRUNC(X.DATA_PAGAMENTO)) DATA\n"
       "  FROM {pag} X\n"
       " WHERE X.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-      "{pag}", kPagamentos);
+      "{pag}", Pagamentos());
 }
 
 }  // namespace zumar::recibos

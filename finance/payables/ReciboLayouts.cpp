@@ -308,6 +308,13 @@ TF_Titulo_Pagar_DataPagamento::Historico TF_Titulo_Pagar_DataPagamento::LeHistor
   return h;
 }
 
+// The amount paid to the current receipt's payee, in words: the figure the
+// receipt prints beside them.
+std::string TF_Titulo_Pagar_DataPagamento::ExtensoPago() {
+  AbrePagamento(Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
+  return Extenso1.Extenso(Q_Pagamento->FieldByName("VALOR_PAGO").AsFloat());
+}
+
 void TF_Titulo_Pagar_DataPagamento::CriaLayouts() {
   recibos::Fontes fontes{};
   fontes[static_cast<std::size_t>(Fonte::Recibo)] = Q_Recibo;
@@ -355,15 +362,13 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayouts() {
     return r;
   };
 
-  // B and E: the amount paid, in words the titles' value.
+  // B and E: the amount paid to the row's payee, in figures and in words.
   for (auto [layout, relatorio] : {std::pair{&kLayoutB, &ppReport1}, {&kLayoutE, &ppReport5}}) {
     TppReport& r = cria(*layout);
     *relatorio = &r;
     r.Bands(1).BeforePrint = [this, &r](TppBand&, bool&) {
-      const std::string extenso =
-          "(" + Extenso1.Extenso(Q_Recibo->FieldByName("VALOR_TITULO").AsFloat()) + ")";
+      const std::string extenso = "(" + ExtensoPago() + ")";
       for (int via = 1; via <= 2; ++via) r.Get<TppLabel>("ppExtenso" + Via(via)).Caption = extenso;
-      AbrePagamento(Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
     };
   }
 
@@ -421,8 +426,7 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayouts() {
     TppReport& r = cria(kLayoutF);
     ppRLayout_F = &r;
     r.Bands(1).BeforePrint = [this, &r](TppBand&, bool&) {
-      const std::string extenso =
-          "(" + Extenso1.Extenso(Q_Recibo->FieldByName("VALOR_TITULO").AsFloat()) + ")";
+      const std::string extenso = "(" + ExtensoPago() + ")";
       const bool liquidado = Q_Recibo->FieldByName("BAIXA_LIQUIDADA").AsString() != "0";
       for (int via = 1; via <= 2; ++via) {
         r.Get<TppLabel>("ppExtenso" + Via(via)).Caption = extenso;
@@ -431,7 +435,6 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayouts() {
       }
       Q_FormaPagamento->Close();
       Q_FormaPagamento->Open();
-      AbrePagamento(Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
     };
   }
 }

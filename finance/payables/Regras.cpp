@@ -326,15 +326,20 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterPost(TDataSet& DataSet) {
     detalhe->DBEdit20->SetColor(clBtnFace);
     detalhe->b_Empresa->SetEnabled(false);
   }
-  // Buttons in the radio group's order: M T A D P C O L.
+  // The buttons are found by their origin: "Acadêmico" exists only with the
+  // academic module, so the positions of the later ones depend on it.
   TDBRadioGroup& origem = *detalhe->RG_Origem;
+  const auto botao = [&origem](const char* valor, bool habilitado) {
+    const int indice = origem.Values().IndexOf(valor);
+    if (indice >= 0) origem.Buttons(indice).SetEnabled(habilitado);
+  };
   if (DataSet.FieldByName("ORIGEM").AsString() == "O") {
     origem.SetEnabled(false);
   } else {
     const bool academico = GetConfiguracao("utiliza_academico").AsFloat() == 1;
-    origem.Buttons(academico ? 6 : 5).SetEnabled(false);
-    origem.Buttons(academico ? 7 : 6).SetEnabled(false);
-    origem.Buttons(2).SetEnabled(detalhe->AdiantamentoFornecedorDetalhe());
+    botao("O", false);
+    if (academico) botao("L", false);
+    botao("A", detalhe->AdiantamentoFornecedorDetalhe());
   }
   detalhe->desabilita_origem_avulso();
 }

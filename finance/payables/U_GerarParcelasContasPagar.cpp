@@ -248,17 +248,20 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
 
   double valor = titulo.FieldByName("VALOR").AsFloat();
   const Variant sequencial = titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR").Value();
-  const TDateTime base = cxDateEdit1->Date();
+  // The base date and the days are read as typed before anything is stored:
+  // an empty base date is no date (it would stand for 30/12/1899).
+  const TDateTime base = StrToDate(cxDateEdit1->Text());
+  const int dias = AdrockRadioGroup1->ItemIndex() == kProjecaoDias ? StrToInt(Edit2->Text()) : 0;
   TDateTime vencimento = base;
   const bool previsao = cxRadioGroup1->ItemIndex() == kPrevisao;
   const std::string origem = previsao ? "P" : titulo.FieldByName("ORIGEM").AsString();
   parcelas::Numeracao numeracao;
-  int sequencia = 0;
+  std::int64_t sequencia = 0;
 
   for (int i = 1; i <= n; ++i) {
     switch (AdrockRadioGroup1->ItemIndex()) {
       case kProjecaoDias:
-        vencimento = vencimento + StrToInt(Edit2->Text());
+        vencimento = vencimento + dias;
         break;
       case kDiaFixo: {
         TQuery mes(kDataBase);

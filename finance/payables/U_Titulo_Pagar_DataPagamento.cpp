@@ -38,7 +38,23 @@ std::string SqlEmpresa(bool formatada) {
   return sql + "\n  FROM ZUMAR_FIS.EMPRESA E\n WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 }
 
+// The charges and reductions of a title on the day it is printed: the late
+// interest counts the days since the original due date, the daily discount
+// the days left to it.
+constexpr const char* kAcrescimos =
+    "NVL(V.MULTA, 0) + NVL(V.VALOR_JUROS, 0) +\n"
+    "         CASE WHEN V.DATA_VENCIMENTO_ORIGINAL < TRUNC(SYSDATE)\n"
+    "              THEN (TRUNC(SYSDATE) - V.DATA_VENCIMENTO_ORIGINAL) * NVL(V.MORA_DIARIA, 0)\n"
+    "              ELSE 0 END";
+constexpr const char* kDescontos =
+    "NVL(V.DESCONTO, 0) + NVL(V.ABATIMENTO, 0) +\n"
+    "         CASE WHEN V.DATA_VENCIMENTO_ORIGINAL > TRUNC(SYSDATE)\n"
+    "              THEN (V.DATA_VENCIMENTO_ORIGINAL - TRUNC(SYSDATE)) * NVL(V.DESCONTO_DIARIO, 0)\n"
+    "              ELSE 0 END";
+
 std::string SqlReciboLayoutA() {
+  const std::string acrescimos = kAcrescimos;
+  const std::string descontos = kDescontos;
   return std::string(
              "SELECT /*PRG #4043*/ V.SEQUENCIAL_TITULO_PAGAR, V.NUMERO_TITULO, V.VALOR,\n"
              "       UPPER(P.CIDADE) || ', ' || TO_CHAR(V.DATA_VENCIMENTO, 'DD') || ' de ' || ") +
@@ -49,17 +65,14 @@ std::string SqlReciboLayoutA() {
          "       DECODE(DECODE(V.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, L.TIPO_PESSOA), 'J',\n"
          "              ZUMAR.FORMATA_CNPJ(DECODE(V.CODIGO_CLIENTE, NULL, F.CGC, L.CGC)),\n"
          "              ZUMAR.FORMATA_CPF(DECODE(V.CODIGO_CLIENTE, NULL, F.CGC, L.CGC))) CGC,\n"
-         "       NVL(V.MULTA, 0) + NVL(V.VALOR_JUROS, 0) +\n"
-         "         CASE WHEN V.DATA_VENCIMENTO_ORIGINAL < TRUNC(SYSDATE)\n"
-         "              THEN (TRUNC(SYSDATE) - V.DATA_VENCIMENTO_ORIGINAL) * NVL(V.MORA_DIARIA, "
-         "0)\n"
-         "              ELSE 0 END ACRESCIMOS,\n"
-         "       NVL(V.DESCONTO, 0) + NVL(V.ABATIMENTO, 0) +\n"
-         "         CASE WHEN V.DATA_VENCIMENTO_ORIGINAL > TRUNC(SYSDATE)\n"
-         "              THEN (V.DATA_VENCIMENTO_ORIGINAL - TRUNC(SYSDATE)) * "
-         "NVL(V.DESCONTO_DIARIO, 0)\n"
-         "              ELSE 0 END DESCONTOS,\n"
-         "       ZUMAR_FIN.VALOR_LIQUIDO_PAGAR(V.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDO,\n"
+         "       " +
+         acrescimos + " ACRESCIMOS,\n       " + descontos +
+         " DESCONTOS,\n"
+         // The net the receipt words: the value with its charges, less its
+         // reductions.
+         "       V.VALOR + (" +
+         acrescimos + ")\n         - (" + descontos +
+         ") VALOR_LIQUIDO,\n"
          "       DECODE(V.CODIGO_CLIENTE, NULL, F.CODIGO_BANCO) CODIGO_BANCO,\n"
          "       DECODE(V.CODIGO_CLIENTE, NULL, F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA)\n"
          "         CODIGO_AGENCIA,\n"
@@ -78,7 +91,7 @@ std::string SqlReciboLayoutA() {
          "   AND L.CODIGO_CLIENTE(+) = V.CODIGO_CLIENTE\n"
          "   AND P.CODIGO_EMPRESA = V.CODIGO_EMPRESA\n"
          "   AND V.SEQUENCIAL_TITULO_PAGAR " +
-         kSelecao + "\n ORDER BY V.NUMERO_TITULO";
+         kSelecao + "\n ORDER BY V.NUMERO_TITULO, V.SEQUENCIAL_TITULO_PAGAR";
 }
 
 using recibos::Bloco;
@@ -192,13 +205,15 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayoutA() {
   r.DataSet = Q_Recibo_layoutA;
   r.PrintFileName = (std::filesystem::path(GetDiretorioTemp()) / "Recibo_Layout_A.pdf").string();
   TppBand& grupo = r.AddBand(report::BandType::GroupHeader, "ppGroupHeaderBand1", 360);
-  grupo.GroupField = "NUMERO_TITULO";
+  // One receipt per title, also when two titles share a number.
+  grupo.GroupField = "SEQUENCIAL_TITULO_PAGAR";
   recibos::Fontes fontes{};
   fontes[static_cast<std::size_t>(recibos::Fonte::Recibo)] = Q_Recibo_layoutA;
   recibos::Monta(grupo, kLayoutA, fontes);
+  // The amount in words is the net it prints last.
   grupo.BeforePrint = [this](TppBand& banda, bool&) {
     banda.Get<TppLabel>("ppExtenso").Caption =
-        "(" + Extenso1.Extenso(Q_Recibo_layoutA->FieldByName("VALOR").AsFloat()) + ")";
+        "(" + Extenso1.Extenso(Q_Recibo_layoutA->FieldByName("VALOR_LIQUIDO").AsFloat()) + ")";
   };
   r.AddBand(report::BandType::Detail, "ppDetailBand1", 0);
 }
@@ -226,13 +241,19 @@ Variant TF_Titulo_Pagar_DataPagamento::DataRecibo() const {
 namespace zumar {
 
 void TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen(TDataSet&) {
-  TParam& data = Q_Recibo->ParamByName("data");
-  data.SetAsDate(TDateTime());
+  // The titles' texts are those of the day's payments only on the receipts
+  // of one day (layouts C and D); the others name every selected title.
+  const Variant layout = GetConfiguracao("IMPRIME_RECIBO_PAGAR");
+  const std::string nome = layout.IsNull() ? std::string() : layout.AsString();
+  const bool doDia = nome == "LAYOUT_C" || nome == "LAYOUT_D";
   const Variant dia = DataRecibo();
-  if (dia.IsNull()) {
-    data.Clear();
-  } else {
-    data.SetAsDate(dia.AsDateTime());
+  for (const char* parametro : {"data", "dia"}) {
+    TParam& p = Q_Recibo->ParamByName(parametro);
+    p.SetAsDate(TDateTime());
+    if (dia.IsNull() || (parametro == std::string("dia") && !doDia))
+      p.Clear();
+    else
+      p.SetAsDate(dia.AsDateTime());
   }
 }
 

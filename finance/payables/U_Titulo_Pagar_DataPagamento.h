@@ -77,6 +77,7 @@ class TF_Titulo_Pagar_DataPagamento : public TFilter {
   void CriaLayouts();
   struct Historico;
   Historico LeHistorico();
+  std::string ExtensoPago();
 };
 
 extern TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;

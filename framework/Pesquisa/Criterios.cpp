@@ -78,36 +78,6 @@ bool EhNumero(TFieldType t) {
   return t == ftFloat || t == ftInteger || t == ftCurrency;
 }
 
-// Whether every point of the integer part separates thousands ("1.234.567").
-bool MilharesBemFormados(std::string_view inteiro) {
-  const auto primeiro = inteiro.find('.');
-  if (primeiro == std::string_view::npos) return true;
-  if (primeiro == 0 || primeiro > 3) return false;
-  for (std::size_t i = primeiro; i < inteiro.size(); i += 4)
-    if (inteiro[i] != '.' || inteiro.size() - i < 4 ||
-        inteiro.substr(i + 1, 3).find('.') != std::string_view::npos)
-      return false;
-  return true;
-}
-
-// A number in the Brazilian form: points between thousands, a decimal comma
-// ("1.234" and "1.234,5"). A lone point not separating thousands ("2.5") is
-// still read as a decimal point, as the screens always accepted it.
-bool LeNumeroBrasileiro(std::string_view texto, double& numero) {
-  std::string_view corpo = texto;
-  if (!corpo.empty() && (corpo[0] == '-' || corpo[0] == '+')) corpo.remove_prefix(1);
-  const auto virgula = corpo.find(',');
-  const std::string_view inteiro = corpo.substr(0, virgula);
-  FormatSettings ponto;
-  ponto.decimal_separator = '.';
-  if (MilharesBemFormados(inteiro)) {
-    std::string semMilhares(texto);
-    std::erase(semMilhares, '.');
-    if (TryStrToFloat(semMilhares, numero)) return true;
-  }
-  return virgula == std::string_view::npos && TryStrToFloat(texto, numero, ponto);
-}
-
 // A number typed for a numeric column is bound as a number read in the
 // Brazilian form; a text that is no number is refused as a bad criterion,
 // rather than bound as text to match nothing. Anything else binds as text.
@@ -127,6 +97,40 @@ TVinculo Vinculo(std::string nome, const std::string& texto, TFieldType tipo, bo
 }
 
 }  // namespace
+
+namespace {
+
+// Whether every point of the integer part separates thousands ("1.234.567").
+bool MilharesBemFormados(std::string_view inteiro) {
+  const auto primeiro = inteiro.find('.');
+  if (primeiro == std::string_view::npos) return true;
+  if (primeiro == 0 || primeiro > 3) return false;
+  for (std::size_t i = primeiro; i < inteiro.size(); i += 4)
+    if (inteiro[i] != '.' || inteiro.size() - i < 4 ||
+        inteiro.substr(i + 1, 3).find('.') != std::string_view::npos)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+// A number in the Brazilian form: points between thousands, a decimal comma
+// ("1.234" and "1.234,5"). A lone point not separating thousands ("2.5") is
+// still read as a decimal point, as the screens always accepted it.
+bool LeNumeroBrasileiro(std::string_view texto, double& numero) {
+  std::string_view corpo = texto;
+  if (!corpo.empty() && (corpo[0] == '-' || corpo[0] == '+')) corpo.remove_prefix(1);
+  const auto virgula = corpo.find(',');
+  const std::string_view inteiro = corpo.substr(0, virgula);
+  FormatSettings ponto;
+  ponto.decimal_separator = '.';
+  if (MilharesBemFormados(inteiro)) {
+    std::string semMilhares(texto);
+    std::erase(semMilhares, '.');
+    if (TryStrToFloat(semMilhares, numero)) return true;
+  }
+  return virgula == std::string_view::npos && TryStrToFloat(texto, numero, ponto);
+}
 
 EDataInvalida::EDataInvalida() : Exception("Data Inválida!\n\rFormato válido : DD/MM/AAAA") {}
 

@@ -53,6 +53,11 @@ struct TFiltroMontado {
   std::vector<TVinculo> Vinculos;
 };
 
+// A number in the Brazilian form, as the criteria read it: points between
+// thousands and a decimal comma ("4.275,50"), or a lone decimal point
+// ("4275.50"). False, and `numero` untouched or partial, for anything else.
+bool LeNumeroBrasileiro(std::string_view texto, double& numero);
+
 // The operator list of the criteria, as the column shows it (sorted).
 const std::vector<std::string>& OperadoresCriterio();
 

@@ -85,18 +85,16 @@ class Paginator {
   }
 
  private:
+  // A group footer prints while its group's last row is still current, so
+  // its fields and events see that group and not the one that follows.
   void WalkRows(TDataSet& data) {
     const KeepRow keep(data);
     std::vector<std::string> values(groups_.size());
+    data.First();
+    std::size_t changed = 0;
+    for (std::size_t g = 0; g < groups_.size(); ++g) values[g] = GroupValue(data, g);
     bool first = true;
-    for (data.First(); !data.Eof(); data.Next()) {
-      std::size_t changed = groups_.size();
-      for (std::size_t g = 0; g < groups_.size(); ++g) {
-        const std::string value = data.FieldByName(groups_[g]->GroupField).AsString();
-        if ((first || value != values[g]) && changed == groups_.size()) changed = g;
-        values[g] = value;
-      }
-      if (!first) CloseGroups(changed);
+    while (!data.Eof()) {
       for (std::size_t g = changed; g < groups_.size(); ++g) {
         if (groups_[g]->ForceNewPage && !first && body_started_) NewPage();
         PrintBand(*groups_[g]);
@@ -104,8 +102,31 @@ class Paginator {
       PrintBands(BandType::Detail);
       CountDetail(report_);
       first = false;
+      data.Next();
+      if (data.Eof()) break;
+      changed = groups_.size();
+      for (std::size_t g = 0; g < groups_.size(); ++g) {
+        std::string value = GroupValue(data, g);
+        if (value != values[g] && changed == groups_.size()) changed = g;
+        values[g] = std::move(value);
+      }
+      if (changed < groups_.size() && HasFooter(changed)) {
+        data.Prior();
+        CloseGroups(changed);
+        data.Next();
+      }
     }
     if (!first) CloseGroups(0);
+  }
+
+  std::string GroupValue(TDataSet& data, std::size_t g) const {
+    return data.FieldByName(groups_[g]->GroupField).AsString();
+  }
+
+  bool HasFooter(std::size_t from) const {
+    for (std::size_t g = from; g < groups_.size(); ++g)
+      if (groups_[g]->FooterBand) return true;
+    return false;
   }
 
   void CloseGroups(std::size_t from) {

@@ -162,9 +162,10 @@ END $$;
 -- The receipt texts: one column of the selected payables (the IN-list of key
 -- 0) of a supplier, or of a client standing in for one, in due-date order
 -- (undated first), joined by a separator; dates as dd/mm/yyyy. NULL when
--- nothing is left. The date argument only tells which receipt asks.
+-- nothing is left. Given a day, only the payables with a title payment of that
+-- day that still stands (not wholly reversed) take part; without one, all.
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(
-  p_fornecedor numeric, p_coluna text, p_separador text)
+  p_fornecedor numeric, p_data timestamp, p_coluna text, p_separador text)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE
   texto text;
@@ -180,7 +181,16 @@ BEGIN
            WHERE T."SEQUENCIAL_TITULO_PAGAR" IN
                  (SELECT "NUMERO" FROM "ZUMAR"."CLAUSULA_IN" WHERE "CHAVE" = 0)
              AND (T."CODIGO_FORNECEDOR" = p_fornecedor
-                  OR (T."CODIGO_FORNECEDOR" IS NULL AND T."CODIGO_CLIENTE" = p_fornecedor))) itens
+                  OR (T."CODIGO_FORNECEDOR" IS NULL AND T."CODIGO_CLIENTE" = p_fornecedor))
+             AND (p_data IS NULL OR EXISTS (
+                   SELECT 1 FROM "ZUMAR_FIN"."PAGAMENTO_TITULO" P
+                    WHERE P."SEQUENCIAL_TITULO_PAGAR" = T."SEQUENCIAL_TITULO_PAGAR"
+                      AND CAST(P."DATA_PAGAMENTO" AS date) = CAST(p_data AS date)
+                      AND COALESCE(P."VALOR_LIQUIDO", P."VALOR") >
+                          (SELECT COALESCE(SUM(COALESCE(E."VALOR_LIQUIDO", E."VALOR")), 0)
+                             FROM "ZUMAR_FIN"."ESTORNO_PAGAMENTO_TITULO" E
+                            WHERE E."SEQUENCIAL_PAGAMENTO_TITULO" =
+                                  P."SEQUENCIAL_PAGAMENTO_TITULO")))) itens
    WHERE item IS NOT NULL;
   RETURN NULLIF(texto, '');
 END $$;
@@ -189,26 +199,27 @@ CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_NUMERO_TITUL
   p_fornecedor numeric, p_data timestamp DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, 'NUMERO_TITULO', ', ');
+  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, 'NUMERO_TITULO', ', ');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_DATA_EMISSAO"(
   p_fornecedor numeric, p_data timestamp DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, 'DATA_EMISSAO', ', ');
+  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, 'DATA_EMISSAO', ', ');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_DATA_VENCIMENTO"(
   p_fornecedor numeric, p_data timestamp DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, 'DATA_VENCIMENTO', ', ');
+  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, 'DATA_VENCIMENTO',
+                                                         ', ');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_OBS_TITULO_RECIBO"(
   p_fornecedor numeric, p_data timestamp DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, 'OBSERVACAO', '; ');
+  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, 'OBSERVACAO', '; ');
 END $$;

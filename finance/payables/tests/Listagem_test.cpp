@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,7 +12,9 @@
 
 #include "finance/payables/tests/Titulos.h"
 #include "framework/Preview/U_Preview.h"
+#include "platform/report/Document.h"
 #include "platform/report/Render.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/report/Report.h"
 #include "platform/report/tests/PdfTexto.h"
 #include "platform/ui/StdCtrls.h"
@@ -67,6 +72,47 @@ TEST_F(Listagem, PrintsTitleStatusCompanyOneLinePerTitleAndTotals) {
   // 92.500 + 18.000 + 12.000 + 5.000 + 4.275,50 + 7.350 + 12.300 + 12.300 + 1.200 + 3.000
   // + 250 + 10.000
   EXPECT_NE(texto.find("178.175,50"), std::string::npos) << texto;
+}
+
+TEST_F(Listagem, EveryColumnPrintsWholeBesideTheNext) {
+  TF_Titulo_Pagar& l = Cria();
+  l.Show();
+  user::Click(l.CheckBox2);
+  user::Click(l.CheckBox3);
+  user::Click(l.B_Pesquisa);  // every title
+  report::Document documento;
+  usuario.OnModal("TF_Preview", [&](TCustomForm& f) {
+    documento = dynamic_cast<TF_Preview&>(f).ppViewer1->GetReport()->Prepare();
+  });
+  user::Click(l.B_Print);
+  ASSERT_FALSE(documento.pages.empty());
+  // The lines of column titles, titles and totals: their texts by height on the page.
+  std::map<long, std::vector<report::TextRun>> linhas;
+  for (const report::PageOp& op : documento.pages[0].ops)
+    if (op.kind == report::PageOp::Kind::Text && !op.text.text.empty() &&
+        op.text.top > documento.pages[0].ops.front().text.top + 90)
+      linhas[std::lround(op.text.top)].push_back(op.text);
+  int colunas = 0;
+  for (auto& [topo, textos] : linhas) {
+    if (textos.size() < 6) continue;  // not a line of the table
+    ++colunas;
+    std::sort(textos.begin(), textos.end(),
+              [](const report::TextRun& a, const report::TextRun& b) { return a.left < b.left; });
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+      const report::TextRun& t = textos[i];
+      SCOPED_TRACE(t.text);
+      EXPECT_LE(report::TextWidth(t.text, {t.font_size, t.bold}), t.width + 0.01);
+      if (i + 1 < textos.size()) EXPECT_LE(t.left + t.width, textos[i + 1].left);
+      EXPECT_LE(t.left + t.width, documento.pages[0].width);
+    }
+  }
+  EXPECT_GT(colunas, 10);
+  for (const char* inteiro : {"TAR-20260002", "FRT-20260002", "05/10/2026", "18/02/2027",
+                              "Vencimento", "Vr. Original", "Vr. Atualizado", "Vr.Pago"})
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const auto& linha) {
+      return std::any_of(linha.second.begin(), linha.second.end(),
+                         [&](const report::TextRun& t) { return t.text == inteiro; });
+    })) << inteiro;
 }
 
 TEST_F(Listagem, TheCheckMarksFollowTheStatusBoxes) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -102,13 +103,17 @@ TEST(NumeracaoParcelas, TheNumberGoesOnFromTheTitlesSequence) {
       {"starting with a separator", "-7", {"-8"}},
       {"blanks around the sequence", "AB- 5 /X", {"AB-6/X"}},
       {"empty number", "", {"-2"}},
+      {"past a 32-bit sequence", "X-2147483647", {"X-2147483648", "X-2147483649"}},
+      {"eleven digits", "X-99999999999", {"X-100000000000"}},
+      {"at the end of 64 bits", "X-9223372036854775807", {"X-1"}},
+      {"past 64 bits", "X-99999999999999999999", {"X-1"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
     const parcelas::Numeracao n = parcelas::DivideNumero(c.numero);
     std::vector<std::string> feitas;
     for (std::size_t i = 0; i < c.parcelas.size(); ++i)
-      feitas.push_back(parcelas::NumeroParcela(n, n.seguinte + static_cast<int>(i)));
+      feitas.push_back(parcelas::NumeroParcela(n, n.seguinte + static_cast<std::int64_t>(i)));
     EXPECT_EQ(feitas, c.parcelas);
   }
 }
@@ -287,6 +292,35 @@ TEST_F(Parcelas, ACountThatIsNoWholeNumberAboveZeroIsRefused) {
     ASSERT_FALSE(mensagens.empty());
     EXPECT_EQ(mensagens.back(), "Digite a quantidade de parcelas !");
     EXPECT_EQ(Novos("NUMERO_TITULO"), "<nulo>");
+  }
+}
+
+TEST_F(Parcelas, AnEmptyBaseDateOrDaysThatAreNoWholeNumberStoreNothing) {
+  struct Caso {
+    const char* name;
+    int prazo;
+    const char* dias;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"fixed date", kDataFixa, "30", "'' não é uma data válida"},
+      {"fixed day", kDiaFixo, "30", "'' não é uma data válida"},
+      {"projection of days", kProjecaoDias, "30", "'' não é uma data válida"},
+      {"empty days", kProjecaoDias, "", "'' não é um valor inteiro válido"},
+      {"lettered days", kProjecaoDias, "abc", "'abc' não é um valor inteiro válido"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    usuario.ClearMessages();
+    TF_GerarParcelasContasPagar& g = Prepara(3, "2", c.prazo);
+    const bool semData = std::string(c.mensagem).find("data") != std::string::npos;
+    Gera(g, [&] {
+      if (semData) g.cxDateEdit1->Clear();
+      g.Edit2->SetText(c.dias);
+    });
+    EXPECT_EQ(usuario.MessageTexts(), (std::vector<std::string>{kConfirma, c.mensagem}));
+    EXPECT_EQ(Novos("NUMERO_TITULO"), "<nulo>");
+    EXPECT_EQ(g.v_new_sequencial, 0);
   }
 }
 

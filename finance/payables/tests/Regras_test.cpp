@@ -9,6 +9,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/db/TField.h"
+#include "platform/ui/DBCtrls.h"
 
 namespace zumar {
 namespace {
@@ -189,6 +190,36 @@ TEST_F(Regras, ASaveWritesTheRecordAndLeavesSettlementAndApprovalAlone) {
             ".|5|V");
   Abre(3);
   EXPECT_EQ(q.FieldByName("OBSERVACAO").AsString(), observacao);
+}
+
+TEST_F(Regras, AfterAPostConversionIsOffAndPayrollOnlyWithTheAcademicModule) {
+  struct Caso {
+    const char* name;
+    int academico;
+    std::string botoes;  // enabled (1) or not (0), in button order
+  };
+  const Caso casos[] = {
+      {"without the academic module: M T A D P O L", 0, "1101101"},
+      {"with it: M T A D P C O L", 1, "11011100"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    fixture.Exec("UPDATE ZUMAR__CONFIG_ZUMAR SET UTILIZA_ACADEMICO = " +
+                 std::to_string(c.academico));
+    if (lista != nullptr) Free(lista);
+    lista = nullptr;
+    TQuery& q = *Abre(3).Q_TituloPagar;
+    TDBRadioGroup& origem = *F_Titulo_Pagar_Detalhe->RG_Origem;
+    for (int i = 0; i < origem.Items().Count(); ++i) origem.Buttons(i).SetEnabled(true);
+    q.Edit();
+    q.FieldByName("OBSERVACAO").SetAsString("FRETES DE OUTUBRO E NOVEMBRO");
+    q.Post();
+    std::string botoes;
+    for (int i = 0; i < origem.Items().Count(); ++i)
+      botoes += origem.Buttons(i).Enabled ? '1' : '0';
+    EXPECT_EQ(botoes, c.botoes);
+    q.CancelUpdates();
+  }
 }
 
 TEST_F(Regras, ANewTitleIsStoredWithItsDefaults) {

@@ -111,6 +111,10 @@ TEST_F(Tela, SearchesFromThePanelListTheirTitles) {
   const Caso casos[] = {
       {"value >= 100", 9, ">=", "100", {1, 4, 6, 7, 9, 10, 11, 13}},
       {"value >= 12300", 9, ">=", "12300", {1, 9}},
+      {"value as the grid shows it", 9, "=", "4.275,50", {6}},
+      {"value with a decimal comma", 9, "=", "4275,5", {6}},
+      {"value with a decimal point", 9, "=", "4275.50", {6}},
+      {"value with a thousands point", 9, ">=", "12.300", {1, 9}},
       {"supplier starting with abc, upper case", 4, "Iniciado", "abc", {4, 9, 13}},
   };
   TF_Titulo_Pagar& l = Mostra();

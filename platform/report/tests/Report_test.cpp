@@ -169,14 +169,22 @@ TEST(Report, GroupBandsFollowTheFieldAndSumsCountEveryRow) {
   auto& name = group.Add<DBText>("NomeGrupo");
   name.DataSet = &data.query;
   name.DataField = "GRUPO";
+  // The footer sees its own group's last row: its field and its event.
   Band& footer = listing.report->AddBand(BandType::GroupFooter, "FimGrupo", 20);
-  footer.Add<Label>("FimGrupoTexto").Caption = "fim";
+  auto& fim = footer.Add<Label>("FimGrupoTexto");
+  footer.BeforePrint = [&](Band&, bool&) {
+    fim.Caption = "fim " + data.query.FieldByName("NOME").AsString();
+  };
+  auto& grupoNoFim = footer.Add<DBText>("FimGrupoCampo");
+  grupoNoFim.DataSet = &data.query;
+  grupoNoFim.DataField = "GRUPO";
   group.FooterBand = &footer;
   const std::vector<std::string> texts = listing.report->Prepare().pages[0].Texts();
   const std::vector<std::string> expected = {
-      "Lista de Itens", "Nome",   "G1",     "Item 1", "Item 2", "Item 3", "fim", "G2",
-      "Item 4",         "Item 5", "Item 6", "fim",    "G3",     "Item 7", "fim", "283,50",
-      "Página: 1 de 1"};
+      "Lista de Itens", "Nome",       "G1",     "Item 1",     "Item 2", "Item 3",
+      "fim Item 3",     "G1",         "G2",     "Item 4",     "Item 5", "Item 6",
+      "fim Item 6",     "G2",         "G3",     "Item 7",     "fim Item 7",
+      "G3",             "283,50",     "Página: 1 de 1"};
   EXPECT_EQ(texts, expected);
 }
 
