@@ -16,9 +16,9 @@
 namespace zumar::parcelas {
 
 struct Numeracao {
-  std::string prefixo;  // before the first separator
+  std::string prefixo;        // before the first separator
   std::int64_t seguinte = 1;  // the sequence of the first installment
-  std::string sufixo;   // after the second separator
+  std::string sufixo;         // after the second separator
 };
 
 Numeracao DivideNumero(std::string_view numero);

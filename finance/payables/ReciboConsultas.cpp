@@ -24,7 +24,8 @@ constexpr const char* kEstornado =
 // The payments a receipt lists: title payments that still stand and invoice
 // payments, of the types of the payables kept in a bank, cheque or cash.
 constexpr const char* kPagamentos =
-    "(SELECT P.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO, P.VALOR_LIQUIDO - {estornado} VALOR_LIQUIDO,\n"
+    "(SELECT P.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO, P.VALOR_LIQUIDO - {estornado} "
+    "VALOR_LIQUIDO,\n"
     "        P.CODIGO_TIPO_PAGAMENTO, P.SEQUENCIAL_MOVIMENTO_BANCARIO, P.OBSERVACAO,\n"
     "        P.SEQUENCIAL_PAGAMENTO_TITULO ORDEM\n"
     "   FROM ZUMAR_FIN.PAGAMENTO_TITULO P, ZUMAR_FIN.TIPO_PAGAMENTO TP\n"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +14,8 @@
 #include "framework/Preview/U_Preview.h"
 #include "platform/report/Document.h"
 #include "platform/report/Render.h"
-#include "platform/report/TextMetrics.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/report/tests/PdfTexto.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/User.h"

@@ -125,7 +125,8 @@ TEST_F(Recibo, LayoutAPrintsOneReceiptPerSelectedTitleWithItsAmountInWords) {
   EXPECT_NE(texto.find("INV-2026-77"), std::string::npos) << texto;
   EXPECT_NE(texto.find("20260002"), std::string::npos) << texto;
   EXPECT_NE(texto.find("(doze mil reais)"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("(quatro mil duzentos e setenta e cinco reais e cinquenta centavos)"),
+  // Title 6's net: 4,275.50 less its discount of 150.00.
+  EXPECT_NE(texto.find("(quatro mil cento e vinte e cinco reais e cinquenta centavos)"),
             std::string::npos)
       << texto;
   EXPECT_EQ(Banco("SELECT GROUP_CONCAT(NUMERO) FROM (SELECT NUMERO FROM ZUMAR__CLAUSULA_IN "
@@ -178,7 +179,9 @@ TEST_F(Recibo, EachSupplierGetsAReceiptInTwoCopiesWithItsOwnPaidAmount) {
   // Title 2 paid in full; title 3 paid 10,000.00 and 3,000.00, the latter reversed.
   EXPECT_EQ(Conta(texto, "92.500,00"), 4) << texto;
   EXPECT_EQ(Conta(texto, "10.000,00"), 4) << texto;
-  EXPECT_EQ(Conta(texto, "(dezoito mil reais)"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "(noventa e dois mil e quinhentos reais)"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "(dez mil reais)"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "(dezoito mil reais)"), 0) << texto;
   EXPECT_EQ(Conta(texto, "AGROPECUÁRIA BOA VISTA LTDA"), 2) << texto;
   EXPECT_EQ(Conta(texto, "TRANSPORTES RODOSUL LTDA"), 2) << texto;
   EXPECT_EQ(Conta(texto, "(65) 3321-4000"), 4) << texto;  // the company's phone
@@ -259,7 +262,8 @@ TEST_F(Recibo, LayoutCNamesThePaymentTotalFinalOrPartial) {
        "referente ao pagamento total do(s):", "92.500,00", 4},
       {"second payment settles it", 12, "20/11/2026",
        "referente ao pagamento final do(s):", "3.500,00", 6},
-      {"still open", 3, "25/11/2026", "referente ao pagamento parcial do(s):", "3.000,00", 6},
+      // Its cheque of 25/11 was reversed: the payment of 20/11 is the one left.
+      {"still open", 3, "20/11/2026", "referente ao pagamento parcial do(s):", "10.000,00", 4},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);

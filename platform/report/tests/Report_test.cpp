@@ -181,10 +181,10 @@ TEST(Report, GroupBandsFollowTheFieldAndSumsCountEveryRow) {
   group.FooterBand = &footer;
   const std::vector<std::string> texts = listing.report->Prepare().pages[0].Texts();
   const std::vector<std::string> expected = {
-      "Lista de Itens", "Nome",       "G1",     "Item 1",     "Item 2", "Item 3",
-      "fim Item 3",     "G1",         "G2",     "Item 4",     "Item 5", "Item 6",
-      "fim Item 6",     "G2",         "G3",     "Item 7",     "fim Item 7",
-      "G3",             "283,50",     "Página: 1 de 1"};
+      "Lista de Itens", "Nome",       "G1",         "Item 1", "Item 2",
+      "Item 3",         "fim Item 3", "G1",         "G2",     "Item 4",
+      "Item 5",         "Item 6",     "fim Item 6", "G2",     "G3",
+      "Item 7",         "fim Item 7", "G3",         "283,50", "Página: 1 de 1"};
   EXPECT_EQ(texts, expected);
 }
 
