@@ -237,6 +237,12 @@ class TcxCustomRadioGroup : public TcxCustomEdit {
 
  protected:
   bool TypesText() const override { return false; }
+  // A group's text is its caption, drawn on its frame; its value is the item chosen.
+  std::string GetText() const override { return caption_; }
+  void SetTextValue(const std::string& text) override { caption_ = text; }
+
+ private:
+  std::string caption_;
 };
 class TcxRadioGroup : public TcxCustomRadioGroup {
  public:

@@ -67,6 +67,7 @@ void FillRadioGroup(const TControl& c, Look& look) {
   const auto& group = Of<TCustomRadioGroup>(c);
   look.items = group.Items().Items();
   look.index = group.ItemIndex();
+  look.columns = group.Columns();
 }
 
 void FillComboBox(const TControl& c, Look& look) {
@@ -155,6 +156,7 @@ void FillCxRadioGroup(const TControl& c, Look& look) {
   auto& group = const_cast<TcxCustomRadioGroup&>(Of<TcxCustomRadioGroup>(c));
   for (const auto& item : group.Properties.Items) look.items.push_back(item.Caption);
   look.index = group.ItemIndex();
+  look.columns = group.Properties.Columns;
 }
 
 void FillCxComboBox(const TControl& c, Look& look) {

@@ -12,6 +12,11 @@ namespace {
 // A group box's caption takes the top of its client area.
 constexpr int kGroupCaption = 16;
 
+// A page control's row of tabs and its frame: each sheet fills what is left,
+// whatever size the sheet was declared with (sheets are seldom given one).
+constexpr int kTabRow = 24;
+constexpr int kPageFrame = 4;
+
 // One pass per alignment, in the order the toolkit fills them.
 constexpr TAlign kOrder[] = {alTop, alBottom, alLeft, alRight, alClient};
 
@@ -49,6 +54,12 @@ std::map<const TControl*, Rect> ArrangeToolBar(const TToolBar& bar) {
 std::map<const TControl*, Rect> Arrange(const TWinControl& container, int width, int height) {
   if (const auto* bar = As<TToolBar>(&container)) return ArrangeToolBar(*bar);
   std::map<const TControl*, Rect> places;
+  if (const auto* pages = As<TPageControl>(&container)) {
+    const Rect sheet{kPageFrame, kTabRow, std::max(0, width - 2 * kPageFrame),
+                     std::max(0, height - kTabRow - kPageFrame)};
+    for (int i = 0; i < pages->PageCount(); ++i) places[pages->Pages(i)] = sheet;
+    return places;
+  }
   Rect client{0, 0, width, height};
   if (container.Is<TCustomGroupBox>()) {
     client.top = kGroupCaption;

@@ -52,6 +52,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/ui/qt/Measure.h"
 #include "platform/ui/qt/QtKeys.h"
 #include "platform/ui/qt/WidgetKit.h"
 
@@ -1009,13 +1010,13 @@ class QtKit final : public Kit, public QObject {
         node.radios.push_back(radio);
       }
     }
-    const int count = static_cast<int>(look.items.size());
-    const int row_height = count > 0 ? std::max(17, (look.height - 20) / count) : 17;
-    for (int i = 0; i < count; ++i) {
-      auto* radio = node.radios[static_cast<std::size_t>(i)];
-      radio->setText(Q(look.items[static_cast<std::size_t>(i)]));
-      radio->setChecked(i == look.index);
-      radio->setGeometry(8, 16 + i * row_height, std::max(0, look.width - 16), 17);
+    const auto places =
+        RadioItemPlaces(look.width, look.height, look.items, look.columns, look.font_size);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      auto* radio = node.radios[i];
+      radio->setText(Q(look.items[i]));
+      radio->setChecked(static_cast<int>(i) == look.index);
+      radio->setGeometry(places[i].left, places[i].top, places[i].width, places[i].height);
     }
   }
 

@@ -63,7 +63,8 @@ struct Look {
   bool editable = false;   // combo boxes: a text box one types into
   std::string text;        // caption, or an editor's text
   std::vector<std::string> items;
-  int index = -1;  // item index, check state (0, 1, 2 grayed) or active page
+  int index = -1;   // item index, check state (0, 1, 2 grayed) or active page
+  int columns = 1;  // radio groups: the columns their items stand in
   std::uint32_t color = 0xF0F0F0;
   std::uint32_t font_color = 0;
   int font_size = 8;  // points

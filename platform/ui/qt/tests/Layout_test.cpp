@@ -1,0 +1,155 @@
+// Where the windows place what the screens align: controls on tab sheets
+// whatever size the sheets were declared with, and the items of radio groups.
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxEditors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/qt/tests/WindowsFixture.h"
+
+namespace zumar {
+namespace {
+
+using testing_ui::WindowsTest;
+
+template <class T>
+T* Place(TWinControl* parent, TForm* owner, const char* name, TAlign align = alNone) {
+  auto* control = Create<T>(owner);
+  control->SetName(name);
+  control->SetParent(parent);
+  control->SetAlign(align);
+  return control;
+}
+
+// The rectangle of `widget` in the coordinates of `ancestor`.
+QRect Within(QWidget* widget, QWidget* ancestor) {
+  return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+}
+
+// A sheet given no size of its own, as the screens declare them: a header
+// panel on top and a memo filling the rest, on each of two sheets.
+class SheetLayoutTest : public WindowsTest {
+ public:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    form->SetName("F_Abas");
+    form->SetBounds(0, 0, 500, 360);
+    auto* top = Place<TPanel>(form.get(), form.get(), "P_Topo", alTop);
+    top->SetHeight(60);
+    pages = Place<TPageControl>(form.get(), form.get(), "PC_Abas", alClient);
+    for (const char* name : {"TS_Um", "TS_Dois"}) {
+      auto* sheet = Create<TTabSheet>(form.get());
+      sheet->SetName(name);
+      sheet->SetCaption(name + 3);
+      sheet->SetPageControl(pages);
+      const std::string suffix = name + 3;
+      auto* header = Place<TPanel>(sheet, form.get(), ("P_" + suffix).c_str(), alTop);
+      header->SetHeight(40);
+      Place<TMemo>(sheet, form.get(), ("M_" + suffix).c_str(), alClient);
+    }
+  }
+  TPageControl* pages = nullptr;
+};
+
+TEST_F(SheetLayoutTest, AlignedControlsFillEachSheetUnderTheTabs) {
+  for (int page = 0; page < 2; ++page) {
+    SCOPED_TRACE(page);
+    pages->SetActivePageIndex(page);
+    ShowForm();
+    const std::string suffix = page == 0 ? "Um" : "Dois";
+    QWidget* sheet = Widget("TS_" + suffix);
+    QWidget* header = Widget("P_" + suffix);
+    QWidget* memo = Widget("M_" + suffix);
+    ASSERT_TRUE(sheet && header && memo);
+    EXPECT_TRUE(memo->isVisible());
+    const QRect room = sheet->rect();
+    EXPECT_EQ(header->geometry().top(), 0);
+    EXPECT_EQ(header->height(), 40);
+    EXPECT_GT(header->width(), 480);
+    EXPECT_EQ(memo->geometry().top(), 40);
+    EXPECT_GT(memo->width(), 480);
+    EXPECT_GT(memo->height(), 200);
+    // Within a few pixels of the page the tab widget gives the sheet.
+    EXPECT_TRUE(room.adjusted(-4, -4, 4, 4).contains(memo->geometry()))
+        << memo->geometry().width() << "x" << memo->geometry().height() << " in " << room.width()
+        << "x" << room.height();
+  }
+}
+
+struct RadioCase {
+  const char* name;
+  int width, height, columns;
+  std::vector<std::string> items;
+};
+
+const RadioCase kRadios[] = {
+    {"three columns in a narrow group", 160, 41, 3, {"Pronto", "ACC", "ACE"}},
+    {"two columns one row", 250, 40, 2, {"Adiantamento", "Saldo"}},
+    {"one column", 120, 80, 1, {"Débito", "Crédito", "Ambos"}},
+    {"two columns two rows", 200, 60, 2, {"Um", "Dois", "Três", "Quatro"}},
+};
+
+TEST_F(WindowsTest, ARadioGroupDrawsItsItemsInItsColumnsInsideItsFrame) {
+  for (const auto& c : kRadios) {
+    SCOPED_TRACE(c.name);
+    auto* group = Place<TRadioGroup>(form.get(), form.get(), "RG_Tipo");
+    group->SetBounds(10, 10, c.width, c.height);
+    group->SetCaption("Tipo");
+    group->SetColumns(c.columns);
+    for (const auto& item : c.items) group->Items().Add(item);
+    ShowForm();
+    auto* frame = Widget<QGroupBox>("RG_Tipo");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title().toStdString(), "Tipo");
+    const auto radios = frame->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), static_cast<qsizetype>(c.items.size()));
+    const int per_column = (static_cast<int>(c.items.size()) + c.columns - 1) / c.columns;
+    for (int i = 0; i < radios.size(); ++i) {
+      QRadioButton* radio = radios[i];
+      SCOPED_TRACE(radio->text().toStdString());
+      EXPECT_TRUE(frame->rect().contains(radio->geometry()));
+      EXPECT_GE(radio->width(), radio->sizeHint().width());  // the whole text shows
+      if (i % per_column != 0) {
+        // Below the item before it in its column.
+        EXPECT_EQ(radio->x(), radios[i - 1]->x());
+        EXPECT_GT(radio->y(), radios[i - 1]->y());
+      } else if (i > 0) {
+        // The next column starts on the first row.
+        EXPECT_GT(radio->x(), radios[i - per_column]->x());
+        EXPECT_EQ(radio->y(), radios[0]->y());
+      }
+    }
+    delete group;
+  }
+}
+
+TEST_F(WindowsTest, AnEditorsRadioGroupShowsItsCaptionNotItsValue) {
+  auto* group = Place<TcxRadioGroup>(form.get(), form.get(), "cxRG_Operacao");
+  group->SetBounds(10, 10, 160, 41);
+  group->SetCaption("Operação");
+  group->Properties.Columns = 3;
+  group->Properties.Items = {
+      {"Pronto", Variant("P")}, {"ACC", Variant("C")}, {"ACE", Variant("E")}};
+  group->SetEditValue(Variant("C"));
+  ShowForm();
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(group->Caption(), "Operação");
+  auto* frame = Widget<QGroupBox>("cxRG_Operacao");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title().toStdString(), "Operação");
+  const auto radios = frame->findChildren<QRadioButton*>();
+  ASSERT_EQ(radios.size(), 3);
+  EXPECT_TRUE(radios[1]->isChecked());
+  for (QRadioButton* radio : radios) {
+    SCOPED_TRACE(radio->text().toStdString());
+    EXPECT_TRUE(frame->rect().contains(radio->geometry()));
+    EXPECT_EQ(radio->y(), radios[0]->y());
+  }
+}
+
+}  // namespace
+}  // namespace zumar
