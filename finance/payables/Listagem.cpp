@@ -22,9 +22,11 @@ namespace {
 
 constexpr const char* kFormatoValor = "##,##0.00";
 
-// Each column wide enough for its title and its values at the listing's
-// font, side by side across the printable width; the payee's name, of any
-// length, wraps within its column.
+// The table's lines in a smaller type, so that every column holds its title
+// and its values (amounts up to 99.999.999,99, keys of seven digits) side by
+// side across the printable width; the payee's name, of any length, wraps
+// within its column.
+constexpr double kFonteTabela = 7;
 struct Coluna {
   const char* campo;
   const char* titulo;
@@ -32,17 +34,17 @@ struct Coluna {
   bool valor;
 };
 constexpr Coluna kColunas[] = {
-    {"CODIGO_EMPRESA", "Emp.", 0, 30, false},
-    {"SEQUENCIAL_TITULO_PAGAR", "Chave", 32, 38, false},
-    {"CODIGO_ESPECIE", "Esp.", 72, 30, false},
-    {"NUMERO_TITULO", "Número", 104, 82, false},
-    {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido", 188, 112, false},
-    {"DATA_EMISSAO", "Emissão", 302, 62, false},
-    {"DATA_VENCIMENTO", "Vencimento", 366, 72, false},
-    {"VALOR", "Vr. Original", 440, 70, true},
-    {"VALOR_ABERTO", "Vr. Aberto", 512, 70, true},
-    {"VALOR_ATUALIZADO", "Vr. Atualizado", 584, 86, true},
-    {"VALOR_PAGO", "Vr.Pago", 672, 72, true},
+    {"CODIGO_EMPRESA", "Emp.", 0, 26, false},
+    {"SEQUENCIAL_TITULO_PAGAR", "Chave", 30, 44, false},
+    {"CODIGO_ESPECIE", "Esp.", 78, 26, false},
+    {"NUMERO_TITULO", "Número", 108, 72, false},
+    {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido", 184, 90, false},
+    {"DATA_EMISSAO", "Emissão", 278, 56, false},
+    {"DATA_VENCIMENTO", "Vencimento", 338, 64, false},
+    {"VALOR", "Vr. Original", 406, 82, true},
+    {"VALOR_ABERTO", "Vr. Aberto", 492, 82, true},
+    {"VALOR_ATUALIZADO", "Vr. Atualizado", 578, 82, true},
+    {"VALOR_PAGO", "Vr.Pago", 664, 80, true},
 };
 constexpr const char* kColunaNome = "RAZAO_SOCIAL_FORNECEDOR";
 
@@ -95,15 +97,22 @@ void TF_Titulo_Pagar::CriaListagem() {
     l.Caption = c.titulo;
     l.Left = c.esquerda;
     l.Top = 96;
+    l.Font.Size = kFonteTabela;
     l.Font.Style = TFontStyle::fsBold;
+    // Amounts stand at the right of their column, under their title's end.
+    if (c.valor) {
+      l.Width = c.largura;
+      l.Alignment = taRightJustify;
+    }
   }
 
   TppBand& detalhe = r.AddBand(report::BandType::Detail, "ppDetailBand1", 16);
   TppBand& resumo = r.AddBand(report::BandType::Summary, "ppSummaryBand1", 24);
   TppLabel& total = resumo.Add<TppLabel>("ppLabelTotal");
   total.Caption = "Total";
-  total.Left = 302;
+  total.Left = 278;
   total.Top = 4;
+  total.Font.Size = kFonteTabela;
   total.Font.Style = TFontStyle::fsBold;
   for (const Coluna& c : kColunas) {
     if (c.campo == std::string_view(kColunaNome)) {
@@ -112,6 +121,7 @@ void TF_Titulo_Pagar::CriaListagem() {
       nome.DataField = c.campo;
       nome.Left = c.esquerda;
       nome.Width = c.largura;
+      nome.Font.Size = kFonteTabela;
       nome.Height = 14;
       nome.Stretch = true;
       continue;
@@ -121,6 +131,7 @@ void TF_Titulo_Pagar::CriaListagem() {
     t.DataField = c.campo;
     t.Left = c.esquerda;
     t.Width = c.largura;
+    t.Font.Size = kFonteTabela;
     if (!c.valor) continue;
     t.DisplayFormat = kFormatoValor;
     t.Alignment = taRightJustify;
@@ -131,6 +142,7 @@ void TF_Titulo_Pagar::CriaListagem() {
     soma.Alignment = taRightJustify;
     soma.Left = c.esquerda;
     soma.Width = c.largura;
+    soma.Font.Size = kFonteTabela;
     soma.Top = 4;
   }
 

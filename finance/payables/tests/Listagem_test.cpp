@@ -75,6 +75,9 @@ TEST_F(Listagem, PrintsTitleStatusCompanyOneLinePerTitleAndTotals) {
 }
 
 TEST_F(Listagem, EveryColumnPrintsWholeBesideTheNext) {
+  // An amount in the tens of millions, in dollars, and so its totals.
+  fixture.Exec(
+      "UPDATE ZUMAR_FIN__TITULO_PAGAR SET VALOR = 12345678.9 WHERE SEQUENCIAL_TITULO_PAGAR = 4");
   TF_Titulo_Pagar& l = Cria();
   l.Show();
   user::Click(l.CheckBox2);
@@ -102,13 +105,16 @@ TEST_F(Listagem, EveryColumnPrintsWholeBesideTheNext) {
       const report::TextRun& t = textos[i];
       SCOPED_TRACE(t.text);
       EXPECT_LE(report::TextWidth(t.text, {t.font_size, t.bold}), t.width + 0.01);
-      if (i + 1 < textos.size()) EXPECT_LE(t.left + t.width, textos[i + 1].left);
+      if (i + 1 < textos.size()) {
+        EXPECT_LE(t.left + t.width, textos[i + 1].left);
+      }
       EXPECT_LE(t.left + t.width, documento.pages[0].width);
     }
   }
   EXPECT_GT(colunas, 10);
-  for (const char* inteiro : {"TAR-20260002", "FRT-20260002", "05/10/2026", "18/02/2027",
-                              "Vencimento", "Vr. Original", "Vr. Atualizado", "Vr.Pago"})
+  for (const char* inteiro :
+       {"TAR-20260002", "FRT-20260002", "05/10/2026", "18/02/2027", "12.345.678,90", "Vencimento",
+        "Vr. Original", "Vr. Atualizado", "Vr.Pago"})
     EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const auto& linha) {
       return std::any_of(linha.second.begin(), linha.second.end(),
                          [&](const report::TextRun& t) { return t.text == inteiro; });

@@ -2,11 +2,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "erp/testing/ErpDb.h"
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/tests/Titulos.h"
 #include "framework/Preview/U_Preview.h"
@@ -62,6 +65,51 @@ class Recibo : public testing::Titulos {
     return Imprime(l);
   }
   std::string data;  // the payment date the dialog offered
+  // A statement in the ERP's dialect on the list's database, whichever engine.
+  static void Executa(const std::string& sql) {
+    TQuery q(kDataBase);
+    q.SQL.SetText(sql);
+    q.ExecSQL();
+  }
+  // Title 5 (5,000.00 with a fine of 100.00 and 1.65 a day late since 01/12)
+  // paid 5,126.40 in cash on 17/12, which settles it.
+  static void PagaTitulo5() {
+    Executa(
+        "INSERT INTO ZUMAR_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, "
+        "SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO, CODIGO_TIPO_PAGAMENTO) "
+        "VALUES (60, 5, TO_DATE('17/12/2026', 'DD/MM/YYYY'), 5126.40, 5126.40, 1)");
+    Executa(
+        "UPDATE ZUMAR_FIN.TITULO_PAGAR SET DATA_BAIXA = TO_DATE('17/12/2026', 'DD/MM/YYYY'), "
+        "VALOR_PAGO = 5126.40 WHERE SEQUENCIAL_TITULO_PAGAR = 5");
+  }
+  static void LayoutOracle(const std::string& nome) {
+    Executa("UPDATE ZUMAR.CONFIG_ZUMAR SET IMPRIME_RECIBO_PAGAR = '" + nome + "'");
+  }
+  // A fresh shown list with these titles marked.
+  TF_Titulo_Pagar& Marcados(std::initializer_list<int> chaves) {
+    if (lista != nullptr) Free(lista);
+    lista = nullptr;
+    TF_Titulo_Pagar& l = Mostra();
+    for (int chave : chaves) Marca(l, chave);
+    return l;
+  }
+  // Every receipt whose queries depend on the engine, on the same selections.
+  std::string ReceiptsOfTheEngine() {
+    PagaTitulo5();
+    std::string textos;
+    LayoutOracle("LAYOUT_A");
+    textos += Imprime(Marcados({3, 5, 6}));
+    for (const char* layout : {"LAYOUT_C", "LAYOUT_D"}) {
+      LayoutOracle(layout);
+      textos += ImprimeNaData(Marcados({2, 3, 12}));
+    }
+    LayoutOracle("LAYOUT_B");
+    textos += Imprime(Marcados({1, 12}));
+    textos += Imprime(Marcados({3, 4}));
+    Free(lista);
+    lista = nullptr;
+    return textos;
+  }
   // The receipt's text as the preview shows it.
   std::string Imprime(TF_Titulo_Pagar& l) {
     std::string texto;
@@ -231,14 +279,15 @@ TEST_F(Recibo, LayoutFClosesWithTheFullDischargeOnlyForSettledTitles) {
   Layout("LAYOUT_F");
   struct Caso {
     const char* name;
-    int chave;
+    std::initializer_list<int> chaves;
     bool geral;
   };
-  const Caso casos[] = {{"settled", 12, true}, {"paid in part", 3, false}};
+  const Caso casos[] = {{"settled", {12}, true},
+                        {"paid in part", {3}, false},
+                        {"one of the payee's titles still open", {1, 12}, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
-    TF_Titulo_Pagar& l = Mostra();
-    Marca(l, c.chave);
+    TF_Titulo_Pagar& l = Marcados(c.chaves);
     const std::string texto = Imprime(l);
     EXPECT_EQ(Conta(texto, "dando ampla, geral e irrevogável quitação"), c.geral ? 2 : 0) << texto;
     EXPECT_EQ(Conta(texto, "Por ser verdade, firmo o presente recibo."), c.geral ? 0 : 2) << texto;
@@ -359,6 +408,198 @@ TEST_F(Recibo, TheDaysReceiptTakesOnlyTheTitlesPaidThatDayOnePagePerSupplier) {
   EXPECT_EQ(Conta(texto, "referente ao pagamento parcial do(s):"), 2) << texto;
   EXPECT_EQ(Conta(texto, "92.500,00"), 0) << texto;
   EXPECT_EQ(Conta(texto, "CHEQUE Nº CT-4410 do Banco 237"), 2) << texto;
+  // Supplier 101's receipt names only the title paid that day.
+  EXPECT_EQ(Conta(texto, "REC-0107"), 4) << texto;  // titles and observations, in each copy
+  EXPECT_EQ(Conta(texto, "8812/2"), 0) << texto;
+}
+
+// The amount every layout prints in figures is the amount it words.
+TEST_F(Recibo, EveryLayoutWordsTheAmountItPrints) {
+  PagaTitulo5();
+  struct Caso {
+    const char* layout;
+    int vezes;  // the words: once a copy
+  };
+  const Caso casos[] = {{"LAYOUT_A", 1}, {"LAYOUT_B", 2}, {"LAYOUT_C", 2},
+                        {"LAYOUT_D", 1}, {"LAYOUT_E", 2}, {"LAYOUT_F", 2}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.layout);
+    Layout(c.layout);
+    TF_Titulo_Pagar& l = Marcados({5});
+    const bool doDia = c.layout == std::string("LAYOUT_C") || c.layout == std::string("LAYOUT_D");
+    const std::string texto = doDia ? ImprimeNaData(l) : Imprime(l);
+    EXPECT_GE(Conta(texto, "5.126,40"), c.vezes) << texto;
+    EXPECT_EQ(Conta(texto, "(cinco mil cento e vinte e seis reais e quarenta centavos)"), c.vezes)
+        << texto;
+    EXPECT_EQ(Conta(texto, "(cinco mil reais)"), 0) << texto;
+  }
+}
+
+TEST_F(Recibo, EachPayeeGetsOneReceiptOfWhatHeWasPaid) {
+  Layout("LAYOUT_B");
+  // Title 7, of the branch and of supplier 102 like title 3, paid 1,000.00.
+  fixture.Exec(
+      "INSERT INTO ZUMAR_FIN__PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, "
+      "SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO, CODIGO_TIPO_PAGAMENTO) "
+      "VALUES (61, 7, '2026-12-15 00:00:00', 1000, 1000, 1)");
+  struct Caso {
+    const char* name;
+    std::initializer_list<int> chaves;
+    const char* valor;
+    const char* extenso;
+    const char* semRecibo;  // a payee paid nothing
+  };
+  const Caso casos[] = {
+      {"an open and a settled title", {1, 12}, "6.000,00", "(seis mil reais)", ""},
+      {"titles of two companies", {3, 7}, "11.000,00", "(onze mil reais)", ""},
+      {"a payee paid nothing",
+       {3, 4},
+       "10.000,00",
+       "(dez mil reais)",
+       "EMBALAGENS PLASTIFORT S.A."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    const std::string texto = Imprime(Marcados(c.chaves));
+    EXPECT_EQ(Conta(texto, "1ª Via"), 1) << texto;
+    EXPECT_EQ(Conta(texto, c.valor), 4) << texto;  // received and net, in each copy
+    EXPECT_EQ(Conta(texto, c.extenso), 2) << texto;
+    if (*c.semRecibo) {
+      EXPECT_EQ(Conta(texto, c.semRecibo), 0) << texto;
+    }
+    EXPECT_EQ(Conta(texto, "R$ \n"), 0) << texto;
+  }
+}
+
+TEST_F(Recibo, EachPageOfTheDaysReceiptNamesItsOwnPayee) {
+  Layout("LAYOUT_D");
+  TF_Titulo_Pagar& l = Marcados({2, 3, 12});
+  const std::string texto = ImprimeNaData(l);
+  ASSERT_EQ(data, "20/11/2026");
+  std::vector<std::string> paginas;
+  for (std::size_t inicio = 0, fim; inicio < texto.size(); inicio = fim + 1) {
+    fim = texto.find('\f', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    if (texto.find_first_not_of(" \n", inicio) < fim)
+      paginas.push_back(texto.substr(inicio, fim - inicio));
+  }
+  ASSERT_EQ(paginas.size(), 2u) << texto;
+  struct Pagina {
+    const char* nome;
+    const char* documento;
+    const char* titulos;
+    const char* outro;
+  };
+  const Pagina esperadas[] = {
+      {"AGROPECUÁRIA BOA VISTA LTDA", "11.222.333/0001-81", "REC-0107", "TRANSPORTES RODOSUL LTDA"},
+      {"TRANSPORTES RODOSUL LTDA", "22.333.444/0001-72", "CT-4410", "AGROPECUÁRIA BOA VISTA LTDA"},
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(esperadas[i].nome);
+    EXPECT_EQ(Conta(paginas[i], esperadas[i].nome), 1) << paginas[i];
+    EXPECT_EQ(Conta(paginas[i], esperadas[i].documento), 1) << paginas[i];
+    EXPECT_GE(Conta(paginas[i], esperadas[i].titulos), 1) << paginas[i];
+    EXPECT_EQ(Conta(paginas[i], esperadas[i].outro), 0) << paginas[i];
+    EXPECT_EQ(Conta(paginas[i], "8812/2"), 0) << paginas[i];  // paid on 05/11
+  }
+}
+
+TEST_F(Recibo, AReversedChequeIsNeitherOfferedNorPrinted) {
+  for (const char* layout : {"LAYOUT_C", "LAYOUT_D"}) {
+    SCOPED_TRACE(layout);
+    Layout(layout);
+    const std::string texto = ImprimeNaData(Marcados({3}));
+    EXPECT_EQ(data, "20/11/2026");
+    EXPECT_GE(Conta(texto, "10.000,00"), 2) << texto;
+    EXPECT_EQ(Conta(texto, "3.000,00"), 0) << texto;
+    EXPECT_EQ(Conta(texto, "(dez mil reais)"), layout == std::string("LAYOUT_C") ? 2 : 1);
+    EXPECT_TRUE(usuario.Messages().empty());
+
+    // The day of the reversed cheque, typed over the one offered.
+    usuario.ClearMessages();
+    const std::size_t modais = usuario.ModalForms().size();
+    usuario.OnModal("TF_Titulo_Pagar_DataPagamento", [&](TCustomForm&) {
+      user::Retype(F_Titulo_Pagar_DataPagamento->data_pagamento, "25/11/2026");
+      user::Click(F_Titulo_Pagar_DataPagamento->B_OK);
+    });
+    user::Click(lista->B_Recibo);
+    EXPECT_EQ(usuario.MessageTexts(), Textos{"Não existe pagamento para o título CT-4410!"});
+    EXPECT_EQ(usuario.ModalForms().size(), modais + 1);  // the date dialog, no preview
+    usuario.ClearMessages();
+  }
+}
+
+TEST_F(Recibo, LayoutAPrintsOneReceiptPerTitleAlsoOfOneNumber) {
+  Layout("LAYOUT_A");
+  fixture.Exec(
+      "UPDATE ZUMAR_FIN__TITULO_PAGAR SET NUMERO_TITULO = 'X-1' "
+      "WHERE SEQUENCIAL_TITULO_PAGAR IN (4, 5)");
+  const std::string texto = Imprime(Marcados({4, 5}));
+  EXPECT_EQ(Conta(texto, "A Importância de :"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "X-1"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "EMBALAGENS PLASTIFORT S.A."), 1) << texto;
+  EXPECT_EQ(Conta(texto, "JOÃO CARLOS PEREIRA"), 1) << texto;
+}
+
+TEST_F(Recibo, LayoutAsNetIsTheValueWithItsChargesLessItsReductions) {
+  Layout("LAYOUT_A");
+  struct Caso {
+    int chave;
+    const char* liquido;
+    const char* extenso;
+  };
+  const Caso casos[] = {
+      {3, "18.000,00", "(dezoito mil reais)"},
+      // 100.00 of fine and 16 days late at 1.65.
+      {5, "5.126,40", "(cinco mil cento e vinte e seis reais e quarenta centavos)"},
+      // A discount of 150.00.
+      {6, "4.125,50", "(quatro mil cento e vinte e cinco reais e cinquenta centavos)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.chave);
+    const std::string texto = Imprime(Marcados({c.chave}));
+    TQuery& q = *F_Titulo_Pagar_DataPagamento->Q_Recibo_layoutA;
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_NEAR(q.FieldByName("VALOR_LIQUIDO").AsFloat(),
+                q.FieldByName("VALOR").AsFloat() + q.FieldByName("ACRESCIMOS").AsFloat() -
+                    q.FieldByName("DESCONTOS").AsFloat(),
+                0.005);
+    EXPECT_NE(texto.find(std::string("LÍQUIDO...................    R$ ") + c.liquido),
+              std::string::npos)
+        << texto;
+    EXPECT_EQ(Conta(texto, c.extenso), 1) << texto;
+  }
+}
+
+TEST_F(Recibo, TheReceiptsReadTheSameOnTheServer) {
+  // The server's cluster lives in the machine's temporary folder, which its
+  // own user can reach, not in this test's private one.
+  const std::string privada = std::getenv("TMPDIR");
+  unsetenv("TMPDIR");
+  std::string motivo;
+  std::unique_ptr<erp::testing::ErpDb> servidor;
+  if (erp::testing::ErpDb::Available(erp::testing::EngineKind::PostgreSQL, motivo))
+    servidor = std::make_unique<erp::testing::ErpDb>(erp::testing::EngineKind::PostgreSQL);
+  setenv("TMPDIR", privada.c_str(), 1);
+  if (!servidor) GTEST_SKIP() << motivo;
+
+  const std::string noArquivo = ReceiptsOfTheEngine();
+  ASSERT_NE(noArquivo.find("(cinco mil cento e vinte e seis reais e quarenta centavos)"),
+            std::string::npos)
+      << noArquivo;
+  servidor->ClockOffset(testing::Dia(17, 12).value + 0.5 - SystemNow().value);
+  const ZumarConnection descritor = servidor->Database().Descriptor();
+  database.SetConnection(&descritor);
+  std::string noServidor;
+  try {
+    noServidor = ReceiptsOfTheEngine();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  if (lista != nullptr) Free(lista);
+  lista = nullptr;
+  database.SetHandle(fixture.db());
+  EXPECT_EQ(noServidor, noArquivo);
 }
 
 TEST_F(Recibo, TheLogoOfEachCopyIsLoadedOnce) {
