@@ -155,6 +155,16 @@ TEST_F(Parcelas, EachInstallmentIsACopyOfTheStoredTitle) {
             Banco("SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM ZUMAR_FIN__TITULO_PAGAR"));
 }
 
+TEST_F(Parcelas, ANumberPastThirtyTwoBitsGoesOn) {
+  fixture.Exec(
+      "UPDATE ZUMAR_FIN__TITULO_PAGAR SET NUMERO_TITULO = 'X-2147483647' "
+      "WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+  TF_GerarParcelasContasPagar& g = Prepara(3, "2");
+  Gera(g);
+  EXPECT_EQ(Novos("NUMERO_TITULO"), "X-2147483648 X-2147483649");
+  EXPECT_EQ(usuario.MessageTexts(), (std::vector<std::string>{kConfirma, kSucesso}));
+}
+
 TEST_F(Parcelas, TheLastInstallmentOfAnInvoiceTakesWhatIsLeft) {
   TF_GerarParcelasContasPagar& g = Prepara(13, "3");
   Gera(g);

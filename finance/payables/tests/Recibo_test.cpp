@@ -106,6 +106,9 @@ class Recibo : public testing::Titulos {
     LayoutOracle("LAYOUT_B");
     textos += Imprime(Marcados({1, 12}));
     textos += Imprime(Marcados({3, 4}));
+    LayoutOracle("LAYOUT_F");
+    textos += Imprime(Marcados({1, 12}));
+    textos += Imprime(Marcados({12}));
     Free(lista);
     lista = nullptr;
     return textos;
