@@ -70,11 +70,12 @@ std::variant<bool, ErrorValue> ToBool(const CellValue& value);
 // reads and writes them.
 //
 // The number written as the General format does (1,5, 0,333333333333333,
-// 1E+20), used when a number meets text.
+// 0,00001, 1E+20), used when a number meets text.
 std::string FormatGeneral(double number);
 
 // Reads a whole text as a number or a date the way the spreadsheet coerces
-// text: blanks around it; a sign; "R$"; "." grouping thousands in threes and
+// text: blanks around it; a sign, or brackets for a negative ("(100)"); "R$"; "." grouping
+// thousands in threes and
 // "," before the decimals ("1.000,5"); an exponent ("1,5E3"); a final "%";
 // or a date "15/01/2024", "15-01-24", "15/jan/2024", "2024-01-15" with an
 // optional time "10:30[:15]", or a time alone (a fraction of a day). No value

@@ -240,6 +240,12 @@ class Tokenizer {
   std::size_t pos_ = 0;
 };
 
+// The spreadsheet's reference operators this workbook does not evaluate.
+constexpr std::string_view kUnionNotSupported =
+    "o operador de união de referências (\",\" entre parênteses) não é suportado";
+constexpr std::string_view kIntersectionNotSupported =
+    "o operador de interseção de referências (espaço entre referências) não é suportado";
+
 // Recursive descent over Excel's precedence, loosest first:
 // comparison < & < + - < * / < ^ < % < unary - + < reference ranges.
 class Parser {
@@ -384,6 +390,7 @@ class Parser {
         Advance();
         node->kind = NodeKind::Paren;
         node->children.push_back(Comparison());
+        if (token_.kind == TokenKind::Separator) tokenizer_.Fail(token_.offset, kUnionNotSupported);
         Expect(TokenKind::Close, "\")\" esperado");
         return node;
       }
@@ -427,7 +434,10 @@ class Parser {
   std::unique_ptr<Node> Reference(std::unique_ptr<Node> node, const CellRef& first) {
     node->kind = NodeKind::Ref;
     node->ref = first;
-    if (token_.kind != TokenKind::Colon) return node;
+    if (token_.kind != TokenKind::Colon) {
+      RefuseIntersection();
+      return node;
+    }
     Advance();
     std::optional<CellRef> second;
     if (token_.kind == TokenKind::Word) second = ParseCellRef(token_.text);
@@ -436,7 +446,17 @@ class Parser {
     Advance();
     node->kind = NodeKind::Range;
     node->ref2 = *second;
+    RefuseIntersection();
     return node;
+  }
+
+  // A reference followed by another one after a blank is the spreadsheet's
+  // intersection ("A1:A2 A2:A3"), which this workbook does not evaluate: the
+  // refusal says so rather than reading as a mistake of the user's.
+  void RefuseIntersection() const {
+    if (token_.kind == TokenKind::SheetWord ||
+        (token_.kind == TokenKind::Word && ParseCellRef(token_.text)))
+      tokenizer_.Fail(token_.offset, kIntersectionNotSupported);
   }
 
   std::unique_ptr<Node> Call(std::unique_ptr<Node> node, const Token& name) {

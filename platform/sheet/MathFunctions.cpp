@@ -34,8 +34,11 @@ CellValue RoundDown(Arguments& args) {
   return Rounding(args, RoundMode::TowardZero);
 }
 
+// INT rounds down the number as the spreadsheet keeps it (15 digits), as
+// TRUNC and ROUNDDOWN do: INT((0.1+0.7)*10) is 8, not 7, and INT and TRUNC
+// differ only below zero.
 CellValue Int(Arguments& args) {
-  return UnaryMath(args, [](double x) { return NumberResult(std::floor(x)); });
+  return UnaryMath(args, [](double x) { return NumberResult(std::floor(To15Digits(x))); });
 }
 CellValue Abs(Arguments& args) {
   return UnaryMath(args, [](double x) { return NumberResult(std::fabs(x)); });

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/base/FormatDateTime.h"
 #include "platform/base/FormatFloat.h"
@@ -148,9 +150,49 @@ FormatShape ShapeOf(std::string_view format) {
   return shape;
 }
 
+// A number mask written the Brazilian way ("#.##0,00": "." groups thousands
+// and "," marks the decimals) in the mask's usual form ("#,##0.00"); a mask
+// already in that form comes back as it is. With both marks the last one is
+// the decimal mark; a lone mark groups thousands when a "#" stands before it
+// and three digit places after it ("#.##0", "#,##0"), and marks the decimals
+// otherwise. Quoted literals stay as written.
+std::string UsualNumberMask(std::string_view mask) {
+  char quote = 0;
+  std::vector<std::size_t> marks;
+  for (std::size_t i = 0; i < mask.size(); ++i) {
+    const char c = mask[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == ';') {
+      break;
+    } else if (c == '.' || c == ',') {
+      marks.push_back(i);
+    }
+  }
+  if (marks.empty()) return std::string(mask);
+  const auto isPlace = [](char c) { return c == '0' || c == '#'; };
+  const std::size_t last = marks.back();
+  char decimal = mask[last];
+  const bool mixed =
+      std::any_of(marks.begin(), marks.end(), [&](std::size_t i) { return mask[i] != mask[last]; });
+  if (!mixed) {
+    std::size_t places = 0;
+    for (std::size_t i = last + 1; i < mask.size() && isPlace(mask[i]); ++i) ++places;
+    const bool groups = places == 3 && mask.substr(0, marks.front()).find('#') != std::string::npos;
+    if (groups) decimal = mask[last] == '.' ? ',' : '.';
+  }
+  if (decimal == '.') return std::string(mask);
+  std::string usual(mask);
+  for (const std::size_t i : marks) usual[i] = usual[i] == '.' ? ',' : '.';
+  return usual;
+}
+
 // TEXT writes a number with the masks the rest of the system uses: numbers
 // with 0 # . , ; and literals, dates and times with d m y h n s; "%" shows
-// the number in hundredths. Separators come out Brazilian ("1.234,50"); a
+// the number in hundredths; a number mask may be written the Brazilian way
+// too. Separators come out Brazilian ("1.234,50"); a
 // half rounds away from zero, as the spreadsheet rounds. A text that is no
 // number comes back unchanged.
 CellValue Text(Arguments& args) {
@@ -163,15 +205,16 @@ CellValue Text(Arguments& args) {
   if (std::holds_alternative<ErrorValue>(number)) return value;
   double x = std::get<double>(number);
   if (UpperCase(mask) == "GENERAL" || UpperCase(mask) == "GERAL") return FormatGeneral(x);
-  const FormatShape shape = ShapeOf(mask);
-  if (shape.date) {
+  if (ShapeOf(mask).date) {
     if (x < 0 || x > kMaxDateSerial + 1) return ErrorValue::Value;
     // Before 1 March 1900 the calendar runs a day ahead of the serials.
     if (x >= 1 && x < 60) x += 1;
     return FormatDateTime(mask, TDateTime(x));
   }
+  const std::string usual = UsualNumberMask(mask);
+  const FormatShape shape = ShapeOf(usual);
   for (int i = 0; i < shape.percents; ++i) x *= 100;
-  return FormatFloat(mask, RoundDigits(x, shape.decimals, RoundMode::Nearest));
+  return FormatFloat(usual, RoundDigits(x, shape.decimals, RoundMode::Nearest));
 }
 
 constexpr auto kFunctions = std::to_array<FunctionEntry>({

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -109,14 +110,21 @@ std::optional<double> ReadUnsigned(Reader& reader, const FormatSettings& setting
   return number;
 }
 
+// A number in brackets is an accounting negative: "(1.234,56)" is -1234,56;
+// a sign inside the brackets makes it no number.
 std::optional<double> ReadPlainNumber(std::string_view text, const FormatSettings& settings) {
   Reader reader(text);
   reader.SkipBlanks();
   bool negative = false;
-  if (reader.Take('-'))
+  const bool bracketed = reader.Take('(');
+  if (bracketed) {
     negative = true;
-  else
+    reader.SkipBlanks();
+  } else if (reader.Take('-')) {
+    negative = true;
+  } else {
     reader.Take('+');
+  }
   reader.SkipBlanks();
   if (reader.Take("R$")) reader.SkipBlanks();
   auto number = ReadUnsigned(reader, settings);
@@ -124,6 +132,10 @@ std::optional<double> ReadPlainNumber(std::string_view text, const FormatSetting
   reader.SkipBlanks();
   if (reader.Take('%')) {
     *number /= 100;
+    reader.SkipBlanks();
+  }
+  if (bracketed) {
+    if (!reader.Take(')')) return std::nullopt;
     reader.SkipBlanks();
   }
   if (!reader.AtEnd()) return std::nullopt;
@@ -231,11 +243,24 @@ std::optional<double> ParseNumber(std::string_view text) {
   return ReadDateTime(text, settings);
 }
 
+// Below 1E-4 printf's %G turns to an exponent; the spreadsheet writes such a
+// number plainly down to 1E-14 (0,00001; 0,00000000015), with its 15
+// significant digits up to the 20th decimal, and with an exponent only
+// below that.
 std::string FormatGeneral(double number) {
   if (number == 0) return "0";
-  char buffer[40];
+  char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.15G", number);
   std::string text(buffer);
+  const double magnitude = std::fabs(To15Digits(number));
+  if (magnitude < 1e-4 && magnitude >= 1e-14) {
+    constexpr int kMostDecimals = 20;
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int decimals = std::min(kMostDecimals, 14 - exponent);
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, number);
+    text = buffer;
+    while (text.ends_with('0')) text.pop_back();
+  }
   for (char& c : text) {
     if (c == '.') c = BrazilianFormat().decimal_separator;
   }

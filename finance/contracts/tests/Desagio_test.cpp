@@ -239,6 +239,16 @@ TEST_F(JurosDaLinha, VariablesTakeTheFieldsOfTheirNameDatesAsSerialsTextsSkipped
   EXPECT_TRUE(usuario.MessageTexts().empty());
 }
 
+// A Brazilian user's formula: INT of a product of tenths keeps its whole
+// unit, and a mask written the Brazilian way groups and rounds as the
+// spreadsheet does (7,999… is 8; 3.333,33… is "3.333,33").
+TEST_F(JurosDaLinha, IntAndBrazilianTextMasksCalculateAsTheSpreadsheetDoes) {
+  const double juros = Calcula(
+      "10 VALOR, 'INT((0.1+0.7)*VALOR)+VALUE(TEXT(VALOR*1000/3,\"#.##0,00\"))' FORMULA", {"VALOR"});
+  EXPECT_DOUBLE_EQ(juros, 8 + 3333.33);
+  EXPECT_TRUE(usuario.MessageTexts().empty());
+}
+
 TEST_F(JurosDaLinha, AFileThatCannotBeWrittenIsIgnored) {
   arquivo = "/nao/existe/calculos.xls";
   EXPECT_EQ(Calcula("2 VALOR, 'VALOR*3' FORMULA", {"VALOR"}), 6);

@@ -53,6 +53,15 @@ TEST(FormulaParserTest, RefusesWhatItCannotParseNamingThePlace) {
        "Fórmula inválida na posição 4: número de argumentos inválido para IF"},
       {"positions count characters", "=\"é\" +",
        "Fórmula inválida na posição 7, perto de \"fim da fórmula\": operando esperado"},
+      {"intersection of two ranges", "=SUM(A1:A2 A2:A3)",
+       "Fórmula inválida na posição 12, perto de \"A2:A3)\": o operador de interseção de "
+       "referências (espaço entre referências) não é suportado"},
+      {"intersection of two cells", "=A1 B1",
+       "Fórmula inválida na posição 5, perto de \"B1\": o operador de interseção de referências "
+       "(espaço entre referências) não é suportado"},
+      {"union in brackets", "=SUM((A1,A2))",
+       "Fórmula inválida na posição 9, perto de \",A2))\": o operador de união de referências "
+       "(\",\" entre parênteses) não é suportado"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
