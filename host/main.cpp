@@ -17,11 +17,12 @@
 //   zumar-host codigo TEXT [--banco N] [--modalidade CODE]
 //       checks a typed line or bar code and prints what it carries.
 //
-//   zumar-host soap-dump [finpatch|certpatch|PATH …] [--methods]
+//   zumar-host soap-dump [finpatch|certpatch|PATH …] [--methods|--fields]
 //       loads each library and prints what it registered with its SOAP
 //       registries: calls per contract unit, totals, interfaces, type entries;
 //       with --methods, each interface's operations instead, with their SOAP
-//       actions, parameters and result elements.
+//       actions, parameters and result elements; with --fields, every message
+//       type and enumeration of each contract unit, field by field.
 //
 //   zumar-host print EXPORT [--orders N,…] [--set NAME=VALUE …] --out FILE
 //                    [--db PATH | --pg CONNINFO]
@@ -64,7 +65,7 @@ int Usage() {
                "       zumar-host sql [--db FILE | --pg CONNINFO] \"STATEMENT\"\n"
                "       zumar-host init-db [PATH | --pg CONNINFO] [--as-of DD/MM/YYYY]\n"
                "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n"
-               "       zumar-host soap-dump [finpatch|certpatch|PATH ...] [--methods]\n"
+               "       zumar-host soap-dump [finpatch|certpatch|PATH ...] [--methods|--fields]\n"
                "       zumar-host print EXPORT [--orders N,...] [--set NAME=VALUE ...] --out FILE "
                "[--db PATH | --pg CONNINFO]\n"
                "       zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
@@ -91,15 +92,18 @@ std::filesystem::path LibraryPath(const std::string& argument) {
 
 // Prints what each library registered with its SOAP registries at load: the
 // calls per contract unit, the totals, the interfaces and one line per type
-// entry; with --methods, the operations of each interface instead. The
+// entry; with --methods, the operations of each interface instead, and with
+// --fields every message type and enumeration of each contract unit. The
 // library keeps the dump functions to itself; they are found in the library
 // file's symbol table.
 int DumpSoapRegistries(std::vector<std::string> arguments) {
-  const auto methods = std::find(arguments.begin(), arguments.end(), "--methods");
   const char* symbol = "zumar_soap_registry_dump";
-  if (methods != arguments.end()) {
-    symbol = "zumar_soap_method_dump";
-    arguments.erase(methods);
+  for (const auto& [option, dump] : {std::pair{"--methods", "zumar_soap_method_dump"},
+                                     std::pair{"--fields", "zumar_soap_field_dump"}}) {
+    const auto found = std::find(arguments.begin(), arguments.end(), option);
+    if (found == arguments.end()) continue;
+    symbol = dump;
+    arguments.erase(found);
   }
   std::vector<std::string> libraries = std::move(arguments);
   if (libraries.empty()) libraries = {"finpatch", "certpatch"};

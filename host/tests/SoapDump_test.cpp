@@ -1,5 +1,6 @@
 // The SOAP dumps a library keeps for the host's soap-dump command: the
-// registry dump by default, the operation dump for --methods.
+// registry dump by default, the operation dump for --methods, the field dump
+// for --fields.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,11 @@ TEST(SoapDumpTest, EachLibraryKeepsBothDumps) {
     EXPECT_TRUE(Holds(methods,
                       "  WSCargas  ICargas {84AE44A1-D31A-3469-0250-07F89224BC94}  101 "
                       "operations"));
+    const auto fields = DumpLines(library, "zumar_soap_field_dump");
+    ASSERT_FALSE(fields.empty());
+    EXPECT_EQ(fields.front(), "unit WS_CEP: 1 message types, 0 enumerations");
+    EXPECT_TRUE(Holds(fields, "unit WSIntegracaoRavex: 31 message types, 0 enumerations"));
+    EXPECT_TRUE(Holds(fields, "  programacao.vlPeso: decimal; nillable"));
   }
 }
 

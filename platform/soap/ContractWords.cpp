@@ -123,3 +123,49 @@ std::string_view ParamModeWord(ParamMode mode) {
 }
 
 }  // namespace zumar::soap
+
+namespace zumar::soap {
+
+std::string MessageTypeLines(const MessageType& type) {
+  std::string lines = "type " + NamedType(type.name, type.xml_name, type.ns);
+  if (!type.alias.empty()) lines += ", alias " + std::string(type.alias);
+  lines += ": " + std::to_string(type.fields.size()) + " fields\n";
+  for (const auto& field : type.fields) {
+    lines += "  " + std::string(type.name) + '.' + std::string(field.name) + ": " +
+             FieldTypeWords(field) + "; " + FlagWords(field.flags) + '\n';
+  }
+  return lines;
+}
+
+std::string EnumerationLines(const EnumType& type) {
+  std::string lines = "enumeration " + NamedType(type.name, type.xml_name, type.ns) + ": " +
+                      std::to_string(type.values.size()) + " values\n";
+  for (std::size_t i = 0; i < type.values.size(); ++i) {
+    lines += "  " + std::string(type.name) + ' ' + std::to_string(i) + ' ' +
+             std::string(type.values[i]) + '\n';
+  }
+  return lines;
+}
+
+std::string UnitTypeLines(std::span<const ContractUnit* const> units) {
+  std::string lines;
+  for (const auto* unit : units) {
+    std::string body;
+    std::size_t messages = 0;
+    std::size_t enumerations = 0;
+    for (const auto& entry : unit->types) {
+      if (entry.message != nullptr) {
+        body += MessageTypeLines(*entry.message);
+        ++messages;
+      } else if (entry.enumeration != nullptr) {
+        body += EnumerationLines(*entry.enumeration);
+        ++enumerations;
+      }
+    }
+    lines += "unit " + std::string(unit->name) + ": " + std::to_string(messages) +
+             " message types, " + std::to_string(enumerations) + " enumerations\n" + body;
+  }
+  return lines;
+}
+
+}  // namespace zumar::soap

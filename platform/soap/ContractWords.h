@@ -6,6 +6,7 @@
 // Throws nothing but std::bad_alloc.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,21 @@ std::string FieldTypeWords(const Field& field);
 
 // What a parameter or result carries, in the same words.
 std::string TypeRefWords(const TypeRef& type);
+
+// A message type with one line per field in declaration order:
+// "type Name (XML X) in NS, alias A: N fields" then "  Name.Field: what it
+// holds; flags" for each field.
+std::string MessageTypeLines(const MessageType& type);
+
+// An enumeration with one line per value in order: "enumeration Name in NS:
+// N values" then "  Name I Value".
+std::string EnumerationLines(const EnumType& type);
+
+// The message types and enumerations a set of contract units registers, unit
+// after unit in the order given and each in its unit's order, as the lines
+// above under "unit Name: N message types, M enumerations"; an element alias
+// registered on its own is its type's and adds nothing.
+std::string UnitTypeLines(std::span<const ContractUnit* const> units);
 
 // "in", "in-out" or "out".
 std::string_view ParamModeWord(ParamMode mode);

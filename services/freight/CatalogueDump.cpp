@@ -65,25 +65,12 @@ void DumpListTypes(std::ostream& out) {
 
 void DumpFields(std::ostream& out) {
   out << "Message types, fields in declaration order\n";
-  for (const auto* type : MessageTypes()) {
-    out << "type " << soap::NamedType(type->name, type->xml_name, type->ns);
-    if (!type->alias.empty()) out << ", alias " << type->alias;
-    out << ": " << type->fields.size() << " fields\n";
-    for (const auto& field : type->fields) {
-      out << "  " << type->name << '.' << field.name << ": " << soap::FieldTypeWords(field) << "; "
-          << soap::FlagWords(field.flags) << '\n';
-    }
-  }
+  for (const auto* type : MessageTypes()) out << soap::MessageTypeLines(*type);
 }
 
 void DumpValues(std::ostream& out) {
   out << "Enumerations, values in order\n";
-  for (const auto* type : Enumerations()) {
-    out << "enumeration " << soap::NamedType(type->name, type->xml_name, type->ns) << ": "
-        << type->values.size() << " values\n";
-    for (std::size_t i = 0; i < type->values.size(); ++i)
-      out << "  " << type->name << ' ' << i << ' ' << type->values[i] << '\n';
-  }
+  for (const auto* type : Enumerations()) out << soap::EnumerationLines(*type);
 }
 
 }  // namespace

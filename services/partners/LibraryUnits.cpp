@@ -1,7 +1,9 @@
 #include "services/partners/LibraryUnits.h"
 
 #include <string>
+#include <vector>
 
+#include "platform/soap/ContractWords.h"
 #include "platform/soap/RegistryDump.h"
 #include "services/freight/endpoints/Endpoints.h"
 #include "services/partners/Partners.h"
@@ -73,4 +75,12 @@ extern "C" void zumar_soap_registry_dump(void (*sink)(const char* line, void* co
 extern "C" void zumar_soap_method_dump(void (*sink)(const char* line, void* context),
                                        void* context) {
   SendLines(zumar::soap::DumpMethods(zumar::soap::LibraryRegistries()), sink, context);
+}
+
+// The message types and enumerations of the library's units, field by field.
+extern "C" void zumar_soap_field_dump(void (*sink)(const char* line, void* context),
+                                      void* context) {
+  std::vector<const zumar::soap::ContractUnit*> units;
+  for (const auto* unit : zumar::partners::LibraryUnits()) units.push_back(&unit->unit());
+  SendLines(zumar::soap::UnitTypeLines(units), sink, context);
 }
