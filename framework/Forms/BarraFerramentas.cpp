@@ -45,14 +45,24 @@ BarraFerramentas CriaBarraFerramentas(TComponent* owner, TWinControl* parent, in
   return b;
 }
 
+namespace {
+
+// A control added to a tool bar stands after the last one already on it: the
+// bar sets its controls in the order of their places.
+void PoeNoFim(TToolBar* barra, TControl* controle) {
+  const int antes = barra->ControlCount() - 2;
+  controle->SetLeft(antes >= 0 ? barra->Controls(antes)->Left() + barra->Controls(antes)->Width()
+                               : 0);
+}
+
+}  // namespace
+
 TSpeedButton* CriaBotao(TComponent* owner, TToolBar* barra, const char* nome, const char* caption,
                         const char* hint) {
   auto* botao = Create<TSpeedButton>(owner);
   botao->SetName(nome);
   botao->SetParent(barra);
-  botao->SetLeft(barra->ControlCount() > 1 ? barra->Controls(barra->ControlCount() - 2)->Left() +
-                                                 barra->Controls(barra->ControlCount() - 2)->Width()
-                                           : 0);
+  PoeNoFim(barra, botao);
   botao->SetWidth(barra->ButtonWidth());
   botao->SetHeight(barra->ButtonHeight());
   botao->SetCaption(caption);
@@ -68,6 +78,7 @@ void CriaDivisor(TComponent* owner, TToolBar* barra, const char* nome) {
   divisor->SetParent(barra);
   divisor->SetStyle(TToolButtonStyle::tbsDivider);
   divisor->SetWidth(8);
+  PoeNoFim(barra, divisor);
 }
 
 TMenuItem* CriaItem(TComponent* owner, TPopupMenu* menu, const char* nome, const char* caption,

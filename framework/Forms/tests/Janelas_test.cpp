@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "framework/Forms/C_DetailGrid2.h"
+#include "framework/Forms/C_DetailGrid5.h"
+#include "framework/Forms/C_EntryGrid2.h"
+#include "framework/Forms/C_EntryGrid5.h"
 #include "framework/Forms/C_Filter.h"
 #include "framework/Forms/C_Global_Form.h"
 #include "framework/Forms/C_Global_Form5.h"
@@ -177,6 +182,44 @@ TEST_F(JanelasTest, FramesCarryTheToolBarStripNamedAsDescendantsReferToIt) {
       EXPECT_NE(form->FindComponent(nome), nullptr) << nome;
   EXPECT_NE(nova->FindComponent("Panel_Separator_1"), nullptr);
   EXPECT_EQ(antiga->Caption(), "<Inserir um Título>");
+}
+
+// The tool bar draws its controls in the order of their places, so each of
+// the bases' buttons and dividers stands after the one created before it.
+TEST_F(JanelasTest, TheBasesToolBarsStandInTheOrderTheirButtonsWereMade) {
+  struct Caso {
+    const char* name;
+    TComponent* (*make)();
+    std::vector<std::string> expected;
+  };
+  const Caso casos[] = {
+      {"list",
+       [] { return static_cast<TComponent*>(Create<TF_EntryGrid5>(&Application())); },
+       {"B_Novo", "B_Altera", "B_Exclui", "ToolButton1", "B_Localiza", "B_Pesquisa_Principal",
+        "B_Filtro", "B_Print", "ToolButton2", "B_Sair"}},
+      {"old list",
+       [] { return static_cast<TComponent*>(Create<TF_EntryGrid2>(&Application())); },
+       {"B_Novo", "B_Altera", "B_Exclui", "ToolButton1", "B_Filtro", "B_Print", "ToolButton2",
+        "B_Sair"}},
+      {"detail",
+       [] { return static_cast<TComponent*>(Create<TF_DetailGrid5>(&Application())); },
+       {"B_Novo", "B_Grava", "ToolButton1", "B_Sair"}},
+      {"old detail",
+       [] { return static_cast<TComponent*>(Create<TF_DetailGrid2>(&Application())); },
+       {"B_Novo", "B_Grava", "B_Sair"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.name);
+    auto* barra = dynamic_cast<TToolBar*>(caso.make()->FindComponent("ToolBar1"));
+    ASSERT_NE(barra, nullptr);
+    std::vector<TControl*> controles;
+    for (int i = 0; i < barra->ControlCount(); ++i) controles.push_back(barra->Controls(i));
+    std::stable_sort(controles.begin(), controles.end(),
+                     [](TControl* a, TControl* b) { return a->Left() < b->Left(); });
+    std::vector<std::string> ordem;
+    for (TControl* c : controles) ordem.push_back(c->Name());
+    EXPECT_EQ(ordem, caso.expected);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace zumar::ui_qt {
@@ -23,16 +24,35 @@ constexpr TAlign kOrder[] = {alTop, alBottom, alLeft, alRight, alClient};
 // A separator or divider keeps its own width; a tool bar gives one that has none this one.
 constexpr int kSeparatorWidth = 8;
 
+// A button that would show neither a caption nor a picture: an empty box a
+// person could not tell from any other.
+bool EmptyButton(const TControl& control) {
+  if (!control.Caption().empty()) return false;
+  if (const auto* button = As<TToolButton>(&control))
+    return button->Style() != TToolButtonStyle::tbsSeparator &&
+           button->Style() != TToolButtonStyle::tbsDivider;
+  if (const auto* button = As<TSpeedButton>(&control))
+    return const_cast<TSpeedButton*>(button)->Glyph().Empty();
+  return false;
+}
+
 // A tool bar sets its controls side by side from the left, in the order of
 // their declared places: its tool buttons ButtonWidth by ButtonHeight, a
-// separator its own width, any other control its own size.
+// separator its own width, any other control its own size. An empty button
+// is left out.
 std::map<const TControl*, Rect> ArrangeToolBar(const TToolBar& bar) {
+  std::map<const TControl*, Rect> places;
   std::vector<const TControl*> shown;
-  for (int i = 0; i < bar.ControlCount(); ++i)
-    if (bar.Controls(i)->Visible()) shown.push_back(bar.Controls(i));
+  for (int i = 0; i < bar.ControlCount(); ++i) {
+    const TControl* control = bar.Controls(i);
+    if (!control->Visible()) continue;
+    if (EmptyButton(*control))
+      places[control] = Rect{.shown = false};
+    else
+      shown.push_back(control);
+  }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
-  std::map<const TControl*, Rect> places;
   int left = 0;
   for (const TControl* control : shown) {
     Rect place{left, 0, control->Width(), control->Height()};

@@ -258,6 +258,7 @@ class Renderer final : public kit::KitEvents, public IModalDriver, public IMessa
       look.top = placed->top;
       look.width = placed->width;
       look.height = placed->height;
+      look.visible = look.visible && placed->shown;
     }
     const int id = node.id;  // the map may grow below
     const kit::Kind node_kind = node.adapter->kind;

@@ -49,6 +49,25 @@ TEST_F(WindowsTest, ToolButtonsStandSideBySideAsWideAsTheBarsButtonWidth) {
   EXPECT_EQ(Widget("B_Cancela")->geometry(), QRect(68, 0, 60, 30));
 }
 
+TEST_F(WindowsTest, AToolBarLeavesOutAButtonWithNeitherCaptionNorPicture) {
+  auto* bar = Place<TToolBar>(form.get(), form.get(), "ToolBar1");
+  bar->SetAlign(alTop);
+  bar->SetButtonWidth(60);
+  auto* novo = Place<TSpeedButton>(bar, form.get(), "B_Novo");
+  novo->SetCaption("&Novo");
+  novo->SetWidth(60);
+  Place<TToolButton>(bar, form.get(), "ToolButton1");  // no caption, no picture
+  Place<TSpeedButton>(bar, form.get(), "B_Vazio");
+  auto* grava = Place<TSpeedButton>(bar, form.get(), "B_Grava");
+  grava->SetCaption("&Grava");
+  grava->SetLeft(60);
+  ShowForm();
+  EXPECT_FALSE(Widget("ToolButton1")->isVisible());
+  EXPECT_FALSE(Widget("B_Vazio")->isVisible());
+  EXPECT_EQ(Widget("B_Novo")->geometry().left(), 0);
+  EXPECT_EQ(Widget("B_Grava")->geometry().left(), 60);
+}
+
 TEST_F(WindowsTest, ADividerOfAToolBarIsALineBetweenItsButtons) {
   auto* bar = Place<TToolBar>(form.get(), form.get(), "ToolBar1");
   bar->SetAlign(alTop);
