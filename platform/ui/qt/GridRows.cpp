@@ -11,6 +11,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/qt/Adapters.h"
+#include "platform/ui/qt/Measure.h"
 
 namespace zumar::ui_qt {
 namespace {
@@ -37,10 +38,58 @@ kit::Align AlignOf(TAlignment alignment) {
   return kit::Align::Left;
 }
 
+// The width both kinds of column start with when the screen gives none.
+constexpr int kUnsetWidth = 64;
+// A column sized by its texts reads them in the first rows only, and grows
+// no wider than this.
+constexpr int kMeasuredRows = 20;
+constexpr int kWidestColumn = 320;
+
+// As wide as the title and the widest of the texts need, within limits.
+int WidthFor(const std::string& title, const std::vector<std::string>& texts) {
+  int width = kit::TextWidth(title) + 14;
+  for (const auto& text : texts) width = std::max(width, kit::TextWidth(text) + 10);
+  return std::min(width, kWidestColumn);
+}
+
+// The texts of the first rows in each shown column, read the way the cells
+// are drawn, the dataset left where it was.
+std::vector<std::vector<std::string>> DataGridTexts(TDBGrid& grid,
+                                                    const std::vector<const TColumn*>& columns) {
+  std::vector<std::vector<std::string>> texts(columns.size());
+  TDataSet* data = grid.DataSet();
+  if (data == nullptr || !data->Active() || data->RecordCount() == 0) return texts;
+  auto read = [&](bool current) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      texts[c].push_back(grid.DrawCell(columns[c]->Index(), current).Text);
+  };
+  if (data->State() != dsBrowse) {
+    read(true);
+    return texts;
+  }
+  const TBookmark here = data->GetBookmark();
+  data->DisableControls();
+  try {
+    const int rows = std::min(data->RecordCount(), kMeasuredRows);
+    for (int row = 1; row <= rows; ++row) {
+      data->SetRecNo(row);
+      read(false);
+    }
+    data->GotoBookmark(here);
+  } catch (...) {
+    data->EnableControls();
+    throw;
+  }
+  data->EnableControls();
+  return texts;
+}
+
 void DataGridShape(TDBGrid& grid, kit::GridShape& shape) {
+  std::vector<const TColumn*> columns;
   for (int i = 0; i < grid.ColumnCount(); ++i) {
     const TColumn* column = grid.Columns(i);
     if (!column->Visible) continue;
+    columns.push_back(column);
     shape.titles.push_back(column->Title.Caption.empty() ? column->FieldName
                                                          : column->Title.Caption);
     shape.widths.push_back(column->Width);
@@ -48,6 +97,12 @@ void DataGridShape(TDBGrid& grid, kit::GridShape& shape) {
     shape.title_alignments.push_back(AlignOf(column->Title.Alignment));
   }
   shape.row_marker = (grid.Options() & dgIndicator) != 0;
+  if (std::any_of(shape.widths.begin(), shape.widths.end(),
+                  [](int width) { return width == kUnsetWidth; })) {
+    const auto texts = DataGridTexts(grid, columns);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (shape.widths[c] == kUnsetWidth) shape.widths[c] = WidthFor(shape.titles[c], texts[c]);
+  }
   const TDataSet* data = grid.DataSet();
   if (data == nullptr || !data->Active()) return;
   shape.rows = data->RecordCount();
@@ -123,6 +178,23 @@ void ViewFooter(TcxCustomGridTableView& view, const std::vector<TcxGridColumn*>&
     if (column->Summary.FooterKind != skNone) put(column, view.FooterText(column));
 }
 
+// The bands over the shown columns: each run of columns of one band under
+// its caption (a hidden band's run under none).
+void ViewBands(const TcxGridBandedTableView& view, const std::vector<TcxGridColumn*>& columns,
+               kit::GridShape& shape) {
+  if (view.Bands.empty()) return;
+  int band = -1;
+  for (const TcxGridColumn* column : columns) {
+    if (shape.bands.empty() || column->BandIndex != band) {
+      band = column->BandIndex;
+      const bool known = band >= 0 && band < static_cast<int>(view.Bands.size());
+      const TcxGridBand* found = known ? &view.Bands[static_cast<std::size_t>(band)] : nullptr;
+      shape.bands.push_back({found != nullptr && found->Visible ? found->Caption : "", 0});
+    }
+    ++shape.bands.back().columns;
+  }
+}
+
 void ViewShape(TcxGrid& grid, kit::GridShape& shape) {
   const TcxCustomGridTableView* view = grid.ActiveView();
   if (view == nullptr) return;
@@ -142,8 +214,17 @@ void ViewShape(TcxGrid& grid, kit::GridShape& shape) {
   shape.rows = static_cast<int>(records.size());
   for (std::size_t i = 0; i < records.size(); ++i)
     if (records[i] == view->FocusedRecordIndex()) shape.current = static_cast<int>(i);
-  if (view->OptionsView.Footer)
-    ViewFooter(*const_cast<TcxCustomGridTableView*>(view), columns, shape);
+  auto& drawn = *const_cast<TcxCustomGridTableView*>(view);
+  shape.fit = view->OptionsView.ColumnAutoWidth;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (shape.fit || shape.widths[c] != kUnsetWidth) continue;
+    std::vector<std::string> texts;
+    for (std::size_t r = 0; r < records.size() && r < kMeasuredRows; ++r)
+      texts.push_back(drawn.DisplayText(records[r], columns[c]->Index()));
+    shape.widths[c] = WidthFor(shape.titles[c], texts);
+  }
+  if (const auto* banded = As<TcxGridBandedTableView>(view)) ViewBands(*banded, columns, shape);
+  if (view->OptionsView.Footer) ViewFooter(drawn, columns, shape);
 }
 
 // The columns and records of the view a grid shows, as of one refresh.

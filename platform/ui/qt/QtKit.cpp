@@ -320,7 +320,12 @@ struct Node {
   int parent = 0;
   GridModel* grid = nullptr;
   QWidget* footer = nullptr;
+  QWidget* bands = nullptr;  // the captions over runs of columns
   QTableView* table = nullptr;
+  // Grids: the columns' widths as the model gives them, and whether they
+  // share the grid's width instead.
+  std::vector<int> widths;
+  bool fit = false;
   std::vector<QRadioButton*> radios;
   // Windows: the area below the menu bar that holds the controls, the bar,
   // and the client size last asked for.
@@ -488,19 +493,33 @@ class QtKit final : public Kit, public QObject {
         footer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         footer->setFixedHeight(20);
         footer->hide();
+        // The band captions stand over their columns the same way.
+        auto* bands = new QFrame(frame);
+        bands->setObjectName("Bands");
+        bands->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        bands->setFixedHeight(20);
+        bands->hide();
         auto place = [this, id] {
-          if (auto found = nodes_.find(id); found != nodes_.end()) PlaceFooter(found->second);
+          if (auto found = nodes_.find(id); found != nodes_.end()) {
+            PlaceFooter(found->second);
+            PlaceBands(found->second);
+          }
         };
         connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, place);
         connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, this, place);
         connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, place);
+        layout->addWidget(bands);
         layout->addWidget(table);
         layout->addWidget(footer);
         node.widget = frame;
         node.grid = model;
         node.table = table;
         node.footer = footer;
+        node.bands = bands;
         table->installEventFilter(this);
+        // A grid whose columns share its width fits them again as it resizes.
+        table->viewport()->installEventFilter(this);
+        viewports_[table->viewport()] = id;
         break;
       }
     }
@@ -674,8 +693,11 @@ class QtKit final : public Kit, public QObject {
     Node& node = nodes_.at(id);
     if (node.grid == nullptr) return;
     node.grid->SetShape(shape);
-    for (std::size_t c = 0; c < shape.widths.size(); ++c)
-      node.table->setColumnWidth(static_cast<int>(c), shape.widths[c]);
+    node.widths = shape.widths;
+    node.fit = shape.fit;
+    node.table->setHorizontalScrollBarPolicy(shape.fit ? Qt::ScrollBarAlwaysOff
+                                                       : Qt::ScrollBarAsNeeded);
+    SizeColumns(node);
     node.table->verticalHeader()->setVisible(shape.row_marker);
     if (shape.current >= 0 && shape.current < shape.rows) {
       node.table->selectRow(shape.current);
@@ -684,6 +706,7 @@ class QtKit final : public Kit, public QObject {
       node.table->clearSelection();
     }
     UpdateFooter(node, shape);
+    UpdateBands(node, shape);
   }
 
   void Destroy(int id) override {
@@ -870,6 +893,13 @@ class QtKit final : public Kit, public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      if (auto grid = viewports_.find(watched); grid != viewports_.end()) {
+        if (auto found = nodes_.find(grid->second); found != nodes_.end() && found->second.fit)
+          SizeColumns(found->second);
+        return false;
+      }
+    }
     auto found = ids_.find(static_cast<QWidget*>(watched));
     if (found == ids_.end()) return false;
     const int id = found->second;
@@ -957,7 +987,10 @@ class QtKit final : public Kit, public QObject {
   // Forgets the widgets that stand for a node's control.
   void ForgetWidgets(const Node& node) {
     ids_.erase(node.widget);
-    if (node.table != nullptr) ids_.erase(node.table);
+    if (node.table != nullptr) {
+      ids_.erase(node.table);
+      viewports_.erase(node.table->viewport());
+    }
     if (auto* combo = qobject_cast<QComboBox*>(node.widget); combo && combo->lineEdit())
       ids_.erase(combo->lineEdit());
   }
@@ -978,6 +1011,66 @@ class QtKit final : public Kit, public QObject {
     }
     node.footer->setVisible(!shape.footer.empty());
     PlaceFooter(node);
+  }
+
+  // The model's widths, or, for a grid whose columns fit its width, those
+  // widths scaled to share the room the rows have.
+  void SizeColumns(Node& node) {
+    const auto count = node.widths.size();
+    std::vector<int> widths = node.widths;
+    const int room = node.table->viewport()->width();
+    int total = 0;
+    for (int width : widths) total += width;
+    if (node.fit && total > 0 && room > 0) {
+      int left = room;
+      for (std::size_t c = 0; c < count; ++c) {
+        widths[c] = c + 1 == count
+                        ? left
+                        : static_cast<int>(static_cast<long long>(node.widths[c]) * room / total);
+        left -= widths[c];
+      }
+    }
+    for (std::size_t c = 0; c < count; ++c)
+      node.table->setColumnWidth(static_cast<int>(c), widths[c]);
+  }
+
+  void UpdateBands(Node& node, const GridShape& shape) {
+    auto labels = node.bands->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const auto count = static_cast<qsizetype>(shape.bands.size());
+    while (labels.size() > count) delete labels.takeLast();
+    while (labels.size() < count) {
+      auto* label = new QLabel(node.bands);
+      label->setObjectName(QString("Band%1").arg(labels.size()));
+      label->setAlignment(Qt::AlignCenter);
+      label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      label->show();
+      labels.push_back(label);
+    }
+    int first = 0;
+    for (qsizetype b = 0; b < count; ++b) {
+      const auto& band = shape.bands[static_cast<std::size_t>(b)];
+      labels[b]->setText(Q(band.caption));
+      labels[b]->setProperty("first", first);
+      labels[b]->setProperty("last", first + band.columns - 1);
+      first += band.columns;
+    }
+    node.bands->setVisible(!shape.bands.empty());
+    PlaceBands(node);
+  }
+
+  void PlaceBands(const Node& node) {
+    if (node.bands == nullptr) return;
+    const QHeaderView* header = node.table->horizontalHeader();
+    const int start =
+        node.table->frameWidth() +
+        (node.table->verticalHeader()->isVisible() ? node.table->verticalHeader()->width() : 0);
+    for (QLabel* label : node.bands->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      const int first = label->property("first").toInt();
+      const int last = label->property("last").toInt();
+      const int left = header->sectionViewportPosition(first);
+      const int right = header->sectionViewportPosition(last) + header->sectionSize(last);
+      label->setGeometry(start + left, 1, std::max(0, right - left), node.bands->height() - 2);
+    }
   }
 
   void PlaceFooter(const Node& node) {
@@ -1059,6 +1152,7 @@ class QtKit final : public Kit, public QObject {
   std::set<int> told_;
   int last_id_ = 0;
   std::map<int, Node> nodes_;
+  std::map<QObject*, int> viewports_;  // the rows' area of each grid
   std::map<QWidget*, int> ids_;
   std::vector<QAbstractButton*> buttons_;
 };

@@ -93,6 +93,15 @@ struct GridShape {
   std::vector<Align> alignments;  // of each column's cells
   std::vector<Align> title_alignments;
   std::vector<std::string> footer;  // under each column; empty: no footer row
+  // Captions over runs of columns, in order (`columns` of them each); empty:
+  // no band row.
+  struct Band {
+    std::string caption;
+    int columns = 0;
+    bool operator==(const Band&) const = default;
+  };
+  std::vector<Band> bands;
+  bool fit = false;  // the columns share the grid's width, none scrolled out of sight
   int rows = 0;
   int current = -1;
   int sort_column = -1;

@@ -1,5 +1,6 @@
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -346,6 +347,73 @@ TEST_F(GridWindowsTest, CtrlClickOnAGridWithoutMultiSelectionMarksNothing) {
   Click(Table("DBG_Parcelas"), 2, Qt::ControlModifier);
   EXPECT_TRUE(grid->SelectedRows().empty());
   EXPECT_EQ(data.RecNo(), 3);
+}
+
+TEST_F(GridWindowsTest, ABandedViewThatFitsItsWidthShowsItsBandsOverTheirColumns) {
+  auto* view = Create<TcxGridBandedTableView>(form.get());
+  view->Bands = {{.Caption = ""}, {.Caption = "Valores"}};
+  view->OptionsView.ColumnAutoWidth = true;
+  const struct {
+    const char* caption;
+    int width;
+    int band;
+  } columns[] = {{"Data", 80, 0}, {"Nome", 300, 0}, {"Total", 90, 1}, {"Saldo", 90, 1}};
+  for (const auto& c : columns) {
+    auto* column = view->CreateColumn();
+    column->Caption = c.caption;
+    column->Width = c.width;
+    column->BandIndex = c.band;
+  }
+  view->DataController().SetRecordCount(1);
+  auto* grid = Create<TcxGrid>(form.get());
+  grid->SetName("G_Ordens");
+  grid->SetParent(form.get());
+  grid->SetBounds(0, 0, 400, 200);
+  grid->AddLevel(view);
+  ShowForm();
+  QTableView* table = Table("G_Ordens");
+  ASSERT_NE(table, nullptr);
+  int total = 0;
+  for (int c = 0; c < 4; ++c) total += table->columnWidth(c);
+  EXPECT_EQ(total, table->viewport()->width());
+  EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+  EXPECT_GT(table->columnWidth(1), table->columnWidth(0));  // the shares keep their proportions
+  auto* band = Widget("G_Ordens")->findChild<QLabel*>("Band1");
+  ASSERT_NE(band, nullptr);
+  EXPECT_TRUE(band->isVisible());
+  EXPECT_EQ(band->text().toStdString(), "Valores");
+  // Over "Total" and "Saldo" only.
+  const int start = table->frameWidth() + table->columnViewportPosition(2);
+  EXPECT_NEAR(band->x(), start, 1);
+  EXPECT_NEAR(band->width(), table->columnWidth(2) + table->columnWidth(3), 1);
+}
+
+TEST_F(GridWindowsTest, AColumnWithoutAWidthOfItsOwnIsAsWideAsItsTextsNeed) {
+  TMemDataSet banks({{"CODIGO", ftInteger}, {"NOME", ftString}},
+                    {{1, std::string("BANCO DO ESTADO DO RIO GRANDE DO SUL S.A.")},
+                     {2, std::string("BANCO DO BRASIL S.A.")}});
+  banks.Open();
+  TDataSource banks_source(&banks);
+  auto* grid = Create<TDBGrid>(form.get());
+  grid->SetName("DBG_Bancos");
+  grid->SetParent(form.get());
+  grid->SetBounds(0, 0, 600, 200);
+  grid->SetDataSource(&banks_source);
+  grid->AddColumn("CODIGO")->Title.Caption = "Código";
+  grid->AddColumn("NOME")->Title.Caption = "Nome";
+  auto* fixed = grid->AddColumn("NOME");
+  fixed->Title.Caption = "Curto";
+  fixed->Width = 50;
+  ShowForm();
+  QTableView* table = Table("DBG_Bancos");
+  const QFontMetrics metrics(table->font());
+  EXPECT_GE(table->columnWidth(1),
+            metrics.horizontalAdvance("BANCO DO ESTADO DO RIO GRANDE DO SUL S.A."));
+  EXPECT_LE(table->columnWidth(1), 320);
+  EXPECT_GE(table->columnWidth(0), metrics.horizontalAdvance("Código"));
+  EXPECT_LT(table->columnWidth(0), 64);  // a short code needs less than the default
+  EXPECT_EQ(table->columnWidth(2), 50);  // the screen's own width holds
+  EXPECT_EQ(banks.RecNo(), 1);           // measuring left the dataset where it was
 }
 
 }  // namespace
