@@ -37,7 +37,7 @@ int Uso(std::FILE* erros) {
   std::fprintf(erros,
                "usage: zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
                "[--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-]"
-               " [--as-of DD/MM/YYYY] [--windows] [--screenshot DIR]\n");
+               " [--as-of DD/MM/YYYY] [--windows] [--screenshot DIR] [--check-windows]\n");
   return 2;
 }
 
@@ -52,6 +52,7 @@ struct Pedido {
   std::optional<std::chrono::year_month_day> dia;
   bool janelas = false;
   std::optional<std::string> fotos;
+  bool confere_janelas = false;
 };
 
 std::optional<Pedido> LePedido(const std::vector<std::string>& argumentos) {
@@ -80,6 +81,8 @@ std::optional<Pedido> LePedido(const std::vector<std::string>& argumentos) {
       if (!pedido.dia) return std::nullopt;
     } else if (a == "--windows") {
       pedido.janelas = true;
+    } else if (a == "--check-windows") {
+      pedido.confere_janelas = true;
     } else if (a == "--screenshot" && tem_valor && !argumentos[i + 1].empty()) {
       pedido.fotos = argumentos[++i];
     } else if (pedido.biblioteca.empty() && (a == "finpatch" || a == "certpatch")) {
@@ -205,6 +208,7 @@ void PedeJanelas(const Pedido& pedido, bool roteiro, ConsoleFn console, std::FIL
     console(6, pedido.fotos->c_str(), Escreve, saida);
   else if (pedido.janelas)
     console(roteiro ? 6 : 5, "", Escreve, saida);
+  if (pedido.confere_janelas) console(7, "", Escreve, saida);
 }
 
 erp::ErpDatabase AbreBanco(const Pedido& pedido) {

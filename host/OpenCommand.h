@@ -1,7 +1,7 @@
 #pragma once
 // `zumar-host open finpatch|certpatch [--modal|--modeless] [--language N]
 //  [--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-] [--as-of DD/MM/YYYY]
-//  [--windows] [--screenshot DIR]`:
+//  [--windows] [--screenshot DIR] [--check-windows]`:
 // runs a library's screen entry point the way the host ERP does, without a
 // screen. It opens the ERP database (PATH, created with the demo data when it
 // does not exist; with --pg the database a libpq connection string names on
@@ -21,7 +21,10 @@
 // the screen (a person drives them unless a script does; without a display
 // the command stops with 2); --screenshot draws them offscreen and writes
 // DIR/NNN-<form name>.png when each window first shows and after each
-// scripted `show`. Both reach the library through its console. A script that scans runs as
+// scripted `show`. --check-windows checks the layout of each window as it
+// first shows and after each scripted `show`, without drawing it (no display
+// needed): a line per problem, and "layout: N windows, M problems" at the
+// end. All three reach the library through its console. A script that scans runs as
 // workstation ROTEIRO, whose bar-code reader is a pseudo-terminal of the
 // host's (host/ReaderTerminal.h). LibExit runs on every path once the
 // library is loaded.

@@ -42,6 +42,7 @@ BarraFerramentas CriaBarraFerramentas(TComponent* owner, TWinControl* parent, in
   b.Bevel_Panel->SetParent(b.Panel_ToolBar);
   b.Bevel_Panel->SetAlign(alBottom);
   b.Bevel_Panel->SetShape(TBevelShape::bsBottomLine);
+  b.Bevel_Panel->SetHeight(2);  // the line under the bar
   return b;
 }
 

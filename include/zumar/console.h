@@ -18,7 +18,10 @@ using ZumarLineFn = void (*)(const char* line, void* context);
 //   6: draw the windows while the console or the script drives them,
 //   offscreen with a picture of each in the folder `text` (on the screen,
 //   without pictures, when `text` is empty). When 5 or 6 cannot draw, the
-//   reason goes to `out` and the run goes on without windows.
+//   reason goes to `out` and the run goes on without windows. 7: check the
+//   layout of each window as it shows and after each scripted `show`,
+//   without drawing it: a line to `out` per problem, and "layout: N windows,
+//   M problems" when the console is taken off.
 using ZumarConsoleFn = void (*)(int operation, const char* text, ZumarLineFn out, void* context);
 
 // What the host lends a script run.

@@ -14,6 +14,8 @@
 //   operacao 5: draw the windows on the screen, driven by a person
 //   operacao 6: draw the windows while the console or a script drives them,
 //               with pictures in the folder `texto` (none when empty)
+//   operacao 7: check the layout of each window as it shows, without drawing
+//               it; the problems go to `saida`, the count when taken off
 
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/MessageResponder.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/qt/LayoutCheck.h"
 #include "platform/ui/qt/Renderer.h"
 #include "shell/common/DescricaoTela.h"
 #include "shell/common/U_DataModule_Library.h"
@@ -42,7 +45,10 @@ class Console final : public IModalDriver, public IMessageResponder {
     for (const auto& linha : linhas) Escreve(linha);
   }
 
-  void Begin(TCustomForm& form) override { Escreve(DescreveJanela(form)); }
+  void Begin(TCustomForm& form) override {
+    Escreve(DescreveJanela(form));
+    ui_qt::CheckWindowLayout(form);
+  }
   bool Drive(TCustomForm&) override { return false; }
   TModalResult Respond(const MessageRequest& request) override {
     Escreve(DescreveMensagem(request));
@@ -98,6 +104,7 @@ extern "C" void zumar_host_console(int operacao, const char* texto,
   switch (operacao) {
     case 0:
       ui_qt::DetachWindows();
+      ui_qt::DetachLayoutCheck();
       Application().SetModalDriver(nullptr);
       Application().SetMessageResponder(nullptr);
       atual.reset();
@@ -111,7 +118,10 @@ extern "C" void zumar_host_console(int operacao, const char* texto,
       if (!atual) return;
       for (int i = 0; i < Application().ComponentCount(); ++i) {
         auto* form = As<TCustomForm>(Application().Components(i));
-        if (form != nullptr && form->Visible()) atual->Escreve(DescreveJanela(*form));
+        if (form != nullptr && form->Visible()) {
+          atual->Escreve(DescreveJanela(*form));
+          ui_qt::CheckWindowLayout(*form);
+        }
       }
       ui_qt::RunWhileShowing();
       return;
@@ -130,6 +140,11 @@ extern "C" void zumar_host_console(int operacao, const char* texto,
         saida(("janelas: " + erro + "; a execução segue sem janelas").c_str(), contexto);
       return;
     }
+    case 7:
+      if (saida != nullptr)
+        ui_qt::AttachLayoutCheck(
+            [saida, contexto](const std::string& linha) { saida(linha.c_str(), contexto); });
+      return;
     default:
       return;
   }

@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptPlayer.h"
 #include "platform/ui/ScriptTargets.h"
 #include "platform/ui/UserScript.h"
+#include "platform/ui/qt/LayoutCheck.h"
 #include "platform/ui/qt/Renderer.h"
 #include "shell/common/DescricaoTela.h"
 #include "zumar/console.h"
@@ -46,9 +47,13 @@ ScriptHooks Ganchos(const ZumarScriptHost& host) {
   ScriptHooks hooks;
   hooks.Write = [host](const std::string& linha) { host.out(linha.c_str(), host.context); };
   hooks.Fail = [host](const std::string& linha) { host.errors(linha.c_str(), host.context); };
-  hooks.DescribeWindow = [](TCustomForm& form) { return DescreveJanela(form); };
+  hooks.DescribeWindow = [](TCustomForm& form) {
+    ui_qt::CheckWindowLayout(form);
+    return DescreveJanela(form);
+  };
   hooks.ShowWindow = [](TCustomForm& form) {
     ui_qt::PictureOfWindow(form);
+    ui_qt::CheckWindowLayout(form);
     return DescreveJanelaDetalhada(form);
   };
   hooks.DescribeMessage = [](const MessageRequest& m) { return DescreveMensagem(m); };
@@ -100,7 +105,10 @@ extern "C" int zumar_host_script(int operacao, const char* texto, const ZumarScr
       if (!atual) return 0;
       auto& player = *atual->player;
       for (TCustomForm* form : script::OpenForms())
-        if (!form->Modal()) player.Write(DescreveJanela(*form));
+        if (!form->Modal()) {
+          ui_qt::CheckWindowLayout(*form);
+          player.Write(DescreveJanela(*form));
+        }
       ui_qt::RefreshWindows();
       player.PlayRest();
       return player.Failed() ? 1 : 0;

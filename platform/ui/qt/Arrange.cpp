@@ -15,8 +15,8 @@ constexpr int kGroupCaption = 16;
 
 // A page control's row of tabs and its frame: each sheet fills what is left,
 // whatever size the sheet was declared with (sheets are seldom given one).
-constexpr int kTabRow = 24;
-constexpr int kPageFrame = 4;
+constexpr int kTabRow = 23;
+constexpr int kPageFrame = 2;
 
 // One pass per alignment, in the order the toolkit fills them.
 constexpr TAlign kOrder[] = {alTop, alBottom, alLeft, alRight, alClient};

@@ -7,8 +7,10 @@
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/qt/LayoutCheck.h"
 #include "platform/ui/qt/tests/WindowsFixture.h"
 
 namespace zumar {
@@ -73,10 +75,9 @@ TEST_F(SheetLayoutTest, AlignedControlsFillEachSheetUnderTheTabs) {
     EXPECT_EQ(memo->geometry().top(), 40);
     EXPECT_GT(memo->width(), 480);
     EXPECT_GT(memo->height(), 200);
-    // Within a few pixels of the page the tab widget gives the sheet.
-    EXPECT_TRUE(room.adjusted(-4, -4, 4, 4).contains(memo->geometry()))
-        << memo->geometry().width() << "x" << memo->geometry().height() << " in " << room.width()
-        << "x" << room.height();
+    // Exactly the page the tab widget gives the sheet, which the layout
+    // check reckons with too.
+    EXPECT_EQ(memo->geometry(), QRect(0, 40, room.width(), room.height() - 40));
   }
 }
 
@@ -148,6 +149,77 @@ TEST_F(WindowsTest, AnEditorsRadioGroupShowsItsCaptionNotItsValue) {
     SCOPED_TRACE(radio->text().toStdString());
     EXPECT_TRUE(frame->rect().contains(radio->geometry()));
     EXPECT_EQ(radio->y(), radios[0]->y());
+  }
+}
+
+// The check over toy windows, one fault each; a sound window first.
+struct CheckCase {
+  const char* name;
+  void (*spoil)(TForm& form, TPageControl& pages);
+  std::vector<std::string> expected;
+};
+
+template <class T>
+T* At(TWinControl* parent, TForm& owner, const char* name, int left, int top, int width,
+      int height) {
+  auto* control = Place<T>(parent, &owner, name);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+const CheckCase kChecks[] = {
+    {"a sound window", [](TForm&, TPageControl&) {}, {}},
+    {"a control of no size",
+     [](TForm& f, TPageControl&) { At<TButton>(&f, f, "B_Zero", 10, 10, 0, 0); },
+     {"layout F_Toy: B_Zero has no area (0×0) on F_Toy"}},
+    {"a control past its parent's edge",
+     [](TForm& f, TPageControl&) { At<TButton>(&f, f, "B_Fora", 380, 10, 60, 25); },
+     {"layout F_Toy: B_Fora lies outside the client area (380,10 60×25 in 400×300) on F_Toy"}},
+    {"two siblings on one place",
+     [](TForm& f, TPageControl&) {
+       At<TButton>(&f, f, "B_Um", 10, 10, 60, 25)->SetCaption("Um");
+       At<TButton>(&f, f, "B_Dois", 40, 20, 60, 25)->SetCaption("Dois");
+     },
+     {"layout F_Toy: B_Um overlaps B_Dois on F_Toy"}},
+    {"a tab without caption",
+     [](TForm& f, TPageControl& pages) {
+       auto* sheet = Create<TTabSheet>(&f);
+       sheet->SetName("TS_Vazia");
+       sheet->SetPageControl(&pages);
+     },
+     {"layout F_Toy: TS_Vazia is a tab without caption on PC_Abas"}},
+    {"a data edit without a label",
+     [](TForm& f, TPageControl&) { At<TDBEdit>(&f, f, "E_Solto", 200, 10, 80, 21); },
+     {"layout F_Toy: E_Solto has no label on F_Toy"}},
+    {"a radio group too low for its items",
+     [](TForm& f, TPageControl&) {
+       auto* group = At<TRadioGroup>(&f, f, "RG_Baixo", 200, 10, 150, 30);
+       group->SetCaption("Classe");
+       group->Items().Add("Adiantamento");
+       group->Items().Add("Saldo");
+     },
+     {"layout F_Toy: RG_Baixo does not fit its item \"Adiantamento\" on F_Toy",
+      "layout F_Toy: RG_Baixo does not fit its item \"Saldo\" on F_Toy"}},
+};
+
+TEST_F(WindowsTest, TheLayoutCheckNamesWhatAPersonWouldMiss) {
+  for (const auto& c : kChecks) {
+    SCOPED_TRACE(c.name);
+    Owned<TForm> toy = CreateOwned<TForm>();
+    toy->SetName("F_Toy");
+    toy->SetBounds(0, 0, 400, 300);
+    // A labelled edit, and a page control whose sheet (given no size) holds
+    // a grid aligned to fill it.
+    At<TLabel>(toy.get(), *toy, "L_Nome", 10, 60, 0, 0)->SetCaption("Nome");
+    At<TDBEdit>(toy.get(), *toy, "E_Nome", 10, 76, 120, 21);
+    auto* pages = At<TPageControl>(toy.get(), *toy, "PC_Abas", 0, 120, 400, 180);
+    auto* sheet = Create<TTabSheet>(toy.get());
+    sheet->SetName("TS_Itens");
+    sheet->SetCaption("Itens");
+    sheet->SetPageControl(pages);
+    Place<TMemo>(sheet, toy.get(), "M_Itens", alClient);
+    c.spoil(*toy, *pages);
+    EXPECT_EQ(ui_qt::LayoutProblems(*toy), c.expected);
   }
 }
 
