@@ -563,7 +563,11 @@ class QtKit final : public Kit, public QObject {
         break;
       case Kind::Edit: {
         auto* edit = static_cast<QLineEdit*>(w);
-        if (edit->text() != text) edit->setText(text);
+        if (edit->text() != text) {
+          edit->setText(text);
+          // A text longer than its field shows its start unless it is being typed.
+          if (!edit->hasFocus()) edit->setCursorPosition(0);
+        }
         edit->setReadOnly(look.read_only);
         edit->setEchoMode(look.password ? QLineEdit::Password : QLineEdit::Normal);
         palette.setColor(QPalette::Base, Colour(look.color));

@@ -2,6 +2,7 @@
 // whatever size the sheets were declared with, and the items of radio groups.
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -150,6 +151,19 @@ TEST_F(WindowsTest, AnEditorsRadioGroupShowsItsCaptionNotItsValue) {
     EXPECT_TRUE(frame->rect().contains(radio->geometry()));
     EXPECT_EQ(radio->y(), radios[0]->y());
   }
+}
+
+TEST_F(WindowsTest, AnEditsTextLongerThanItsFieldShowsItsStartWithinItsField) {
+  auto* edit = Place<TEdit>(form.get(), form.get(), "E_Nome");
+  edit->SetBounds(10, 10, 60, 21);
+  auto* next = Place<TEdit>(form.get(), form.get(), "E_Depois");
+  next->SetBounds(74, 10, 60, 21);
+  edit->SetText("BANCO DO ESTADO DO RIO GRANDE DO SUL S.A.");
+  ShowForm();
+  auto* shown = Widget<QLineEdit>("E_Nome");
+  EXPECT_EQ(shown->cursorPosition(), 0);
+  EXPECT_EQ(shown->geometry(), QRect(10, 10, 60, 21));
+  EXPECT_FALSE(shown->geometry().intersects(Widget("E_Depois")->geometry()));
 }
 
 // The check over toy windows, one fault each; a sound window first.
