@@ -234,9 +234,16 @@ ErpDatabase ErpDatabase::Open(const std::filesystem::path& path) {
   }
   ErpDatabase database(OpenConnection(path.string(), SQLITE_OPEN_READWRITE));
   RegisterRoutines(database.db_);
-  if (!HasObject(database.db_, "ZUMAR_FIN__TITULO_PAGAR")) {
-    throw ErpError("O arquivo não é um banco de dados do ERP: " + path.string());
+  // SQLite reads the file only now: a file that is no database is told as
+  // such, without the statement that found it out.
+  bool erp = false;
+  try {
+    erp = HasObject(database.db_, "ZUMAR_FIN__TITULO_PAGAR");
+  } catch (const std::exception&) {
+    throw ErpError("O arquivo não é um banco de dados do ERP: " + path.string() + " (" +
+                   sqlite3_errmsg(database.db_) + ")");
   }
+  if (!erp) throw ErpError("O arquivo não é um banco de dados do ERP: " + path.string());
   VerificaCodigosGravados(database.db_);
   return database;
 }

@@ -1,9 +1,11 @@
 #include "host/CodigoCommand.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "finance/modalities/AnaliseCodigo.h"
+#include "host/Uso.h"
 #include "platform/base/Convert.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/base/FormatFloat.h"
@@ -11,9 +13,8 @@
 namespace zumar::host {
 namespace {
 
-int UsageCodigo() {
-  std::fprintf(stderr, "usage: zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n");
-  return 2;
+int UsageCodigo(std::string_view motivo) {
+  return RecusaUso(stderr, "codigo", motivo);
 }
 
 // Message texts carry the system's \r and \r\n line breaks; a terminal wants \n.
@@ -37,20 +38,23 @@ int RunCodigo(const std::vector<std::string>& args) {
   bool tem_texto = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--banco" && i + 1 < args.size()) {
+    if ((arg == "--banco" || arg == "--modalidade") && i + 1 >= args.size()) {
+      return UsageCodigo(FaltaValor(arg));
+    } else if (arg == "--banco") {
       int banco = 0;
-      if (!TryStrToInt(args[++i], banco)) return UsageCodigo();
+      if (!TryStrToInt(args[++i], banco))
+        return UsageCodigo("banco inválido em --banco: \"" + args[i] + "\" (um número)");
       pedido.banco = banco;
-    } else if (arg == "--modalidade" && i + 1 < args.size()) {
+    } else if (arg == "--modalidade") {
       pedido.modalidade = args[++i];
     } else if (!tem_texto && arg.rfind("--", 0) != 0) {
       pedido.texto = arg;
       tem_texto = true;
     } else {
-      return UsageCodigo();
+      return UsageCodigo(OpcaoDesconhecida(arg));
     }
   }
-  if (!tem_texto) return UsageCodigo();
+  if (!tem_texto) return UsageCodigo("falta o código ou a linha digitável");
   pedido.hoje = SystemNow();
 
   const AnaliseCodigo a = AnalisaCodigo(pedido);

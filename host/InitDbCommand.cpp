@@ -8,6 +8,7 @@
 #include "erp/ErpDatabase.h"
 #include "host/DiaDemo.h"
 #include "host/ServerConnection.h"
+#include "host/Uso.h"
 #include "zumar/connection.h"
 
 namespace zumar::host {
@@ -15,11 +16,6 @@ namespace {
 
 // The ERP database the host works on when none is named.
 constexpr const char* kBancoPadrao = "zumar.db";
-
-int Uso(std::FILE* erros) {
-  std::fprintf(erros, "usage: zumar-host init-db [PATH | --pg CONNINFO] [--as-of DD/MM/YYYY]\n");
-  return 2;
-}
 
 }  // namespace
 
@@ -30,33 +26,35 @@ int ComandoCriaBanco(const std::vector<std::string>& argumentos, std::FILE* said
   std::optional<std::chrono::year_month_day> dia;
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
     const auto& a = argumentos[i];
-    const bool tem_valor = i + 1 < argumentos.size();
-    if (a == "--as-of" && tem_valor) {
+    if ((a == "--as-of" || a == "--pg") && i + 1 >= argumentos.size())
+      return RecusaUso(erros, "init-db", FaltaValor(a));
+    if (a == "--as-of") {
       dia = LeDiaDemo(argumentos[++i]);
-      if (!dia) {
-        std::fprintf(erros, "zumar-host: data inválida em --as-of: \"%s\" (use DD/MM/AAAA)\n",
-                     argumentos[i].c_str());
-        return 2;
-      }
-    } else if (a == "--pg" && tem_valor && !arquivo && !servidor) {
+      if (!dia)
+        return RecusaUso(erros, "init-db",
+                         "data inválida em --as-of: \"" + argumentos[i] + "\" (use DD/MM/AAAA)");
+    } else if (a == "--pg" && !arquivo && !servidor) {
       servidor = argumentos[++i];
     } else if (!arquivo && !servidor && a.rfind("--", 0) != 0) {
       arquivo = a;
+    } else if (a == "--pg" || (!a.starts_with("--") && (arquivo || servidor))) {
+      return RecusaUso(erros, "init-db",
+                       "um banco só: ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes");
     } else {
-      return Uso(erros);
+      return RecusaUso(erros, "init-db", OpcaoDesconhecida(a));
     }
   }
   try {
     if (servidor) {
       ConfereConexao(*servidor);
       const auto banco = erp::ErpDatabase::CreateOnServer(*servidor, true, dia);
-      std::fprintf(saida, "%s\n",
+      std::fprintf(saida, "Banco de demonstração do ERP criado no servidor: %s\n",
                    NomeDoBanco(static_cast<PGconn*>(banco.Descriptor().handle)).c_str());
       return 0;
     }
     if (!arquivo) arquivo = kBancoPadrao;
     erp::ErpDatabase::Create(*arquivo, true, dia);
-    std::fprintf(saida, "%s\n", arquivo->c_str());
+    std::fprintf(saida, "Banco de demonstração do ERP criado: %s\n", arquivo->c_str());
   } catch (const std::exception& erro) {
     std::fprintf(erros, "zumar-host: %s\n", erro.what());
     return 1;

@@ -19,7 +19,9 @@
 #include "host/ReaderTerminal.h"
 #include "host/ServerConnection.h"
 #include "host/SqlCommand.h"
+#include "host/Uso.h"
 #include "platform/base/Exceptions.h"
+#include "platform/db/EDatabaseError.h"
 #include "zumar/connection.h"
 #include "zumar/console.h"
 #include "zumar/exports.h"
@@ -31,14 +33,6 @@ using ConsoleFn = ZumarConsoleFn;
 
 void Escreve(const char* linha, void* contexto) {
   std::fprintf(static_cast<std::FILE*>(contexto), "%s\n", linha);
-}
-
-int Uso(std::FILE* erros) {
-  std::fprintf(erros,
-               "usage: zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
-               "[--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-]"
-               " [--as-of DD/MM/YYYY] [--windows] [--screenshot DIR] [--check-windows]\n");
-  return 2;
 }
 
 struct Pedido {
@@ -55,43 +49,59 @@ struct Pedido {
   bool confere_janelas = false;
 };
 
-std::optional<Pedido> LePedido(const std::vector<std::string>& argumentos) {
+// The command line of `open`; a line the host cannot run is refused naming
+// what was wrong (ErroDeUso).
+Pedido LePedido(const std::vector<std::string>& argumentos) {
   Pedido pedido;
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
     const auto& a = argumentos[i];
-    const bool tem_valor = i + 1 < argumentos.size();
+    const auto valor = [&]() -> const std::string& {
+      if (i + 1 >= argumentos.size() || argumentos[i + 1].empty() ||
+          argumentos[i + 1].starts_with("--"))
+        throw ErroDeUso(FaltaValor(a));
+      return argumentos[++i];
+    };
     if (a == "--modal") {
       pedido.modal = true;
     } else if (a == "--modeless") {
       pedido.modal = false;
-    } else if (a == "--language" && tem_valor) {
-      const auto& valor = argumentos[++i];
-      if (valor != "1" && valor != "2" && valor != "3") return std::nullopt;
-      pedido.idioma = valor[0] - '0';
-    } else if (a == "--db" && tem_valor && !pedido.servidor) {
-      pedido.banco = argumentos[++i];
-    } else if (a == "--pg" && tem_valor && !pedido.banco) {
-      pedido.servidor = argumentos[++i];
-    } else if (a == "--user" && tem_valor && !argumentos[i + 1].empty()) {
-      pedido.usuario = argumentos[++i];
-    } else if (a == "--script" && tem_valor && !argumentos[i + 1].empty()) {
-      pedido.roteiro = argumentos[++i];
-    } else if (a == "--as-of" && tem_valor) {
-      pedido.dia = LeDiaDemo(argumentos[++i]);
-      if (!pedido.dia) return std::nullopt;
+    } else if (a == "--language") {
+      const auto& idioma = valor();
+      if (idioma != "1" && idioma != "2" && idioma != "3")
+        throw ErroDeUso("idioma inválido em --language: \"" + idioma +
+                        "\" (use 1 português, 2 espanhol ou 3 inglês)");
+      pedido.idioma = idioma[0] - '0';
+    } else if (a == "--db" || a == "--pg") {
+      if (pedido.banco || pedido.servidor)
+        throw ErroDeUso("um banco só: --db ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes");
+      if (a == "--db")
+        pedido.banco = valor();
+      else
+        pedido.servidor = valor();
+    } else if (a == "--user") {
+      pedido.usuario = valor();
+    } else if (a == "--script") {
+      pedido.roteiro = valor();
+    } else if (a == "--as-of") {
+      const auto& dia = valor();
+      pedido.dia = LeDiaDemo(dia);
+      if (!pedido.dia)
+        throw ErroDeUso("data inválida em --as-of: \"" + dia + "\" (use DD/MM/AAAA)");
     } else if (a == "--windows") {
       pedido.janelas = true;
     } else if (a == "--check-windows") {
       pedido.confere_janelas = true;
-    } else if (a == "--screenshot" && tem_valor && !argumentos[i + 1].empty()) {
-      pedido.fotos = argumentos[++i];
-    } else if (pedido.biblioteca.empty() && (a == "finpatch" || a == "certpatch")) {
+    } else if (a == "--screenshot") {
+      pedido.fotos = valor();
+    } else if (pedido.biblioteca.empty() && !a.starts_with("-")) {
+      if (a != "finpatch" && a != "certpatch")
+        throw ErroDeUso("biblioteca desconhecida: \"" + a + "\" (use finpatch ou certpatch)");
       pedido.biblioteca = a;
     } else {
-      return std::nullopt;
+      throw ErroDeUso(OpcaoDesconhecida(a));
     }
   }
-  if (pedido.biblioteca.empty()) return std::nullopt;
+  if (pedido.biblioteca.empty()) throw ErroDeUso("falta a biblioteca: finpatch ou certpatch");
   return pedido;
 }
 
@@ -217,8 +227,7 @@ erp::ErpDatabase AbreBanco(const Pedido& pedido) {
     return erp::ErpDatabase::OpenOnServer(*pedido.servidor);
   }
   if (!pedido.banco) return erp::ErpDatabase::InMemory(true, pedido.dia);
-  if (std::filesystem::exists(*pedido.banco)) return erp::ErpDatabase::Open(*pedido.banco);
-  return erp::ErpDatabase::Create(*pedido.banco, true, pedido.dia);
+  return erp::ErpDatabase::Open(*pedido.banco);
 }
 
 // What the hand-over names as the server: the file, or the database's name
@@ -250,8 +259,18 @@ void GravaParametrosSessao(HostConnection& conexao, const std::string& servidor,
 
 int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, std::FILE* erros,
                 std::istream& entrada) {
-  const auto pedido = LePedido(argumentos);
-  if (!pedido) return Uso(erros);
+  std::optional<Pedido> pedido;
+  try {
+    pedido = LePedido(argumentos);
+  } catch (const ErroDeUso& erro) {
+    return RecusaUso(erros, "open", erro.what());
+  }
+  // Only init-db makes a database: a mistyped path must not leave the user
+  // working, and saving, on demonstration rows.
+  if (pedido->banco && !std::filesystem::exists(*pedido->banco)) {
+    std::fprintf(erros, "zumar-host: %s\n", BancoNaoEncontrado(*pedido->banco).c_str());
+    return 2;
+  }
   if (pedido->janelas && !pedido->fotos && !TemTela()) {
     std::fprintf(erros,
                  "zumar-host: --windows precisa de uma tela (DISPLAY não está definido); "
@@ -341,6 +360,9 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
     }
   } catch (const EAbort&) {
     std::fprintf(erros, "zumar-host: operação cancelada\n");
+    codigo = 1;
+  } catch (const EDatabaseError& erro) {
+    std::fprintf(erros, "zumar-host: o banco de dados recusou um comando: %s\n", erro.what());
     codigo = 1;
   } catch (const std::exception& erro) {
     std::fprintf(erros, "zumar-host: %s\n", erro.what());

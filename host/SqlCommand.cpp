@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "erp/ErpDatabase.h"
 #include "host/HostConnection.h"
 #include "host/ServerConnection.h"
+#include "host/Uso.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/TField.h"
@@ -76,15 +78,11 @@ std::string OracleNames(const std::string& message, const std::string& statement
   return out;
 }
 
-int Usage(std::FILE* err) {
-  std::fprintf(err, "usage: zumar-host sql [--db FILE | --pg CONNINFO] \"STATEMENT\"\n");
-  return 2;
-}
-
 }  // namespace
 
 void RunStatement(HostConnection& connection, const std::string& statement,
-                  const std::function<void(const std::string&)>& row) {
+                  const std::function<void(const std::string&)>& row,
+                  const std::function<void(const std::string&)>& header) {
   const auto query = connection.Consulta(statement);
   try {
     if (query->ParamCount() > 0)
@@ -97,6 +95,14 @@ void RunStatement(HostConnection& connection, const std::string& statement,
   } catch (const EDatabaseError& error) {
     throw EDatabaseError(OracleNames(error.what(), statement), error.ErrorCode, error.SQL);
   }
+  if (header) {
+    std::string names;
+    for (int c = 0; c < query->FieldCount(); ++c) {
+      if (c) names += '\t';
+      names += query->Fields(c).FieldName();
+    }
+    header(names);
+  }
   for (; !query->Eof(); query->Next()) {
     std::string line;
     for (int c = 0; c < query->FieldCount(); ++c) {
@@ -108,44 +114,61 @@ void RunStatement(HostConnection& connection, const std::string& statement,
 }
 
 int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err) {
-  std::string file = ":memory:";
+  std::optional<std::filesystem::path> file;
   std::optional<std::string> server;
-  std::string statement;
+  std::optional<std::string> statement;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--db" && i + 1 < arguments.size() && !server) {
-      file = arguments[++i];
-    } else if (arguments[i] == "--pg" && i + 1 < arguments.size() && file == ":memory:") {
-      server = arguments[++i];
-    } else if (statement.empty()) {
-      statement = arguments[i];
+    const auto& a = arguments[i];
+    if (a == "--db" || a == "--pg") {
+      if (i + 1 >= arguments.size()) return RecusaUso(err, "sql", FaltaValor(a));
+      if (file || server)
+        return RecusaUso(err, "sql",
+                         "um banco só: --db ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes");
+      if (a == "--db")
+        file = arguments[++i];
+      else
+        server = arguments[++i];
+    } else if (!statement && !a.starts_with("--")) {
+      statement = a;
     } else {
-      return Usage(err);
+      return RecusaUso(err, "sql", OpcaoDesconhecida(a));
     }
   }
-  if (statement.empty()) return Usage(err);
+  if (!file && !server)
+    return RecusaUso(err, "sql", "nenhum banco foi nomeado: use --db ARQUIVO ou --pg CONEXÃO");
+  if (!statement || statement->empty()) return RecusaUso(err, "sql", "falta o comando SQL");
+  // Only init-db makes a database: a mistyped path is refused, never created.
+  if (file && !std::filesystem::exists(*file)) {
+    std::fprintf(err, "zumar-host: %s\n", BancoNaoEncontrado(*file).c_str());
+    return 2;
+  }
   const auto print = [out](const std::string& line) { std::fprintf(out, "%s\n", line.c_str()); };
   try {
     if (server) {
       const ServerConnection connection(*server);
       const ZumarConnection descriptor{ZumarPostgreSQL, connection.handle()};
       HostConnection host(descriptor);
-      RunStatement(host, statement, print);
+      RunStatement(host, *statement, print, print);
       return 0;
     }
+    // Any SQLite file will do: the dialect and the ERP's routines are
+    // registered on the connection, and a table the file lacks is the
+    // engine's refusal.
     sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(file->c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<sqlite3, CloseDb> db(raw);
     if (rc != SQLITE_OK) {
-      std::fprintf(err, "zumar-host: %s: %s\n", file.c_str(),
-                   raw ? sqlite3_errmsg(raw) : "sem memória");
+      std::fprintf(err, "zumar-host: não foi possível abrir o banco de dados %s: %s\n",
+                   file->c_str(), raw ? sqlite3_errmsg(raw) : "sem memória");
       return 1;
     }
-    // The dialect and the ERP's packages, functions and views of a database file.
     erp::RegisterRoutines(db.get());
     const ZumarConnection descriptor{ZumarSQLite, db.get()};
     HostConnection host(descriptor);
-    RunStatement(host, statement, print);
+    RunStatement(host, *statement, print, print);
+  } catch (const EDatabaseError& error) {
+    std::fprintf(err, "zumar-host: o banco de dados recusou o comando: %s\n", error.what());
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(err, "zumar-host: %s\n", error.what());
     return 1;

@@ -18,8 +18,11 @@ class HostConnection;
 // Runs one statement on the host's connection, handing each row as a line in
 // the form above. Throws EDatabaseError when it fails; a statement with
 // parameters is refused.
+// Runs one statement; a read hands each row to `row`, its values apart by
+// tabs, after the column names to `header` when one is given.
 void RunStatement(HostConnection& connection, const std::string& statement,
-                  const std::function<void(const std::string&)>& row);
+                  const std::function<void(const std::string&)>& row,
+                  const std::function<void(const std::string&)>& header = {});
 
 int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err);
 

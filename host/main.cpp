@@ -53,6 +53,7 @@
 #include "host/OpenCommand.h"
 #include "host/PluginLibrary.h"
 #include "host/SqlCommand.h"
+#include "host/Uso.h"
 #include "host/certificate/PrintCommand.h"
 
 namespace {
@@ -60,17 +61,7 @@ namespace {
 using zumar::host::PluginLibrary;
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: zumar-host exports [finpatch|certpatch|PATH ...]\n"
-               "       zumar-host sql [--db FILE | --pg CONNINFO] \"STATEMENT\"\n"
-               "       zumar-host init-db [PATH | --pg CONNINFO] [--as-of DD/MM/YYYY]\n"
-               "       zumar-host codigo TEXT [--banco N] [--modalidade CODE]\n"
-               "       zumar-host soap-dump [finpatch|certpatch|PATH ...] [--methods|--fields]\n"
-               "       zumar-host print EXPORT [--orders N,...] [--set NAME=VALUE ...] --out FILE "
-               "[--db PATH | --pg CONNINFO]\n"
-               "       zumar-host open finpatch|certpatch [--modal|--modeless] [--language N] "
-               "[--db PATH | --pg CONNINFO] [--user NAME] [--script FILE|-]"
-               " [--as-of DD/MM/YYYY]\n");
+  std::fputs(zumar::host::UsoGeral().c_str(), stderr);
   return 2;
 }
 
@@ -114,7 +105,9 @@ int DumpSoapRegistries(std::vector<std::string> arguments) {
     std::printf("%s\n", library.path().filename().c_str());
     auto dump = reinterpret_cast<DumpFn>(zumar::host::FindLocalSymbol(library.path(), symbol));
     if (dump == nullptr) {
-      std::fprintf(stderr, "%s: no SOAP registry dump in the library (stripped?)\n",
+      std::fprintf(stderr,
+                   "zumar-host: %s: a biblioteca não tem o texto dos registros SOAP (sem tabela de "
+                   "símbolos?)\n",
                    library.path().filename().c_str());
       ++failures;
       continue;
@@ -134,8 +127,8 @@ int ListExports(std::vector<std::string> libraries) {
       if (library.Find(name) != nullptr) {
         std::printf("  %s\n", name.c_str());
       } else {
-        std::fprintf(stderr, "%s: missing export %s\n", library.path().filename().c_str(),
-                     name.c_str());
+        std::fprintf(stderr, "zumar-host: %s: falta a exportação %s\n",
+                     library.path().filename().c_str(), name.c_str());
         ++missing;
       }
     }
@@ -148,6 +141,10 @@ int ListExports(std::vector<std::string> libraries) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(zumar::host::Ajuda().c_str(), stdout);
+    return 0;
+  }
   std::vector<std::string> rest(argv + 2, argv + argc);
   try {
     if (command == "exports") return ListExports(rest);
@@ -161,5 +158,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zumar-host: %s\n", error.what());
     return 1;
   }
+  std::fprintf(stderr, "zumar-host: comando desconhecido: \"%.*s\"\n",
+               static_cast<int>(command.size()), command.data());
   return Usage();
 }

@@ -9,9 +9,11 @@
 #include <utility>
 
 #include "erp/ErpDatabase.h"
+#include "host/HostConnection.h"
 #include "host/LocalSymbol.h"
 #include "host/PluginLibrary.h"
 #include "host/ServerConnection.h"
+#include "host/Uso.h"
 #include "host/certificate/HostForms.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/EDatabaseError.h"
@@ -135,11 +137,16 @@ std::optional<std::string> MensagemDoSistema(const ZumarConnection& conexao,
   }
 }
 
-int Uso() {
-  std::fprintf(stderr,
-               "usage: zumar-host print EXPORT [--orders N,...] [--set NAME=VALUE ...] --out FILE "
-               "[--db PATH | --pg CONNINFO]\n");
-  return 2;
+// The first order of the list that is no order of the database, if any.
+std::optional<std::int64_t> PedidoInexistente(const ZumarConnection& conexao,
+                                              const std::vector<std::int64_t>& pedidos) {
+  HostConnection host(conexao);
+  for (const auto pedido : pedidos) {
+    if (!host.Valor("SELECT 1 FROM ZUMAR_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+                    {{"PEDIDO", pedido}}))
+      return pedido;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -202,30 +209,41 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
   std::vector<std::string> definicoes;
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
     const auto& a = argumentos[i];
-    const bool tem_valor = i + 1 < argumentos.size();
-    if (a == "--orders" && tem_valor) {
+    const bool com_valor =
+        a == "--orders" || a == "--set" || a == "--out" || a == "--db" || a == "--pg";
+    if (com_valor && i + 1 >= argumentos.size()) return RecusaUso(stderr, "print", FaltaValor(a));
+    if (a == "--orders") {
       try {
         pedido.pedidos = LeListaPedidos(argumentos[++i]);
       } catch (const std::invalid_argument& erro) {
-        std::fprintf(stderr, "zumar-host: %s\n", erro.what());
-        return 2;
+        return RecusaUso(stderr, "print", erro.what());
       }
-    } else if (a == "--set" && tem_valor) {
+    } else if (a == "--set") {
       definicoes.push_back(argumentos[++i]);
-    } else if (a == "--out" && tem_valor) {
+    } else if (a == "--out") {
       pedido.saida = argumentos[++i];
       tem_saida = true;
-    } else if (a == "--db" && tem_valor) {
-      arquivo_base = argumentos[++i];
-    } else if (a == "--pg" && tem_valor) {
-      servidor = argumentos[++i];
+    } else if (a == "--db" || a == "--pg") {
+      if (arquivo_base || servidor)
+        return RecusaUso(stderr, "print",
+                         "um banco só: --db ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes");
+      if (a == "--db")
+        arquivo_base = argumentos[++i];
+      else
+        servidor = argumentos[++i];
     } else if (pedido.exportacao.empty() && !a.starts_with("--")) {
       pedido.exportacao = a;
     } else {
-      return Uso();
+      return RecusaUso(stderr, "print", OpcaoDesconhecida(a));
     }
   }
-  if (pedido.exportacao.empty() || !tem_saida || (arquivo_base && servidor)) return Uso();
+  if (pedido.exportacao.empty())
+    return RecusaUso(stderr, "print", "falta a impressão (zumar-host exports certpatch as lista)");
+  if (!tem_saida) return RecusaUso(stderr, "print", "falta --out ARQUIVO");
+  if (arquivo_base && !std::filesystem::exists(*arquivo_base)) {
+    std::fprintf(stderr, "zumar-host: %s\n", BancoNaoEncontrado(*arquivo_base).c_str());
+    return 2;
+  }
 
   const auto& esperadas = ExpectedExports("certpatch");
   if (pedido.exportacao.rfind("ex_", 0) != 0 ||
@@ -256,11 +274,20 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
       banco.emplace(arquivo_base ? erp::ErpDatabase::Open(*arquivo_base)
                                  : erp::ErpDatabase::InMemory(true));
     }
-    auto& certpatch = biblioteca.emplace(PluginBesideExecutable("certpatch"));
-    console.Instala(certpatch);
     ZumarConnection conexao = conexao_servidor
                                   ? ZumarConnection{ZumarPostgreSQL, conexao_servidor->handle()}
                                   : ZumarConnection{ZumarSQLite, banco->handle()};
+    // An order that is not in the database is refused before anything is
+    // printed or stamped: the print covers the orders asked for, or none.
+    if (const auto ausente = PedidoInexistente(conexao, pedido.pedidos.empty()
+                                                            ? PedidosDemonstracao(pedido.exportacao)
+                                                            : pedido.pedidos)) {
+      std::fprintf(stderr, "zumar-host: Pedido %lld não encontrado.\n",
+                   static_cast<long long>(*ausente));
+      return 2;
+    }
+    auto& certpatch = biblioteca.emplace(PluginBesideExecutable("certpatch"));
+    console.Instala(certpatch);
     certpatch.Resolve<DBSyncFn>("DBSync")(0, &conexao, 0);
     RotinaHost rotina;
     if (ExportacaoAvulsa(pedido.exportacao)) {

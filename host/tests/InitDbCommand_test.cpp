@@ -36,12 +36,14 @@ TEST_F(InitDbNoServidor, MakesTheDemoAndNamesTheDatabaseNotTheConnection) {
   const std::string conexao = PgCluster::Get()->NewDatabase();
   const auto r = Executa(ComandoCriaBanco, {"--pg", conexao, "--as-of", "17/12/2026"});
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, PgCluster::DatabaseName(conexao) + "\n");
+  EXPECT_EQ(r.out, "Banco de demonstração do ERP criado no servidor: " +
+                       PgCluster::DatabaseName(conexao) + "\n");
   const auto contratos = Executa(RunSql, {"--pg", conexao,
                                           "SELECT NUMERO_CONTRATO, DATA_CONTRATO FROM "
                                           "ZUMAR_FIN.CONTRATO_CAMBIO WHERE NUMERO_CONTRATO = "
                                           "20260005"});
-  EXPECT_EQ(contratos.out, "20260005\t14/12/2026 00:00:00\n") << contratos.err;
+  EXPECT_EQ(contratos.out, "NUMERO_CONTRATO\tDATA_CONTRATO\n20260005\t14/12/2026 00:00:00\n")
+      << contratos.err;
 }
 
 TEST_F(InitDbNoServidor, ADatabaseThatHoldsTheErpAlreadyIsRefusedWithoutShowingTheConnection) {

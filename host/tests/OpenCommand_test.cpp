@@ -197,7 +197,9 @@ TEST(OpenCommand, AnExceptionThatReachesTheHostIsPrintedAndTheLibraryStillShutsD
   const auto r = Abre({"certpatch", "--db", arquivo.string()}, "click B_Sair\n");
   std::filesystem::remove(arquivo);
   EXPECT_EQ(r.codigo, 1);
-  EXPECT_EQ(r.erros, "zumar-host: no such table: ZUMAR_FIN__ORDEM_PAGAMENTO\n");
+  EXPECT_EQ(r.erros,
+            "zumar-host: o banco de dados recusou um comando: no such table: "
+            "ZUMAR_FIN__ORDEM_PAGAMENTO\n");
   EXPECT_TRUE(Contem(r.saida, "certpatch: LibExit\n"));
 }
 
@@ -217,14 +219,64 @@ TEST(OpenCommand, BadInputIsAUsageErrorBeforeTheLibraryRuns) {
        {"finpatch", "--user", "NINGUEM"},
        "close\n",
        "zumar-host: o usuário NINGUEM não tem empresa permitida no banco\n"},
+      {"an unknown option",
+       {"finpatch", "--database", "demo.db"},
+       "close\n",
+       "zumar-host: opção desconhecida: --database\nuso: zumar-host open finpatch|certpatch "},
+      {"a misspelt library",
+       {"fimpatch"},
+       "close\n",
+       "zumar-host: biblioteca desconhecida: \"fimpatch\" (use finpatch ou certpatch)\nuso: "},
+      {"a day that does not exist",
+       {"finpatch", "--as-of", "31/02/2026"},
+       "close\n",
+       "zumar-host: data inválida em --as-of: \"31/02/2026\" (use DD/MM/AAAA)\nuso: "},
+      {"an option without its value",
+       {"finpatch", "--db"},
+       "close\n",
+       "zumar-host: falta o valor de --db\nuso: "},
+      {"a file and a server",
+       {"finpatch", "--db", "a.db", "--pg", "dbname=x"},
+       "close\n",
+       "zumar-host: um banco só: --db ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes\n"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     const auto r = Abre(c.argumentos, c.roteiro);
     EXPECT_EQ(r.codigo, 2);
-    EXPECT_EQ(r.erros, c.erro);
+    EXPECT_EQ(r.erros.substr(0, std::string_view(c.erro).size()), c.erro) << r.erros;
     EXPECT_FALSE(Contem(r.saida, "DBSync"));
   }
+}
+
+// Only init-db makes a database: a mistyped path leaves nothing behind, and a
+// file that is no database is refused without the host's statement.
+TEST(OpenCommand, AMissingOrForeignDatabaseFileIsRefusedAndNothingIsCreated) {
+  const auto pasta = std::filesystem::temp_directory_path() /
+                     ("zumar_open_arquivos_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  const auto ausente = pasta / "naoexiste.db";
+  auto r = Abre({"finpatch", "--db", ausente.string()}, "close\n");
+  EXPECT_EQ(r.codigo, 2);
+  EXPECT_TRUE(Contem(r.erros, "zumar-host: Banco de dados não encontrado: " + ausente.string()))
+      << r.erros;
+  EXPECT_FALSE(Contem(r.saida, "DBSync"));
+  EXPECT_FALSE(std::filesystem::exists(ausente));
+
+  const auto texto = pasta / "notadb.txt";
+  std::FILE* arquivo = std::fopen(texto.c_str(), "w");
+  ASSERT_NE(arquivo, nullptr);
+  std::fputs(
+      "isto não é um banco de dados, só um texto comprido o bastante para o SQLite ler "
+      "um cabeçalho de cem bytes e recusá-lo como banco\n",
+      arquivo);
+  std::fclose(arquivo);
+  r = Abre({"finpatch", "--db", texto.string()}, "close\n");
+  EXPECT_EQ(r.codigo, 1);
+  EXPECT_EQ(r.erros, "zumar-host: O arquivo não é um banco de dados do ERP: " + texto.string() +
+                         " (file is not a database)\n");
+  EXPECT_FALSE(Contem(r.saida, "DBSync"));
+  std::filesystem::remove_all(pasta);
 }
 
 TEST(OpenCommand, AScriptFileThatCannotBeReadIsAUsageError) {

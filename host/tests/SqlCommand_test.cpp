@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,22 @@ ScriptedRun RunCommand(const std::vector<std::string>& arguments) {
   return CaptureRun([&](std::FILE* out, std::FILE* err) { return RunSql(arguments, out, err); });
 }
 
+// An empty SQLite file: the dialect's DUAL and routines are the connection's.
+const std::string& EmptyFile() {
+  static const std::string path = [] {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("zumar_sql_vazio_" + std::to_string(::getpid()) + ".db");
+    std::FILE* created = std::fopen(file.c_str(), "w");
+    if (created != nullptr) std::fclose(created);
+    return file.string();
+  }();
+  return path;
+}
+
+ScriptedRun RunOnFile(const std::string& statement) {
+  return RunCommand({"--db", EmptyFile(), statement});
+}
+
 // The same statement gives the same lines on a file and on a server.
 class SqlCommandOn : public ::testing::TestWithParam<testing::EngineKind> {
  protected:
@@ -26,7 +43,7 @@ class SqlCommandOn : public ::testing::TestWithParam<testing::EngineKind> {
     if (!testing::EngineDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
   }
   ScriptedRun Run(const std::string& statement) {
-    if (GetParam() == testing::EngineKind::SQLite) return RunCommand({statement});
+    if (GetParam() == testing::EngineKind::SQLite) return RunOnFile(statement);
     static const std::string server = testing::PgCluster::Get()->NewDatabase();
     return RunCommand({"--pg", server, statement});
   }
@@ -37,22 +54,23 @@ INSTANTIATE_TEST_SUITE_P(Both, SqlCommandOn,
                                            testing::EngineKind::PostgreSQL),
                          testing::EngineNamer());
 
-TEST_P(SqlCommandOn, PrintsRowsWithTabsEmptyNullsAndDates) {
+TEST_P(SqlCommandOn, PrintsTheColumnNamesThenRowsWithTabsEmptyNullsAndDates) {
   auto r =
-      Run("SELECT 1, NULL, 'a' || 'b', TO_DATE('05/03/2024 08:09:10', 'DD/MM/YYYY HH24:MI:SS') "
+      Run("SELECT 1 N, NULL VAZIO, 'a' || 'b' TEXTO, "
+          "TO_DATE('05/03/2024 08:09:10', 'DD/MM/YYYY HH24:MI:SS') DIA "
           "FROM DUAL UNION ALL SELECT 2, 'x', NULL, NULL FROM DUAL");
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "1\t\tab\t05/03/2024 08:09:10\n2\tx\t\t\n");
+  EXPECT_EQ(r.out, "N\tVAZIO\tTEXTO\tDIA\n1\t\tab\t05/03/2024 08:09:10\n2\tx\t\t\n");
 }
 
 TEST_P(SqlCommandOn, ShowsNumbersAsOraclesClient) {
-  auto r = Run("SELECT 14.0, 7 / 2, 0.5, 3 FROM DUAL");
+  auto r = Run("SELECT 14.0 A, 7 / 2 B, 0.5 C, 3 D FROM DUAL");
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out, "14\t3,5\t,5\t3\n");
+  EXPECT_EQ(r.out, "A\tB\tC\tD\n14\t3,5\t,5\t3\n");
 }
 
 TEST(SqlCommand, NamesTablesInErrorsAsTheStatementWroteThem) {
-  auto r = RunCommand({"SELECT * FROM ZUMAR_FIN.Titulo_PagarX"});
+  auto r = RunOnFile("SELECT * FROM ZUMAR_FIN.Titulo_PagarX");
   EXPECT_NE(r.code, 0);
   EXPECT_NE(r.err.find("ZUMAR_FIN.Titulo_PagarX"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("ZUMAR_FIN__"), std::string::npos) << r.err;
@@ -71,7 +89,7 @@ TEST(SqlCommand, ReadsTheDatabaseFile) {
   auto r =
       RunCommand({"--db", path, "SELECT CODIGO_BANCO, NOME FROM ZUMAR_FIN.BANCO ORDER BY NOME"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out, "237\tBanco\n1\t\n");
+  EXPECT_EQ(r.out, "CODIGO_BANCO\tNOME\n237\tBanco\n1\t\n");
   std::filesystem::remove(path);
 }
 
@@ -81,9 +99,11 @@ TEST(SqlCommand, RefusesBadInputOnStandardError) {
     std::vector<std::string> arguments;
     int code;
   } cases[] = {
-      {"two statements", {"SELECT 1 FROM DUAL; SELECT 2 FROM DUAL"}, 1},
-      {"unknown table", {"SELECT * FROM ZUMAR.NADA"}, 1},
-      {"no statement", {}, 2},
+      {"two statements", {"--db", EmptyFile(), "SELECT 1 FROM DUAL; SELECT 2 FROM DUAL"}, 1},
+      {"unknown table", {"--db", EmptyFile(), "SELECT * FROM ZUMAR.NADA"}, 1},
+      {"no statement", {"--db", EmptyFile()}, 2},
+      {"no database named", {"SELECT 1 FROM DUAL"}, 2},
+      {"an unknown option", {"--database", EmptyFile(), "SELECT 1 FROM DUAL"}, 2},
       {"a file and a server", {"--db", "x.db", "--pg", "dbname=x", "SELECT 1 FROM DUAL"}, 2},
       {"a server without its connection", {"SELECT 1 FROM DUAL", "--pg"}, 2},
   };
@@ -94,6 +114,36 @@ TEST(SqlCommand, RefusesBadInputOnStandardError) {
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(r.err.empty());
   }
+}
+
+// A mistyped path is refused and no file is left behind; a file that is no
+// database is refused in Portuguese before the engine's own words.
+TEST(SqlCommand, AMissingOrForeignFileIsRefusedAndNothingIsCreated) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zumar_sql_arquivos_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto missing = dir / "naoexiste.db";
+  auto r = RunCommand({"--db", missing.string(), "SELECT 1 FROM DUAL"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("Banco de dados não encontrado: " + missing.string()), std::string::npos)
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(missing));
+
+  const auto text = dir / "notadb.txt";
+  std::FILE* file = std::fopen(text.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs(
+      "isto não é um banco de dados, só um texto comprido o bastante para o SQLite ler "
+      "um cabeçalho de cem bytes e recusá-lo como banco\n",
+      file);
+  std::fclose(file);
+  r = RunCommand({"--db", text.string(), "SELECT NOME FROM ZUMAR_FIN.BANCO"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("zumar-host: o banco de dados recusou o comando: "), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("sqlite_schema"), std::string::npos) << r.err;
+  std::filesystem::remove_all(dir);
 }
 
 // libpq's own complaint would quote the malformed string, a password in it.

@@ -225,9 +225,17 @@ TEST(ZumarHostPrint, RefusesWhatItCannotRun) {
        "pedido inválido"},
       {"zero order", "ex_ImpressaoGuiaTransitoKelvana --orders 0 --out " + saida, 2,
        "pedido inválido"},
-      {"no output", "ex_ImpressaoGuiaTransitoKelvana", 2, "usage"},
+      {"no output", "ex_ImpressaoGuiaTransitoKelvana", 2, "falta --out ARQUIVO\nuso: "},
       {"set without a value", "ex_ImpressaoGuiaTransitoKelvana --out " + saida + " --set", 2,
-       "usage"},
+       "falta o valor de --set\nuso: "},
+      {"an unknown option", "ex_ImpressaoGuiaTransitoKelvana --order 601 --out " + saida, 2,
+       "opção desconhecida: --order\nuso: zumar-host print "},
+      {"an order that does not exist",
+       "ex_ImpressaoGuiaTransitoKelvana --orders 601,999 --out " + saida, 2,
+       "zumar-host: Pedido 999 não encontrado.\n"},
+      {"a database file that does not exist",
+       "ex_ImpressaoGuiaTransitoKelvana --db " + saida + ".db --out " + saida, 2,
+       "Banco de dados não encontrado: "},
       {"field the form lacks", "ex_ImpressaoGuiaTransitoKelvana --set Memo9=X --out " + saida, 2,
        "o formulário não tem o campo \"Memo9\""},
       {"value the field refuses",
@@ -298,7 +306,7 @@ TEST(ZumarHostPrintPg, RefusesWithoutRepeatingTheConnectionString) {
     int status;
     const char* mensagem;
   } casos[] = {
-      {"file and server", "--db x.db --pg 'dbname=x password=segredo1'", 2, "usage"},
+      {"file and server", "--db x.db --pg 'dbname=x password=segredo1'", 2, "um banco só"},
       {"unreadable string", "--pg 'host=/tmp password segredo2'", 1,
        "não é uma cadeia de conexão do PostgreSQL"},
       {"server that does not answer",
