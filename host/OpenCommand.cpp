@@ -243,6 +243,10 @@ void GravaParametrosSessao(HostConnection& conexao, const std::string& servidor,
   const auto usuario = conexao.Valor("SELECT USER FROM DUAL").value_or("");
   const auto empresa =
       conexao.Valor("SELECT NVL(ZUMAR.PKG_ZUMAR.GET_EMPRESA, 1) FROM DUAL").value_or("1");
+  // The company handed over is the session's on every kind of database: a
+  // file opened again or a server database has none set yet.
+  conexao.Executa("BEGIN ZUMAR.PKG_ZUMAR.SET_EMPRESA(:EMPRESA); END;",
+                  {{"EMPRESA", Variant(std::strtod(empresa.c_str(), nullptr))}});
   const std::pair<std::string, std::string> parametros[] = {
       {"SERVER NAME", servidor},
       {"USER NAME", usuario},

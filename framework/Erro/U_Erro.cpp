@@ -1,9 +1,12 @@
 #include "framework/Erro/U_Erro.h"
 
+#include <cctype>
 #include <exception>
+#include <regex>
 
 #include "framework/Erro/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/U_ZUMAR.h"
+#include "platform/db/EDatabaseError.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ShortCuts.h"
@@ -14,6 +17,20 @@ namespace zumar {
 TF_Erro* F_Erro = nullptr;
 
 namespace {
+
+// The error's own text as a person may read it: the statement a database
+// error carries and any connection setting naming a password stay out.
+std::string TextoProprio(const std::exception& E) {
+  std::string texto = E.what();
+  if (const auto* banco = dynamic_cast<const EDatabaseError*>(&E); banco && !banco->SQL.empty()) {
+    if (const auto onde = texto.find(banco->SQL); onde != std::string::npos)
+      texto.erase(onde, banco->SQL.size());
+  }
+  static const std::regex kSenha(R"((password|senha)\s*=\s*('[^']*'|\S+))", std::regex::icase);
+  texto = std::regex_replace(texto, kSenha, "$1=***");
+  while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.pop_back();
+  return texto.empty() ? std::string("Erro sem descrição.") : texto;
+}
 
 // Runs a one-line block on a query of its own.
 void ExecutaBloco(const std::string& bloco) {
@@ -73,16 +90,19 @@ void TF_Erro::Translate(TObject*, const std::exception& E) {
     return;
   }
   sMensagemTecnica = mensagem;
+  std::string texto;
   try {
     TQuery q(kDataBase);
     q.SQL.Add("select ZUMAR.pkg_erro.mensagem_erro(:1) mensagem from dual");
     q.ParamByName("1").SetAsString(mensagem);
     q.Open();
-    Memo1->SetText(q.FieldByName("mensagem").AsString());
+    texto = q.FieldByName("mensagem").AsString();
   } catch (const std::exception&) {
     // Without the user text the user still sees what went wrong.
-    Memo1->SetText(mensagem);
   }
+  // An error without a word is one nobody can act on: without a translation
+  // the window shows the error's own text.
+  Memo1->SetText(texto.empty() ? TextoProprio(E) : texto);
   ShowModal();
 }
 

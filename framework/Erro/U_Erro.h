@@ -9,9 +9,11 @@
 // Ownership: one global instance, `F_Erro`, created by LibInit with the
 // application object as owner and freed by LibExit, which also takes the
 // handler off the application.
-// Thread use: the UI thread. Errors: a failing lookup of the user text never
-// hides the error: the window then shows the technical message. In the
-// accounting flow a failure of the recording block propagates (EDatabaseError).
+// The window is never empty: without a user text (none registered, or a
+// failing lookup) it shows the error's own text, without the statement or a
+// password.
+// Thread use: the UI thread. Errors: in the accounting flow a failure of the
+// recording block propagates (EDatabaseError).
 
 #include <exception>
 #include <string>

@@ -41,6 +41,14 @@ bool IsDate(TFieldType type) {
 
 }  // namespace
 
+std::string InvalidNumberMessage(std::string_view text) {
+  return "'" + std::string(text) + "' não é um número válido.";
+}
+
+std::string InvalidDateMessage(std::string_view text) {
+  return "'" + std::string(text) + "' não é uma data válida.";
+}
+
 double CellAsFloat(const SqlValue& cell) {
   switch (cell.index()) {
     case 0:
@@ -217,24 +225,52 @@ void TField::SetAsString(std::string_view value) {
   }
   switch (type_) {
     case ftFloat:
-    case ftCurrency:
-      SetCell(StrToFloat(value));
+    case ftCurrency: {
+      double number = 0;
+      if (!TryStrToFloat(value, number)) throw EConvertError(db::InvalidNumberMessage(value));
+      SetCell(number);
       break;
-    case ftInteger:
-      SetCell(static_cast<std::int64_t>(StrToInt64(value)));
+    }
+    case ftInteger: {
+      std::int64_t number = 0;
+      if (!TryStrToInt64(value, number)) throw EConvertError(db::InvalidNumberMessage(value));
+      SetCell(number);
       break;
+    }
     case ftDate:
-      SetCell(ToIsoText(DateOf(StrToDateTime(value))));
+    case ftDateTime: {
+      TDateTime date;
+      if (!TryStrToDateTime(value, date)) throw EConvertError(db::InvalidDateMessage(value));
+      SetCell(ToIsoText(type_ == ftDate ? DateOf(date) : date));
       break;
-    case ftDateTime:
-      SetCell(ToIsoText(StrToDateTime(value)));
-      break;
+    }
     case ftBlob:
       SetCell(db::Blob(value.begin(), value.end()));
       break;
     default:
       SetCell(std::string(value));
       break;
+  }
+}
+
+bool TField::IsValidChar(char32_t c) const {
+  const FormatSettings& settings = BrazilianFormat();
+  const auto is = [c](char separator) { return c == static_cast<unsigned char>(separator); };
+  const bool digit = c >= U'0' && c <= U'9';
+  switch (type_) {
+    case ftFloat:
+    case ftCurrency:
+      // The thousands separator is let through so that "1.234,56" is
+      // refused with a message rather than silently read as another amount.
+      return digit || c == U'+' || c == U'-' || is(settings.decimal_separator) ||
+             is(settings.thousand_separator);
+    case ftInteger:
+      return digit || c == U'+' || c == U'-';
+    case ftDate:
+    case ftDateTime:
+      return digit || is(settings.date_separator) || is(settings.time_separator) || c == U' ';
+    default:
+      return true;
   }
 }
 

@@ -68,6 +68,9 @@ class TField {
   void Clear();  // NULL
 
   std::string AsString() const;
+  // A text that is no number for a numeric field, or no date for a date
+  // field, raises EConvertError naming it ("'abc' não é um número válido.")
+  // and leaves the value as it was.
   void SetAsString(std::string_view value);
   double AsFloat() const;
   void SetAsFloat(double value);
@@ -96,6 +99,10 @@ class TField {
       SetAsString(text);
   }
   std::function<void(TField& field, std::string_view text)> OnSetText;
+  // Whether a typed character can belong to this field's value: digits,
+  // signs and separators for a number, digits and separators for a date, any
+  // character for a text.
+  bool IsValidChar(char32_t c) const;
   std::string DisplayText() const;
   // Another value of this field as it would show: the display format of a
   // number or date, the edit mask of a text.
@@ -135,6 +142,9 @@ class TField {
 // Conversions between stored values and the system's variants, shared by
 // fields and parameters.
 namespace db {
+// The refusals of a text that cannot be read as the field's type.
+std::string InvalidNumberMessage(std::string_view text);
+std::string InvalidDateMessage(std::string_view text);
 Variant ToVariant(const SqlValue& cell, TFieldType type);
 SqlValue FromVariant(const Variant& value, TFieldType type);
 double CellAsFloat(const SqlValue& cell);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/base/Convert.h"
@@ -11,6 +12,7 @@
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
 #include "platform/db/TField.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Exceptions.h"
 
 namespace zumar {
@@ -77,7 +79,7 @@ Variant TcxCustomEdit::TextToValue(const std::string& text) const {
 
 void TcxCustomEdit::DoExit() {
   all_selected_ = false;
-  CommitText();
+  RefuseUnreadableInput([this] { CommitText(); });
   TCustomControl::DoExit();
 }
 
@@ -90,6 +92,10 @@ void TcxCustomEdit::TypeText(const std::string& typed) {
 
 void TcxCustomEdit::KeyPress(TChar& key) {
   if (key == 0 || !TypesText() || (key != 8 && key < 32)) return;
+  if (key >= 32 && !AcceptsChar(key)) {
+    key = 0;
+    return;
+  }
   if (!BeginChange()) {
     key = 0;
     return;
@@ -123,7 +129,14 @@ std::string TcxCustomDateEdit::ValueToText(const Variant& value) const {
 
 Variant TcxCustomDateEdit::TextToValue(const std::string& text) const {
   if (Blank(text)) return Variant::Null();
-  return Variant(Properties.ShowTime ? StrToDateTime(text) : StrToDate(text));
+  TDateTime date;
+  const bool read = Properties.ShowTime ? TryStrToDateTime(text, date) : TryStrToDate(text, date);
+  if (!read) throw EConvertError(db::InvalidDateMessage(text));
+  return Variant(date);
+}
+
+bool TcxCustomDateEdit::AcceptsChar(char32_t c) const {
+  return (c >= U'0' && c <= U'9') || c == U'/' || (Properties.ShowTime && (c == U':' || c == U' '));
 }
 
 double TcxCustomCalcEdit::Value() const {
@@ -140,7 +153,15 @@ std::string TcxCustomCalcEdit::ValueToText(const Variant& value) const {
 
 Variant TcxCustomCalcEdit::TextToValue(const std::string& text) const {
   if (Blank(text)) return Variant::Null();
-  return Variant(NumEditValue(text));
+  try {
+    return Variant(NumEditValue(text));
+  } catch (const EConvertError&) {
+    throw EConvertError(db::InvalidNumberMessage(text));
+  }
+}
+
+bool TcxCustomCalcEdit::AcceptsChar(char32_t c) const {
+  return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U',' || c == U'.';
 }
 
 int TcxCustomSpinEdit::Value() const {
@@ -289,9 +310,21 @@ void TcxDBEdit<Base>::ValueChanged() {
 
 template <class Base>
 void TcxDBEdit<Base>::DoExit() {
-  this->CommitText();
-  DataBinding.Link.UpdateRecord();
+  RefuseUnreadableInput([this] {
+    this->CommitText();
+    DataBinding.Link.UpdateRecord();
+  });
   Base::DoExit();
+}
+
+template <class Base>
+bool TcxDBEdit<Base>::AcceptsChar(char32_t c) const {
+  if (!Base::AcceptsChar(c)) return false;
+  if constexpr (std::is_same_v<Base, TcxCustomTextEdit>) {
+    const TField* field = DataBinding.Field();
+    return field == nullptr || field->IsValidChar(c);
+  }
+  return true;
 }
 
 template class TcxDBEdit<TcxCustomTextEdit>;

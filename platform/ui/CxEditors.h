@@ -62,6 +62,8 @@ class TcxCustomEdit : public TCustomControl {
   virtual std::string ValueToText(const Variant& value) const;
   virtual Variant TextToValue(const std::string& text) const;
   virtual bool TypesText() const { return true; }
+  // Whether a typed character can belong to the value; others are dropped.
+  virtual bool AcceptsChar(char32_t) const { return true; }
   // Typing is about to change the value; false refuses the key.
   virtual bool BeginChange() { return !ReadOnly(); }
   virtual void ValueChanged();
@@ -113,6 +115,7 @@ class TcxCustomDateEdit : public TcxCustomEdit {
  protected:
   std::string ValueToText(const Variant& value) const override;
   Variant TextToValue(const std::string& text) const override;
+  bool AcceptsChar(char32_t c) const override;
 };
 class TcxDateEdit : public TcxCustomDateEdit {
  public:
@@ -132,6 +135,7 @@ class TcxCustomCalcEdit : public TcxCustomEdit {
  protected:
   std::string ValueToText(const Variant& value) const override;
   Variant TextToValue(const std::string& text) const override;
+  bool AcceptsChar(char32_t c) const override;
 };
 class TcxCalcEdit : public TcxCustomCalcEdit {
  public:
@@ -288,6 +292,8 @@ class TcxDBEdit : public Base {
  protected:
   bool BeginChange() override;
   void ValueChanged() override;
+  // A text edit keeps to what its field can hold.
+  bool AcceptsChar(char32_t c) const override;
 
  private:
   bool showing_field_ = false;

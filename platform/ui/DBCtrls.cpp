@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/base/Convert.h"
+#include "platform/base/Exceptions.h"
 #include "platform/db/TDataSet.h"
 #include "platform/db/TField.h"
 #include "platform/ui/Dialogs.h"
@@ -112,7 +113,7 @@ void TDBEdit::DataChange() {
     }
     SetEditMask(field->EditMask);
     // A masked text shows through this edit's own mask.
-    if (Focused() && link_.CanModify())
+    if (Focused() && !leaving_ && link_.CanModify())
       SetText(field->Text());
     else if (IsMasked() && field->IsText() && !field->IsNull())
       SetEditText(field->DisplayText());
@@ -133,9 +134,18 @@ void TDBEdit::DoEnter() {
 }
 
 void TDBEdit::DoExit() {
-  link_.UpdateRecord();
-  DataChange();
-  TCustomMaskEdit::DoExit();
+  RefuseUnreadableInput([this] { link_.UpdateRecord(); });
+  leaving_ = true;
+  try {
+    DataChange();
+    TCustomMaskEdit::DoExit();
+  } catch (...) {
+    // An exit handler that refuses keeps the focus: the value is edited again.
+    leaving_ = false;
+    if (Focused()) DataChange();
+    throw;
+  }
+  leaving_ = false;
 }
 
 void TDBEdit::KeyPress(TChar& key) {
@@ -145,6 +155,10 @@ void TDBEdit::KeyPress(TChar& key) {
     return;
   }
   if (!IsEditingChar(key)) return;
+  if (key != 8 && Field() != nullptr && !Field()->IsValidChar(key)) {
+    key = 0;
+    return;
+  }
   if (ReadOnly() || !link_.CanModify() || !link_.Edit()) {
     key = 0;
     return;
@@ -402,8 +416,13 @@ void TDBDateEdit::Change() {
 }
 
 void TDBDateEdit::DoExit() {
-  if (!Text().empty()) StrToDate(Text());  // refuses a day that does not exist
-  link_.UpdateRecord();
+  RefuseUnreadableInput([this] {
+    TDateTime date;
+    // A day that does not exist is refused, not stored as an empty date.
+    if (!Text().empty() && !TryStrToDate(Text(), date))
+      throw EConvertError(db::InvalidDateMessage(Text()));
+    link_.UpdateRecord();
+  });
   TCustomMaskEdit::DoExit();
 }
 

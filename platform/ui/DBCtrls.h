@@ -83,8 +83,12 @@ class TDBEdit : public TCustomMaskEdit {
  public:
   explicit TDBEdit(TComponent* AOwner);
   void DoEnter() override;
-  // Stores the text in the field first; an error keeps the focus here.
+  // Stores the text in the field first: a text the field cannot read is
+  // refused with its message, keeping the focus and the text here. Once the
+  // text is stored the edit shows the field as it shows it unfocused (a "9"
+  // typed in an amount shows "9,00").
   void DoExit() override;
+  // Characters that can never belong to the field's value are dropped.
   void KeyPress(TChar& key) override;
 
  protected:
@@ -92,6 +96,7 @@ class TDBEdit : public TCustomMaskEdit {
 
  private:
   void DataChange();
+  bool leaving_ = false;  // the focus is on its way out
 };
 
 class TDBMemo : public TCustomMemo {

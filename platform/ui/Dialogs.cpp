@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageResponder.h"
 
@@ -98,6 +99,15 @@ TModalResult MessageDlgCaption(const std::string& text, const std::string& capti
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
   return MessageDlgCaption(text, DefaultCaption(type), type, buttons);
+}
+
+void RefuseUnreadableInput(const std::function<void()>& store) {
+  try {
+    store();
+  } catch (const EConvertError& e) {
+    MessageDlg(e.what(), mtError, mbOK);
+    Abort();
+  }
 }
 
 void ShowMessage(const std::string& text) {

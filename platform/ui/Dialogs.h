@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/ui/Types.h"
@@ -102,6 +103,10 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
 TModalResult MessageDlgCaption(const std::string& text, const std::string& caption,
                                TMsgDlgType type, TMsgDlgButtons buttons);
 void ShowMessage(const std::string& text);
+// Runs `store`, the writing of what the user typed. A text that cannot be read
+// as the value asked for (EConvertError) is refused with its own message, and
+// the action ends silently: the text stays where the person can correct it.
+void RefuseUnreadableInput(const std::function<void()>& store);
 // Application.MessageBox: flags MB_*; returns ID*.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags = MB_OK);
 // True on OK, the typed text in `value`; false on Cancel, `value` untouched.

@@ -4,6 +4,7 @@
 #include "platform/base/FormatDateTime.h"
 #include "platform/base/FormatFloat.h"
 #include "platform/base/NumberEdit.h"
+#include "platform/ui/Dialogs.h"
 
 namespace zumar {
 
@@ -42,7 +43,7 @@ void TCustomNumEdit::DoEnter() {
 }
 
 void TCustomNumEdit::DoExit() {
-  value_ = NumEditValue(Text());
+  RefuseUnreadableInput([this] { value_ = NumEditValue(Text()); });
   SetText(Shown());
   TCustomEdit::DoExit();
 }
@@ -75,7 +76,10 @@ void TCustomDateEdit::SetDate(TDateTime date) {
 }
 
 void TCustomDateEdit::DoExit() {
-  if (!Text().empty()) StrToDate(Text());  // refuses a day that does not exist
+  // A day that does not exist is refused, not read as an empty date.
+  RefuseUnreadableInput([this] {
+    if (!Text().empty()) StrToDate(Text());
+  });
   TCustomMaskEdit::DoExit();
 }
 

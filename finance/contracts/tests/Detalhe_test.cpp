@@ -206,7 +206,7 @@ TEST_F(DetalheContrato, UnknownCodesAreRefusedKeepingTheFocusAndTheTextTyped) {
     const char* name;
     TDBEdit* (*edit)(TF_ContratoCambioDetalhe&);
     const char* texto;
-    const char* mensagem;  // none: the conversion's own message
+    const char* mensagem;
   };
   auto historico = [](TF_ContratoCambioDetalhe& d) { return d.DBEditCODIGO_HISTORICO; };
   auto conta = [](TF_ContratoCambioDetalhe& d) { return d.DBEditCODIGO_CONTA_CONTABIL; };
@@ -216,7 +216,7 @@ TEST_F(DetalheContrato, UnknownCodesAreRefusedKeepingTheFocusAndTheTextTyped) {
        "Conta Contábil inexistente ou não está ativa!"},
       {"unknown accounting account", conta, "9.9.9",
        "Conta Contábil inexistente ou não está ativa!"},
-      {"text in a numeric edit", historico, "4x", nullptr},
+      {"a number written wrong", historico, "4-4", "'4-4' não é um número válido."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
@@ -227,8 +227,7 @@ TEST_F(DetalheContrato, UnknownCodesAreRefusedKeepingTheFocusAndTheTextTyped) {
       EXPECT_EQ(d.ActiveControl(), c.edit(d));
       EXPECT_EQ(c.edit(d)->Text(), c.texto);
     });
-    ASSERT_EQ(usuario.MessageTexts().size(), 1u);
-    if (c.mensagem != nullptr) EXPECT_EQ(usuario.MessageTexts()[0], c.mensagem);
+    EXPECT_EQ(usuario.MessageTexts(), Textos{c.mensagem});
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "erp/Fixture.h"
@@ -13,6 +14,7 @@
 #include "erp/testing/ErpDb.h"
 #include "framework/Erro/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/base/Exceptions.h"
+#include "platform/db/EDatabaseError.h"
 #include "platform/db/TDatabase.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedUser.h"
@@ -84,16 +86,42 @@ TEST_F(ErroTest, CopiesBothTextsToTheClipboard) {
             "****** Mensagem Técnica ******\r\nNOT NULL constraint failed: T.C\r\n");
 }
 
-TEST_F(ErroTest, WithoutATranslationTheTextIsEmptyAndTheCopyKeepsTheMessage) {
-  ScriptedUser user;
-  std::string mostrado = "?";
-  user.OnModal("TF_Erro", [&](TCustomForm&) {
-    mostrado = form_->Memo1->Text();
-    form_->Copiarinformaestcnicas1->Click();
-  });
-  form_->Translate(nullptr, Exception("algo inesperado"));
-  EXPECT_EQ(mostrado, "");
-  EXPECT_NE(Application().Clipboard().AsText().find("algo inesperado"), std::string::npos);
+TEST_F(ErroTest, WithoutATranslationTheErrorsOwnTextIsShown) {
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    const char* shown;
+  } cases[] = {
+      {"an exception's message", [] { throw Exception("algo inesperado"); }, "algo inesperado"},
+      {"a trigger's refusal keeps its words",
+       [] { throw EDatabaseError("falha de teste", 1, "UPDATE T SET A = 1"); }, "falha de teste"},
+      {"the statement stays out",
+       [] {
+         throw EDatabaseError("near \"SELEC\": syntax error in SELEC * FROM T", 1,
+                              "SELEC * FROM T");
+       },
+       "near \"SELEC\": syntax error in"},
+      {"a password stays out",
+       [] { throw Exception("connection refused: host=db password=segredo dbname=erp"); },
+       "connection refused: host=db password=*** dbname=erp"},
+      {"no words at all", [] { throw Exception(""); }, "Erro sem descrição."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedUser user;
+    std::string mostrado = "?";
+    user.OnModal("TF_Erro", [&](TCustomForm&) {
+      mostrado = form_->Memo1->Text();
+      form_->Copiarinformaestcnicas1->Click();
+    });
+    try {
+      c.raise();
+    } catch (const std::exception& e) {
+      form_->Translate(nullptr, e);
+    }
+    EXPECT_EQ(mostrado, c.shown);
+    EXPECT_NE(Application().Clipboard().AsText().find("Mensagem Técnica"), std::string::npos);
+  }
 }
 
 TEST_F(ErroTest, AFailingLookupShowsTheTechnicalMessage) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
 #include "platform/db/TField.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedUser.h"
 #include "platform/ui/User.h"
 #include "tests/MemDataSet.h"
 
@@ -93,17 +95,57 @@ TEST_F(CxEditorsTest, RetypingReplacesTheWholeTextOfAnEditor) {
   EXPECT_EQ(data.FieldByName("VALOR").AsFloat(), 7.0);
 }
 
-TEST_F(CxEditorsTest, BadDateKeepsTheFocus) {
-  auto* date = Add<TcxDateEdit>();
-  auto* other = Add<TcxCalcEdit>();
-  std::vector<std::string> errors;
-  Application().OnException = [&](TObject*, const std::exception& e) {
-    errors.push_back(e.what());
+TEST_F(CxEditorsTest, TextThatCannotBeReadIsRefusedWithItsMessage) {
+  struct Case {
+    const char* name;
+    TcxCustomEdit* (*edit)(CxEditorsTest&);
+    const char* typed;
+    const char* message;
   };
-  user::Type(date, "31/02/2024");
-  user::Focus(other);
-  EXPECT_EQ(form->ActiveControl(), date);
-  EXPECT_EQ(errors.size(), 1u);
+  const Case cases[] = {
+      {"a day that does not exist",
+       [](CxEditorsTest& t) -> TcxCustomEdit* { return t.Add<TcxDateEdit>(); }, "31/02/2024",
+       "'31/02/2024' não é uma data válida."},
+      {"a bound date",
+       [](CxEditorsTest& t) -> TcxCustomEdit* { return t.Add<TcxDBDateEdit>("DATA"); },
+       "31/02/2024", "'31/02/2024' não é uma data válida."},
+      {"a bound amount",
+       [](CxEditorsTest& t) -> TcxCustomEdit* { return t.Add<TcxDBCalcEdit>("VALOR"); }, "1,2,3",
+       "'1,2,3' não é um número válido."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedUser user;
+    std::vector<std::string> errors;
+    Application().OnException = [&](TObject*, const std::exception& e) {
+      errors.push_back(e.what());
+    };
+    TcxCustomEdit* edit = c.edit(*this);
+    auto* other = Add<TcxTextEdit>();
+    user::Retype(edit, c.typed);
+    user::Focus(other);
+    EXPECT_EQ(form->ActiveControl(), edit);
+    EXPECT_EQ(edit->EditingText(), c.typed);
+    EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(data.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 3, 5));
+    EXPECT_EQ(data.FieldByName("VALOR").AsFloat(), 10.5);
+    data.Cancel();
+    Free(other);
+    Free(edit);
+  }
+}
+
+TEST_F(CxEditorsTest, DateAndAmountEditsDropLetters) {
+  auto* date = Add<TcxDBDateEdit>("DATA");
+  user::Retype(date, "0a1/0b2/2024");
+  EXPECT_EQ(date->EditingText(), "01/02/2024");
+  auto* valor = Add<TcxDBCalcEdit>("VALOR");
+  user::Retype(valor, "x7,5y");
+  EXPECT_EQ(valor->EditingText(), "7,5");
+  auto* obs = Add<TcxDBTextEdit>("OBS");
+  user::Retype(obs, "a1");
+  EXPECT_EQ(obs->EditingText(), "a1");
 }
 
 TEST_F(CxEditorsTest, ReadOnlyPropertyRefusesTyping) {

@@ -8,6 +8,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedUser.h"
 #include "platform/ui/User.h"
 #include "tests/MemDataSet.h"
 
@@ -24,11 +25,12 @@ class DBCtrlsTest : public ::testing::Test {
               {"NOME", ftString},
               {"OPERACAO", ftString},
               {"ATIVA", ftString},
-              {"DATA", ftDateTime}},
+              {"DATA", ftDateTime},
+              {"VALOR", ftFloat}},
              {{std::int64_t{1}, std::string("Frigorífico Sul"), std::string("P"), std::string("S"),
-               std::string("2024-03-05 00:00:00")},
+               std::string("2024-03-05 00:00:00"), 10.5},
               {std::int64_t{2}, std::string("Laticínios Norte"), std::string("C"), std::string("N"),
-               db::SqlValue{}}}),
+               db::SqlValue{}, db::SqlValue{}}}),
         source(&data) {}
   void SetUp() override {
     form->Show();
@@ -207,20 +209,90 @@ TEST_F(DBCtrlsTest, DateEditShowsAndStoresTheDay) {
   EXPECT_EQ(dataEdit->Text(), "");
 }
 
-TEST_F(DBCtrlsTest, DateEditRefusesADayThatDoesNotExist) {
-  auto* dataEdit = Add<TDBDateEdit>("DATA");
-  auto* other = Add<TDBEdit>("CODIGO");
-  std::vector<std::string> errors;
-  Application().OnException = [&](TObject*, const std::exception& e) {
-    errors.push_back(e.what());
+TEST_F(DBCtrlsTest, TextTheFieldCannotReadIsRefusedAtTheEdit) {
+  struct Case {
+    const char* name;
+    TWinControl* (*edit)(DBCtrlsTest&);
+    const char* typed;
+    const char* shown;  // the edit's text after the refusal
+    const char* message;
   };
-  user::Focus(dataEdit);
-  dataEdit->SelectAll();
-  user::Type(dataEdit, "31022024");
+  const Case cases[] = {
+      {"a day that does not exist in a date edit",
+       [](DBCtrlsTest& t) -> TWinControl* { return t.Add<TDBDateEdit>("DATA"); }, "31022024",
+       "31/02/2024", "'31/02/2024' não é uma data válida."},
+      {"a day that does not exist in a plain edit",
+       [](DBCtrlsTest& t) -> TWinControl* { return t.Add<TDBEdit>("DATA"); }, "31/02/2024",
+       "31/02/2024", "'31/02/2024' não é uma data válida."},
+      {"a number written wrong",
+       [](DBCtrlsTest& t) -> TWinControl* { return t.Add<TDBEdit>("VALOR"); }, "1,2,3", "1,2,3",
+       "'1,2,3' não é um número válido."},
+      {"signs in a whole number",
+       [](DBCtrlsTest& t) -> TWinControl* { return t.Add<TDBEdit>("CODIGO"); }, "1-2", "1-2",
+       "'1-2' não é um número válido."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedUser user;
+    std::vector<std::string> errors;
+    Application().OnException = [&](TObject*, const std::exception& e) {
+      errors.push_back(e.what());
+    };
+    TWinControl* edit = c.edit(*this);
+    auto* other = Add<TDBEdit>("NOME");
+    user::Retype(edit, c.typed);
+    user::Focus(other);
+    EXPECT_EQ(form->ActiveControl(), edit);
+    EXPECT_EQ(edit->Text(), c.shown);
+    EXPECT_EQ(user.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(data.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 3, 5));
+    EXPECT_EQ(data.FieldByName("VALOR").AsFloat(), 10.5);
+    EXPECT_EQ(data.FieldByName("CODIGO").AsInteger(), 1);
+    data.Cancel();
+    Free(other);
+    Free(edit);
+  }
+}
+
+TEST_F(DBCtrlsTest, EditsDropCharactersTheirFieldCannotHold) {
+  struct Case {
+    const char* name;
+    const char* field;
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"letters in an amount", "VALOR", "1a2b,5x", "12,5"},
+      {"letters in a whole number", "CODIGO", "4x2", "42"},
+      {"letters in a date", "DATA", "0x1/02/2024", "01/02/2024"},
+      {"a text keeps everything", "NOME", "Sul 2", "Sul 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = Add<TDBEdit>(c.field);
+    user::Retype(edit, c.typed);
+    EXPECT_EQ(edit->Text(), c.kept);
+    data.Cancel();
+    Free(edit);
+  }
+}
+
+TEST_F(DBCtrlsTest, ALeftEditShowsTheFieldsDisplayText) {
+  data.FieldByName("VALOR").DisplayFormat = ",0.00";
+  auto* valor = Add<TDBEdit>("VALOR");
+  auto* other = Add<TDBEdit>("NOME");
+  std::string duringExit;
+  valor->OnExit = [&](TObject*) { duringExit = valor->Text(); };
+  user::Retype(valor, "9");
+  EXPECT_EQ(valor->Text(), "9");
   user::Focus(other);
-  EXPECT_EQ(form->ActiveControl(), dataEdit);
-  EXPECT_EQ(errors.size(), 1u);
-  EXPECT_EQ(data.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 3, 5));
+  EXPECT_EQ(form->ActiveControl(), other);
+  EXPECT_EQ(data.FieldByName("VALOR").AsFloat(), 9.0);
+  EXPECT_EQ(duringExit, "9,00");
+  EXPECT_EQ(valor->Text(), "9,00");
+  user::Focus(valor);
+  EXPECT_EQ(valor->Text(), "9");
 }
 
 TEST_F(DBCtrlsTest, LookupComboMovesTheListToTheKey) {
