@@ -55,14 +55,14 @@ TEST(CabecalhoLookups, LeavingTheBankOrCurrencyLooksTheCodeUp) {
        true,
        "999",
        ""},
-      {"bank code that is no number",
+      {"letters in a bank code are dropped",
        &D::edtBancoRecebedor,
        "CODIGO_BANCO",
        "DESCRICAO_BANCO",
-       "4a",
+       "9a9",
        {kBancoNaoLocalizado},
        true,
-       "41",
+       "99",
        ""},
       {"bank code with a decimal part",
        &D::edtBancoRecebedor,
@@ -91,15 +91,15 @@ TEST(CabecalhoLookups, LeavingTheBankOrCurrencyLooksTheCodeUp) {
        true,
        "99",
        ""},
-      {"currency code that is no number",
+      {"a currency code of letters alone types nothing",
        &D::edtMoeda,
        "CODIGO_INDICE",
        "DESCRICAO_INDICE",
        "US$",
-       {kMoedaNaoLocalizada},
-       true,
+       {},
+       false,
        "2",
-       ""},
+       "US$ - DÓLAR AMERICANO"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
@@ -134,7 +134,7 @@ TEST(CabecalhoLookups, AWarningOfTheLookUpIsAWarning) {
   Seleciona(*lista, 1003);
   ScriptedUser usuario;
   usuario.OnModal([&](TCustomForm&) {
-    user::Retype(lista->F_OrdemPagamentoDetalhe->edtMoeda, "abc");
+    user::Retype(lista->F_OrdemPagamentoDetalhe->edtMoeda, "99");
     user::Tab();
     lista->MainTable->Cancel();
   });

@@ -326,12 +326,12 @@ TEST(Translate, ShowsTheUserTextOfTheDatabase) {
   lib.LibExit();
 }
 
-TEST(Translate, AnErrorWithoutTranslationShowsAnEmptyText) {
+TEST(Translate, AnErrorWithoutTranslationShowsItsOwnText) {
   erp::Fixture f(erp::Fixture::Data::Demo);
   Biblioteca lib("finpatch");
   lib.DBSync(f.db());
   lib.Erro("falha sem tradução");
-  EXPECT_TRUE(Contem(lib.linhas, "  TMemo Memo1"));
+  EXPECT_TRUE(Contem(lib.linhas, "  TMemo Memo1: falha sem tradução"));
   lib.LibExit();
 }
 

@@ -191,18 +191,22 @@ TEST_F(Pesquisas, TheFavouredSearchNeedsTheSupplier) {
   EXPECT_TRUE(usuario.ModalForms().empty());
 }
 
-TEST_F(Pesquisas, ACodeEditHoldingLettersGetsItsLookupsRefusalAndKeepsTheText) {
+// Letters never reach a code edit. Digits typed around them meet the lookup,
+// whose refusal keeps the text and the focus; letters alone leave the code as
+// it was. The record keeps its code either way.
+TEST_F(Pesquisas, ACodeEditDropsLettersAndKeepsTheRecordsCode) {
   struct Caso {
     const char* name;
     const char* edit;
     const char* campo;
-    const char* mensagem;
+    const char* digitado;
+    const char* mensagem;  // none: the code stays and the focus moves on
   };
   const Caso casos[] = {
-      {"company", "DBEdit20", "CODIGO_EMPRESA", "Empresa não permitida!"},
-      {"billing place", "DBEdit13", "CODIGO_EMPRESA_LOCAL", "Empresa não permitida!"},
-      {"currency", "DBEdit4", "CODIGO_INDICE", "Moeda Inválida"},
-      {"bank", "DBEdit10", "CODIGO_BANCO", "Banco inválido!"},
+      {"company", "DBEdit20", "CODIGO_EMPRESA", "9A87", "Empresa não permitida!"},
+      {"billing place", "DBEdit13", "CODIGO_EMPRESA_LOCAL", "9A87", "Empresa não permitida!"},
+      {"currency", "DBEdit4", "CODIGO_INDICE", "AB", nullptr},
+      {"bank", "DBEdit10", "CODIGO_BANCO", "AB", nullptr},
   };
   TF_Titulo_Pagar& l = Abre(4);
   TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
@@ -217,7 +221,7 @@ TEST_F(Pesquisas, ACodeEditHoldingLettersGetsItsLookupsRefusalAndKeepsTheText) {
     usuario.OnModal("TF_Titulo_Pagar_Detalhe", [&](TCustomForm&) {
       auto* edit = d.Find<TDBEdit>(c.edit);
       user::Focus(edit);
-      user::Retype(edit, "AB");
+      user::Retype(edit, c.digitado);
       user::Focus(d.DBEdit1);
       texto = edit->Text();
       focado = d.ActiveControl() == edit;
@@ -225,9 +229,14 @@ TEST_F(Pesquisas, ACodeEditHoldingLettersGetsItsLookupsRefusalAndKeepsTheText) {
     });
     usuario.Answer(mrNo);
     d.ShowModal();
-    EXPECT_EQ(usuario.MessageTexts().at(0), c.mensagem);
-    EXPECT_EQ(texto, "AB");
-    EXPECT_TRUE(focado);
+    if (c.mensagem != nullptr) {
+      EXPECT_EQ(usuario.MessageTexts().at(0), c.mensagem);
+      EXPECT_EQ(texto, "987");
+      EXPECT_TRUE(focado);
+    } else {
+      EXPECT_EQ(texto, antes);
+      EXPECT_FALSE(focado);
+    }
     EXPECT_EQ(Banco(std::string("SELECT ") + c.campo +
                     " FROM ZUMAR_FIN__TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 4"),
               antes);
