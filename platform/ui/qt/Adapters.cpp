@@ -237,6 +237,9 @@ Look LookOf(const TControl& control, const Adapter& adapter) {
   look.enabled = control.Enabled();
   look.text = control.Text();
   look.focusable = control.Is<TWinControl>();
+  // A hint shows where the control or one of its parents asks for hints.
+  for (const TControl* c = &control; c != nullptr && look.hint.empty(); c = c->Parent())
+    if (c->ShowHint()) look.hint = control.Hint();
   look.color = Rgb(control.Color());
   look.font_color = Rgb(control.Font().Color);
   look.font_size = control.Font().Size;

@@ -539,6 +539,7 @@ class QtKit final : public Kit, public QObject {
     w->setFont(FontOf(look));
     if (!look.focusable) w->setFocusPolicy(Qt::NoFocus);
     w->setEnabled(look.enabled);
+    if (w->toolTip() != Q(look.hint)) w->setToolTip(Q(look.hint));
     QPalette palette = w->palette();
     palette.setColor(QPalette::WindowText, Colour(look.font_color));
     palette.setColor(QPalette::Text, Colour(look.font_color));

@@ -62,6 +62,7 @@ struct Look {
   bool focusable = true;   // false: a click leaves the focus where it was
   bool editable = false;   // combo boxes: a text box one types into
   std::string text;        // caption, or an editor's text
+  std::string hint;        // shown when the mouse rests on the widget; empty: none
   std::vector<std::string> items;
   int index = -1;   // item index, check state (0, 1, 2 grayed) or active page
   int columns = 1;  // radio groups: the columns their items stand in

@@ -166,6 +166,21 @@ TEST_F(WindowsTest, AnEditsTextLongerThanItsFieldShowsItsStartWithinItsField) {
   EXPECT_FALSE(shown->geometry().intersects(Widget("E_Depois")->geometry()));
 }
 
+TEST_F(WindowsTest, AButtonWithoutCaptionTellsItsHintWhereHintsAreShown) {
+  auto* panel = Place<TPanel>(form.get(), form.get(), "P_Botoes", alLeft);
+  panel->SetWidth(31);
+  panel->SetShowHint(true);
+  auto* add = Place<TSpeedButton>(panel, form.get(), "B_Adiciona");
+  add->SetBounds(4, 4, 23, 22);
+  add->SetHint("Inclui Itens Vinculados");
+  auto* quiet = Place<TSpeedButton>(form.get(), form.get(), "B_Calado");
+  quiet->SetBounds(40, 4, 23, 22);
+  quiet->SetHint("Não mostrada");
+  ShowForm();
+  EXPECT_EQ(Widget("B_Adiciona")->toolTip().toStdString(), "Inclui Itens Vinculados");
+  EXPECT_TRUE(Widget("B_Calado")->toolTip().isEmpty());
+}
+
 // The check over toy windows, one fault each; a sound window first.
 struct CheckCase {
   const char* name;
