@@ -110,10 +110,10 @@ TEST_F(FotosTest, TheTabsOfContract20260002ShowTheirGrids) {
                            "close\n"
                            "click B_Sair\n");
   // Under the tool bar and the header panel, the tabs' row ends at 163.
-  GradesNasAbas(fotos, {{"003-F_ContratoCambioDetalhe", 163},
-                        {"004-F_ContratoCambioDetalhe", 163},
-                        {"005-F_ContratoCambioDetalhe", 163},
-                        {"006-F_ContratoCambioDetalhe", 163}});
+  GradesNasAbas(fotos, {{"003-TF_ContratoCambioDetalhe", 163},
+                        {"004-TF_ContratoCambioDetalhe", 163},
+                        {"005-TF_ContratoCambioDetalhe", 163},
+                        {"006-TF_ContratoCambioDetalhe", 163}});
 }
 
 TEST_F(FotosTest, BothTabsOfPaymentOrder1001ShowTheirGrids) {
@@ -127,7 +127,7 @@ TEST_F(FotosTest, BothTabsOfPaymentOrder1001ShowTheirGrids) {
                            "click B_Sair\n");
   // Under the tool bar and the order's header, the tabs' row ends at 232.
   GradesNasAbas(fotos,
-                {{"003-F_OrdemPagamentoDetalhe", 232}, {"004-F_OrdemPagamentoDetalhe", 232}});
+                {{"003-TF_OrdemPagamentoDetalhe", 232}, {"004-TF_OrdemPagamentoDetalhe", 232}});
 }
 
 }  // namespace

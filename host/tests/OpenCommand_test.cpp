@@ -414,7 +414,7 @@ TEST_P(ScriptedOpen, TheDiscountPayablesOfContract20260002AreLinkedUnlinkedAndCr
            "# \"&Grava\" saves and closes the payable; the tab lists it at once.\n"
            "click B_Grava\n"
            "show\n"
-           "expect > TIT | 20260002-1 |\n"
+           "expect >  | TIT | 20260002-1 |\n"
            "sql SELECT NUMERO_TITULO, ORIGEM, ID_CONTRATO_CAMBIO FROM ZUMAR_FIN.TITULO_PAGAR "
            "WHERE ID_CONTRATO_CAMBIO = 2 ORDER BY SEQUENCIAL_TITULO_PAGAR\n"
            "close\n"
@@ -831,7 +831,7 @@ TEST_P(ScriptedOpen, ABradescoBarCodeIsCheckedOnLeavingAndDecodedOnEnterIntoTheF
                       AbreContrato(2) +
                           "page PageControl1 TabTitulosPagarDesagio\n"
                           "show\n"
-                          "expect > DES | 20260002 | 6 |\n"
+                          "expect >  | DES | 20260002 | 6 |\n"
                           "click btnTitulosPagarDesagioAlterar\n"
                           "expect janela TF_Titulo_Pagar_Detalhe\n"
                           "tab PageControl1 TabSheet4\n"

@@ -1,5 +1,6 @@
 #include "shell/common/DescricaoTela.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -37,12 +38,10 @@ std::vector<std::string> Linhas(std::string_view texto) {
   return linhas;
 }
 
+// Cells apart by " | ", an empty one kept in its place.
 std::string Junta(const std::vector<std::string>& partes) {
   std::string texto;
-  for (const auto& parte : partes) {
-    if (!texto.empty()) texto += " | ";
-    texto += parte;
-  }
+  for (std::size_t i = 0; i < partes.size(); ++i) texto += (i ? " | " : "") + partes[i];
   return texto;
 }
 
@@ -73,10 +72,23 @@ void DescreveGradeCx(const TcxCustomGridTableView& visao, const std::string& rec
         !detalhe ? "" : (registro == visao.FocusedRecordIndex() ? "> " : "  ");
     saida.push_back(recuoLinha + marca + Junta(celulas));
   }
+  // The footer is one more row, each sum under its column's title; a sum of
+  // no column stands on a line of its own.
   auto& controlador = const_cast<TcxCustomGridTableView&>(visao).DataController();
-  for (int i = 0; i < static_cast<int>(controlador.FooterSummaryItems().size()); ++i) {
-    saida.push_back(recuo + "rodapé: " + controlador.FooterSummaryText(i));
+  const auto& itens = controlador.FooterSummaryItems();
+  if (itens.empty()) return;
+  std::vector<std::string> rodape(colunas.size());
+  for (int i = 0; i < static_cast<int>(itens.size()); ++i) {
+    const auto coluna = std::find(colunas.begin(), colunas.end(), itens[i].Column);
+    if (coluna == colunas.end()) {
+      saida.push_back(recuo + "rodapé: " + controlador.FooterSummaryText(i));
+      continue;
+    }
+    auto& celula = rodape[static_cast<std::size_t>(coluna - colunas.begin())];
+    celula += (celula.empty() ? "" : " ") + controlador.FooterSummaryText(i);
   }
+  if (std::any_of(rodape.begin(), rodape.end(), [](const auto& c) { return !c.empty(); }))
+    saida.push_back(recuo + "rodapé: " + Junta(rodape));
 }
 
 void DescreveGradeDB(TDBGrid& grade, const std::string& recuo, bool detalhe,
@@ -141,14 +153,53 @@ struct NomeCor {
   const char* nome;
 };
 constexpr NomeCor kCores[] = {
-    {clBlack, "clBlack"},       {clMaroon, "clMaroon"},       {clGreen, "clGreen"},
-    {clOlive, "clOlive"},       {clNavy, "clNavy"},           {clPurple, "clPurple"},
-    {clTeal, "clTeal"},         {clGray, "clGray"},           {clSilver, "clSilver"},
-    {clRed, "clRed"},           {clLime, "clLime"},           {clYellow, "clYellow"},
-    {clBlue, "clBlue"},         {clFuchsia, "clFuchsia"},     {clAqua, "clAqua"},
-    {clWhite, "clWhite"},       {clWindow, "clWindow"},       {clBtnFace, "clBtnFace"},
-    {clInfoBk, "clInfoBk"},     {clHighlight, "clHighlight"}, {clWindowText, "clWindowText"},
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
+    {clNone, "clNone"},
+    {clDefault, "clDefault"},
+    {0xC0DCC0, "clMoneyGreen"},
+    {0xF0CAA6, "clSkyBlue"},
+    {0xF0FBFF, "clCream"},
+    {0xA4A0A0, "clMedGray"},
+    {clScrollBar, "clScrollBar"},
+    {clBackground, "clBackground"},
+    {clActiveCaption, "clActiveCaption"},
+    {clInactiveCaption, "clInactiveCaption"},
+    {clMenu, "clMenu"},
+    {clWindow, "clWindow"},
+    {clWindowFrame, "clWindowFrame"},
+    {clMenuText, "clMenuText"},
+    {clWindowText, "clWindowText"},
+    {clCaptionText, "clCaptionText"},
+    {clActiveBorder, "clActiveBorder"},
+    {clInactiveBorder, "clInactiveBorder"},
+    {clAppWorkSpace, "clAppWorkSpace"},
+    {clHighlight, "clHighlight"},
+    {clHighlightText, "clHighlightText"},
+    {clBtnFace, "clBtnFace"},
+    {clBtnShadow, "clBtnShadow"},
     {clGrayText, "clGrayText"},
+    {clBtnText, "clBtnText"},
+    {clInactiveCaptionText, "clInactiveCaptionText"},
+    {clBtnHighlight, "clBtnHighlight"},
+    {cl3DDkShadow, "cl3DDkShadow"},
+    {cl3DLight, "cl3DLight"},
+    {clInfoText, "clInfoText"},
+    {clInfoBk, "clInfoBk"},
 };
 
 std::string NomeDaCor(TColor cor) {
@@ -230,7 +281,7 @@ std::string Abas(const TPageControl& paginas) {
       ocultas.push_back(nome);
       continue;
     }
-    if (!texto.empty()) texto += " ";
+    if (!texto.empty()) texto += " | ";
     texto += pagina == paginas.ActivePage() ? "[" + nome + "]" : nome;
   }
   texto = "abas: " + texto;
@@ -254,8 +305,9 @@ void DescreveControle(TControl& controle, int nivel, bool detalhe,
       saida.push_back(linha);
       return;
     }
-  } else if (!controle.Enabled()) {
-    linha += " (desabilitado)";
+  } else {
+    // A window's first description carries the states a later `show` gives.
+    linha += Estados(controle);
   }
   if (auto* grade = As<TcxGrid>(&controle)) {
     saida.push_back(linha + ":");
@@ -279,7 +331,7 @@ void DescreveControle(TControl& controle, int nivel, bool detalhe,
     DescreveGradeControles(*grade, recuo + "  ", saida);
     return;
   }
-  if (auto* paginas = As<TPageControl>(&controle); paginas != nullptr && detalhe) {
+  if (auto* paginas = As<TPageControl>(&controle)) {
     saida.push_back(linha + ": " + Abas(*paginas));
   } else if (!SemTexto(controle)) {
     const auto linhas = Linhas(detalhe ? ValorDetalhado(controle) : controle.Text());

@@ -322,7 +322,7 @@ TEST(Translate, ShowsTheUserTextOfTheDatabase) {
   lib.Erro("UNIQUE constraint failed: ZUMAR_FIN__BANCO.CODIGO_BANCO");
   ASSERT_FALSE(lib.linhas.empty());
   EXPECT_EQ(lib.linhas.front(), "janela TF_Erro \"Mensagem\"");
-  EXPECT_TRUE(Contem(lib.linhas, "  TMemo Memo1: Registro já cadastrado."));
+  EXPECT_TRUE(Contem(lib.linhas, "  TMemo Memo1 (somente leitura): Registro já cadastrado."));
   lib.LibExit();
 }
 
@@ -331,7 +331,7 @@ TEST(Translate, AnErrorWithoutTranslationShowsItsOwnText) {
   Biblioteca lib("finpatch");
   lib.DBSync(f.db());
   lib.Erro("falha sem tradução");
-  EXPECT_TRUE(Contem(lib.linhas, "  TMemo Memo1: falha sem tradução"));
+  EXPECT_TRUE(Contem(lib.linhas, "  TMemo Memo1 (somente leitura): falha sem tradução"));
   lib.LibExit();
 }
 

@@ -73,7 +73,7 @@ TEST_F(DescricaoDetalhadaTest, ShowsStatesValuesTabsAndMarkedRows) {
       "  TEdit E_Numero (somente leitura, cor clBtnFace): 123",
       "  TButton B_Oculto (oculto)",
       "  TCheckBox CB_Ativo (desabilitado): Ativo [x]",
-      "  TPageControl Paginas: abas: Geral [Valores] (ocultas: Deságio)",
+      "  TPageControl Paginas: abas: Geral | [Valores] (ocultas: Deságio)",
       "    TTabSheet (oculto)",
       "    TTabSheet: Valores",
       "    TTabSheet (oculto)",

@@ -53,6 +53,7 @@
 #include <unistd.h>
 
 #include "platform/ui/qt/Measure.h"
+#include "platform/ui/qt/QtEnvironment.h"
 #include "platform/ui/qt/QtKeys.h"
 #include "platform/ui/qt/WidgetKit.h"
 
@@ -1224,6 +1225,7 @@ bool EnsureApplication(const char* platform, std::string* error) {
     if (error != nullptr) *error = "não há tela para as janelas (DISPLAY não está definido)";
     return false;
   }
+  PrepareQtEnvironment();
   if (!PlatformStarts(argc, argv)) {
     if (error != nullptr) *error = PlatformFailure(platform);
     return false;

@@ -113,9 +113,9 @@ class Renderer final : public kit::KitEvents, public IModalDriver, public IMessa
 
   void Picture(int id, const TCustomForm& form) {
     if (mode_ != DrawMode::Pictures || folder_.empty()) return;
-    const std::string name = form.Name().empty() ? form.ClassName() : form.Name();
+    // Named as the text of the run names the window (its class, TF_…).
     std::string error;
-    if (!kit_->Grab(id, NextPicture(name), error))
+    if (!kit_->Grab(id, NextPicture(form.ClassName()), error))
       std::fprintf(stderr, "janelas: %s\n", error.c_str());
   }
 

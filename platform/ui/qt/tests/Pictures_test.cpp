@@ -42,10 +42,10 @@ TEST_F(PicturesTest, AWindowIsPicturedWhenItFirstShowsAndAgainWhenAsked) {
   form->Show();
   ui_qt::RefreshWindows();
   ui_qt::RefreshWindows();
-  EXPECT_TRUE(fs::exists(folder / "001-F_Brinquedo.png"));
-  EXPECT_FALSE(fs::exists(folder / "002-F_Brinquedo.png"));
+  EXPECT_TRUE(fs::exists(folder / "001-TForm.png"));
+  EXPECT_FALSE(fs::exists(folder / "002-TForm.png"));
   ui_qt::PictureOfWindow(*form);
-  EXPECT_TRUE(fs::exists(folder / "002-F_Brinquedo.png"));
+  EXPECT_TRUE(fs::exists(folder / "002-TForm.png"));
 }
 
 TEST_F(PicturesTest, AModalWindowIsPicturedAndLeftToWhoeverDrivesIt) {
@@ -53,7 +53,7 @@ TEST_F(PicturesTest, AModalWindowIsPicturedAndLeftToWhoeverDrivesIt) {
   form->SetBounds(0, 0, 200, 100);
   // Nobody drives it: it is closed by its close box, as without windows.
   EXPECT_EQ(form->ShowModal(), mrCancel);
-  EXPECT_TRUE(fs::exists(folder / "001-F_Pergunta.png"));
+  EXPECT_TRUE(fs::exists(folder / "001-TForm.png"));
 }
 
 TEST_F(PicturesTest, AMessageBoxIsPicturedAndAnsweredByTheResponderBefore) {
