@@ -6,7 +6,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -128,6 +132,27 @@ TEST_F(FotosTest, BothTabsOfPaymentOrder1001ShowTheirGrids) {
   // Under the tool bar and the order's header, the tabs' row ends at 232.
   GradesNasAbas(fotos,
                 {{"003-TF_OrdemPagamentoDetalhe", 232}, {"004-TF_OrdemPagamentoDetalhe", 232}});
+}
+
+// A person's run of the host that went right leaves nothing on the error
+// stream: Qt's own notices (no runtime folder, a plugin's limits) stay off it.
+TEST_F(FotosTest, ARunThatWentRightWritesNothingOnTheErrorStream) {
+  fs::create_directories(pasta);
+  const fs::path roteiro = pasta / "roteiro.txt";
+  std::FILE* arquivo = std::fopen(roteiro.c_str(), "w");
+  ASSERT_NE(arquivo, nullptr);
+  std::fputs("show\nclick B_Sair\n", arquivo);
+  std::fclose(arquivo);
+  const fs::path erros = pasta / "erros.txt";
+  const std::string comando = "env -u XDG_RUNTIME_DIR -u ZUMAR_QT_MESSAGES '" ZUMAR_BIN_DIR
+                              "/zumar-host' open finpatch --script '" +
+                              roteiro.string() + "' --screenshot '" + (pasta / "fotos").string() +
+                              "' > /dev/null 2> '" + erros.string() + "'";
+  ASSERT_EQ(std::system(comando.c_str()), 0);
+  std::ifstream lido(erros);
+  const std::string texto((std::istreambuf_iterator<char>(lido)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(texto, "");
+  EXPECT_TRUE(fs::exists(pasta / "fotos" / "001-TF_ContratoCambio.png"));
 }
 
 }  // namespace

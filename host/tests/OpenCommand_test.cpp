@@ -146,7 +146,10 @@ TEST_P(ScriptedOpen, AControlThatCannotBeReachedStopsTheRun) {
 TEST_P(ScriptedOpen, AnAnswerQueuedForAMessageBoxThatNeverCameFailsTheRun) {
   const auto r = Abre({"finpatch"}, "answer Yes\nclick B_Sair\n");
   EXPECT_EQ(r.codigo, 1);
-  EXPECT_EQ(r.erros, "roteiro, linha 1: nenhuma janela pediu o que esta linha responde\n");
+  EXPECT_EQ(r.erros,
+            "roteiro, linha 1: nenhuma janela pediu o que esta linha responde (answer, prompt e "
+            "file deixam a resposta para a próxima caixa ou diálogo que abrir: escreva-os antes "
+            "da ação que a abre)\n");
 }
 
 TEST_P(ScriptedOpen, SqlAfterAnActionPrintsItsRowsOnTheHostsConnection) {

@@ -125,7 +125,10 @@ int ItemIndex(const std::vector<std::string>& items, const std::string& wanted,
     if (script::SameName(script::PlainCaption(items[i]), wanted)) return static_cast<int>(i);
   int index = 0;
   if (WholeNumber(wanted, index) && index < static_cast<int>(items.size())) return index;
-  Refuse(owner + " não tem o item " + wanted);
+  std::string known;
+  for (const auto& item : items) known += (known.empty() ? "\"" : ", \"") + item + "\"";
+  Refuse(owner + " não tem o item " + wanted + "; os itens são " +
+         (known.empty() ? std::string("nenhum") : known));
 }
 
 std::vector<std::string> Texts(const TStrings& strings) {
@@ -291,7 +294,10 @@ void ScriptPlayer::PlayRest() {
 void ScriptPlayer::Finish() {
   for (const auto* queue : {&answers_, &prompts_, &files_})
     if (!queue->empty()) {
-      Stop(queue->front().line, "nenhuma janela pediu o que esta linha responde");
+      Stop(queue->front().line,
+           "nenhuma janela pediu o que esta linha responde (answer, prompt e file deixam a "
+           "resposta para a próxima caixa ou diálogo que abrir: escreva-os antes da ação que a "
+           "abre)");
       return;
     }
 }

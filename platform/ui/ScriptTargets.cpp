@@ -131,7 +131,14 @@ TTabSheet& FindPage(const TPageControl& pages, std::string_view name) {
     TTabSheet* page = pages.Pages(i);
     if (SameName(page->Name(), name) || SameName(PlainCaption(page->Caption()), name)) return *page;
   }
-  throw EInvalidOperation(pages.Name() + " não tem a página " + std::string(name));
+  std::string known;
+  for (int i = 0; i < pages.PageCount(); ++i) {
+    const TTabSheet* page = pages.Pages(i);
+    known += (i ? ", " : "") + page->Name();
+    if (!page->Caption().empty()) known += " (\"" + PlainCaption(page->Caption()) + "\")";
+  }
+  throw EInvalidOperation(pages.Name() + " não tem a página " + std::string(name) +
+                          "; as páginas são " + (known.empty() ? std::string("nenhuma") : known));
 }
 
 }  // namespace zumar::script

@@ -214,11 +214,20 @@ TEST_F(ScriptPlayerTest, AnAnswerTheBoxDoesNotOfferStopsTheRunAtItsLine) {
   EXPECT_EQ(form->E_Numero->Text(), "");
 }
 
-TEST_F(ScriptPlayerTest, AnAnswerNoBoxAskedForStopsTheRunAtTheEnd) {
-  Play("type E_Numero 1\nanswer Yes");
-  EXPECT_TRUE(failed);
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0], "roteiro, linha 2: nenhuma janela pediu o que esta linha responde");
+TEST_F(ScriptPlayerTest, AnAnswerNoBoxAskedForStopsTheRunAtTheEndSayingItComesFirst) {
+  // "click" then "answer", as one would say it: the box came and went
+  // unanswered before the answer was queued.
+  for (const char* script : {"type E_Numero 1\nanswer Yes", "click B_Exclui\nanswer No"}) {
+    SCOPED_TRACE(script);
+    failures.clear();
+    Play(script);
+    EXPECT_TRUE(failed);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0],
+              "roteiro, linha 2: nenhuma janela pediu o que esta linha responde (answer, prompt e "
+              "file deixam a resposta para a próxima caixa ou diálogo que abrir: escreva-os antes "
+              "da ação que a abre)");
+  }
 }
 
 TEST_F(ScriptPlayerTest, ActionsAPersonCannotDoStopTheRunNamingTheLine) {
@@ -233,10 +242,10 @@ TEST_F(ScriptPlayerTest, ActionsAPersonCannotDoStopTheRunNamingTheLine) {
       {"disabled", "type B_Desabilitado x",
        "O usuário não alcança B_Desabilitado (TButton) para digitar"},
       {"hidden tab", "page Paginas Deságio", "A aba Deságio de Paginas está oculta"},
-      {"no such tab", "tab Paginas Extras", "Paginas não tem a página Extras"},
+      {"no such tab", "tab Paginas Extras", "Paginas não tem a página Extras; as páginas são "},
       {"row past the end", "select DBGrid1 4",
        "A grade DBGrid1 mostra 3 linha(s); não há a linha 4"},
-      {"no such item", "choose CB_Tipo A Vista", "CB_Tipo não tem o item A Vista"},
+      {"no such item", "choose CB_Tipo A Vista", "CB_Tipo não tem o item A Vista; os itens são \""},
       {"not a grid", "select E_Numero 1", "E_Numero (TEdit) não é uma grade"},
       {"no such menu", "click menu Arquivo/Imprimir", "A janela TToyLista não tem o menu"},
       {"no such form", "click F_Outro.B_Novo", "Nenhuma janela aberta se chama F_Outro"},
