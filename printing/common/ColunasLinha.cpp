@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/base/Convert.h"
 #include "printing/common/FormularioCertificado.h"
 
 namespace zumar {
@@ -23,6 +24,11 @@ const std::string& ColunasLinha::operator[](std::string_view coluna) const {
     if (nome == coluna) return valor;
   }
   throw std::out_of_range("coluna não guardada: " + std::string(coluna));
+}
+
+TDateTime ColunasLinha::Data(std::string_view coluna) const {
+  TDateTime data;
+  return TryStrToDateTime((*this)[coluna], data) ? data : TDateTime();
 }
 
 }  // namespace zumar

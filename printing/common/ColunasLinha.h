@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/TDateTime.h"
 #include "zumar/certificate_forms.h"
 
 namespace zumar {
@@ -29,6 +30,8 @@ class ColunasLinha {
   // Copies the columns of the query's current row.
   void Guarda(forms::TQuery& query);
   const std::string& operator[](std::string_view coluna) const;
+  // A date column as a date; 0 (no date) when it is empty.
+  TDateTime Data(std::string_view coluna) const;
 
  private:
   std::vector<std::pair<std::string, std::string>> valores_;

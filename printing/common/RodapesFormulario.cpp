@@ -31,12 +31,17 @@ void CopiaTotaisDaPagina(TF_CertificadoInspecao& form) {
   form.PesoTotal = form.PesoAcumulado;
 }
 
-// Q_SIF closed and reopened; each number, after its prefix, 5 columns to the
-// right of the one before; D back as it was.
+// Closes and reopens Q_SIF; whether it has numbers to list.
+bool ReabreSif(TF_CertificadoInspecao& form) {
+  form.Q_SIF->Close();
+  form.Q_SIF->Open();
+  return !form.Q_SIF->IsEmpty();
+}
+
+// Q_SIF (reopened by the caller); each number, after its prefix, 5 columns to
+// the right of the one before; D back as it was.
 void ListaSif(TF_CertificadoInspecao& form, Pos p, const std::string& prefixo) {
   auto& sif = *form.Q_SIF;
-  sif.Close();
-  sif.Open();
   if (sif.IsEmpty()) return;
   const int deslocamento = form.DeslocamentoColuna;
   for (sif.First(); !sif.Eof(); sif.Next()) {
@@ -46,9 +51,10 @@ void ListaSif(TF_CertificadoInspecao& form, Pos p, const std::string& prefixo) {
   form.DeslocamentoColuna = deslocamento;
 }
 
-// OBSERVACAO_CERTIFICADO of the current row in two slices of 82 characters.
-void ObservacaoDuasLinhas(TF_CertificadoInspecao& form, Pos primeira, Pos segunda) {
-  auto texto = Trim(Coluna(*form.Q_Relatorio, "OBSERVACAO_CERTIFICADO"));
+// OBSERVACAO_CERTIFICADO of the row in two slices of 82 characters.
+void ObservacaoDuasLinhas(TF_CertificadoInspecao& form, const ColunasLinha& linha, Pos primeira,
+                          Pos segunda) {
+  auto texto = Trim(linha["OBSERVACAO_CERTIFICADO"]);
   if (texto.empty()) return;
   Escreve(form, primeira, TrocaQuebrasLinha(Trim(Utf8Left(texto, kFatiaObservacao))));
   RetiraFatia(texto, kFatiaObservacao);
@@ -58,8 +64,8 @@ void ObservacaoDuasLinhas(TF_CertificadoInspecao& form, Pos primeira, Pos segund
   }
 }
 
-std::string Cidade24(TF_CertificadoInspecao& form) {
-  return CompletaBrancos(Coluna(*form.Q_Relatorio, "CIDADE"), 24);
+std::string Cidade24(const ColunasLinha& linha) {
+  return CompletaBrancos(linha["CIDADE"], 24);
 }
 
 std::string DoisDigitosAno(TDateTime data) {
@@ -90,46 +96,47 @@ constexpr LayoutGuia kGuiaOmarivo{{23, 25},  {23, 49},  {23, 71}, {23, 92}, {23,
                                   {31, 80},  {32, 75},  {32, 15}, {33, 15}, {34, 45},  {34, 90},
                                   {34, 100}, {34, 130}, {33, 45}, {33, 86}, {33, 96},  {34, 125}};
 
-void RodapeGuia(TF_CertificadoInspecao& form, const LayoutGuia& l) {
+void RodapeGuia(TF_CertificadoInspecao& form, const ColunasLinha& linha, const LayoutGuia& l) {
   using impressao::MetodoC;
-  auto& r = *form.Q_Relatorio;
   if (MetodoC()) CopiaTotaisDaPagina(form);
-  Escreve(form, l.notas, NotasImpressas(form));
+  Escreve(form, l.notas, NotasImpressas(form, linha));
   Escreve(form, l.serie, Texto(*form.edSerie));
   Escreve(form, l.peso, FormataPeso(form.PesoTotal, 15));
   Escreve(form, l.quantidade, FormataQuantidade(form.QuantidadeTotal, 9));
   Escreve(form, l.temperatura, TemperaturaImpressa(form));
-  Escreve(form, l.ponto_embarque, Desdobramento(form, *form.edtPontoEmbarque, "PONTO_EMBARQUE"));
-  Escreve(form, l.remetente, Desdobramento(form, *form.edtRemetente, "REMETENTE"));
-  Escreve(form, l.marca, Desdobramento(form, *form.edtMarca, "MARCA"));
+  Escreve(form, l.ponto_embarque,
+          Desdobramento(form, *form.edtPontoEmbarque, linha, "PONTO_EMBARQUE"));
+  Escreve(form, l.remetente, Desdobramento(form, *form.edtRemetente, linha, "REMETENTE"));
+  Escreve(form, l.marca, Desdobramento(form, *form.edtMarca, linha, "MARCA"));
   Escreve(form, l.consignatario, ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
   if (form.CheckBox2->Checked()) {
     Escreve(form, l.origem, Texto(*form.edtEstabelecimentoOrigem));
   } else if (MetodoC()) {
-    Escreve(form, l.origem, OrigemRelatorio(form, Coluna(r, "MARCA")));
+    Escreve(form, l.origem, OrigemRelatorio(linha, linha["MARCA"]));
   }
+  ReabreSif(form);
   if (MetodoC()) {
     ListaSif(form, l.sif_metodo_c, ",");
   } else {
     Escreve(form, l.rotulo_sif, "S.I.F.");
     ListaSif(form, l.sif_outro, " ");
   }
-  Escreve(form, l.embarcador, Desdobramento(form, *form.edtEmbarcador, "EMBARCADOR"));
-  Escreve(form, l.meio_transporte, Coluna(r, "MEIO_TRANSPORTE"));
-  Escreve(form, l.destino, DestinoImpresso(form, Coluna(r, "DESTINO")));
-  Escreve(form, l.lacre, Coluna(r, "NUMERO_LACRE"));
+  Escreve(form, l.embarcador, Desdobramento(form, *form.edtEmbarcador, linha, "EMBARCADOR"));
+  Escreve(form, l.meio_transporte, linha["MEIO_TRANSPORTE"]);
+  Escreve(form, l.destino, DestinoImpresso(form, linha["DESTINO"]));
+  Escreve(form, l.lacre, linha["NUMERO_LACRE"]);
   if (auto hora = HoraLacreImpressa(form)) Escreve(form, l.hora_lacre, *hora);
   Escreve(form, MetodoC() ? l.vias_metodo_c : l.vias_outro, ViasImpressas(form));
   const TDateTime hoje = Hoje();
   const auto f16 = forms::kFonteExpandida;
   if (MetodoC()) {
-    ObservacaoDuasLinhas(form, l.obs1, l.obs2);
-    Escreve(form, l.cidade_metodo_c, Cidade24(form), f16);
+    ObservacaoDuasLinhas(form, linha, l.obs1, l.obs2);
+    Escreve(form, l.cidade_metodo_c, Cidade24(linha), f16);
     Escreve(form, l.dia_metodo_c, FormatDateTime("DD", hoje), f16);
     Escreve(form, l.mes_metodo_c, NomeMes(DecodeDate(hoje).month), f16);
     Escreve(form, l.ano_metodo_c, FormatDateTime("YYYY", hoje), f16);
   } else {
-    Escreve(form, l.cidade_outro, Cidade24(form), f16);
+    Escreve(form, l.cidade_outro, Cidade24(linha), f16);
     Escreve(form, l.dia_outro, FormatDateTime("DD", hoje), f16);
     Escreve(form, l.mes_outro, NomeMes(DecodeDate(hoje).month), f16);
     Escreve(form, l.ano_outro, FormatDateTime("YYYY", hoje), f16);
@@ -138,19 +145,23 @@ void RodapeGuia(TF_CertificadoInspecao& form, const LayoutGuia& l) {
 
 }  // namespace
 
-void ImprimeRodapeGuiaKelvana(TF_CertificadoInspecao& form) {
-  RodapeGuia(form, kGuiaKelvana);
+ColunasLinha LinhaRodapeFormulario() {
+  return ColunasLinha(std::data(kColunasRodapeFormulario), std::size(kColunasRodapeFormulario));
 }
 
-void ImprimeRodapeGuiaOmarivo(TF_CertificadoInspecao& form) {
-  RodapeGuia(form, kGuiaOmarivo);
+void ImprimeRodapeGuiaKelvana(TF_CertificadoInspecao& form, const ColunasLinha& linha) {
+  RodapeGuia(form, linha, kGuiaKelvana);
 }
 
-void ImprimeRodapeCertificadoOmarivo(TF_CertificadoInspecao& form) {
+void ImprimeRodapeGuiaOmarivo(TF_CertificadoInspecao& form, const ColunasLinha& linha) {
+  RodapeGuia(form, linha, kGuiaOmarivo);
+}
+
+void ImprimeRodapeCertificadoOmarivo(TF_CertificadoInspecao& form, const ColunasLinha& linha) {
   using impressao::MetodoC;
-  auto& r = *form.Q_Relatorio;
   const bool p = ColunaFloat(*form.Q_Verifica_Imprime_Dados, "IMPRIME_DADOS_CERTIFICADO") == 1;
-  const TDateTime data = DataEmissaoOuRelatorio(form);
+  const double emissao = form.edit_data_emissao->Date();
+  const TDateTime data = emissao > 0 ? TDateTime(emissao) : linha.Data("DATA_EMISSAO");
   const auto f16 = forms::kFonteExpandida;
 
   if (MetodoC()) CopiaTotaisDaPagina(form);
@@ -161,19 +172,19 @@ void ImprimeRodapeCertificadoOmarivo(TF_CertificadoInspecao& form) {
   } else {
     Escreve(form, {23, 97}, FormataQuantidade(form.QuantidadeTotal, 10));
   }
-  Escreve(form, MetodoC() ? Pos{23, 25} : Pos{23, 30}, NotasImpressas(form));
+  Escreve(form, MetodoC() ? Pos{23, 25} : Pos{23, 30}, NotasImpressas(form, linha));
   Escreve(form, MetodoC() ? Pos{23, 75} : Pos{23, 60}, Texto(*form.edSerie));
   Escreve(form, MetodoC() ? Pos{23, 129} : Pos{23, 113}, TemperaturaImpressa(form));
   Escreve(form, MetodoC() ? Pos{24, 5} : Pos{25, 15}, Texto(*form.edObsGeral),
           forms::kFonteNegrito);
   if (MetodoC()) {
-    Escreve(form, {25, 28}, Desdobramento(form, *form.edtPontoEmbarque, "PONTO_EMBARQUE"));
+    Escreve(form, {25, 28}, Desdobramento(form, *form.edtPontoEmbarque, linha, "PONTO_EMBARQUE"));
     std::string remetente;
     if (form.CheckBox2->Checked()) {
       remetente = Texto(*form.edtRemetente);
     } else {
       remetente = Texto(*form.edit_remetente);
-      if (remetente.empty()) remetente = Coluna(r, "REMETENTE");
+      if (remetente.empty()) remetente = linha["REMETENTE"];
     }
     Escreve(form, {25, 92}, remetente);
   }
@@ -182,41 +193,42 @@ void ImprimeRodapeCertificadoOmarivo(TF_CertificadoInspecao& form) {
   if (MetodoC()) {
     Escreve(form, {26, 27}, form.CheckBox2->Checked() ? Texto(*form.edtMarca) : kMarcaFixa);
   } else {
-    Escreve(form, {27, 33}, Desdobramento(form, *form.edtMarca, "MARCA"));
+    Escreve(form, {27, 33}, Desdobramento(form, *form.edtMarca, linha, "MARCA"));
   }
   Escreve(form, MetodoC() ? Pos{26, 96} : Pos{27, 103},
           ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
   if (MetodoC()) {
     Escreve(form, {27, 36},
-            Desdobramento(form, *form.edtEstabelecimentoOrigem, "ESTABELECIMENTO_ORIGEM"));
-    Escreve(form, {27, 93}, Desdobramento(form, *form.edtEmbarcador, "EMBARCADOR"));
+            Desdobramento(form, *form.edtEstabelecimentoOrigem, linha, "ESTABELECIMENTO_ORIGEM"));
+    Escreve(form, {27, 93}, Desdobramento(form, *form.edtEmbarcador, linha, "EMBARCADOR"));
   }
   // The certificate data's "S.I.F. <number>" stands where the list of the
   // other billing methods would start: the list then follows the label on
   // the same line, so that neither text is written over the other.
   Pos lista = MetodoC() ? Pos{27, 58} : Pos{28, 52};
   if (p) {
-    const auto rotulo = "S.I.F. " + Coluna(r, "SIF");
+    const auto rotulo = "S.I.F. " + linha["SIF"];
     Escreve(form, {28, 47}, rotulo);
     if (!MetodoC())
       lista.coluna = std::max(lista.coluna, 47 + static_cast<int>(Utf8Length(rotulo)));
   }
   if (p && !MetodoC()) Escreve(form, {28, 103}, Coluna(*form.Q_Empresa, "NOME_EMPRESA"));
   if (MetodoC()) Escreve(form, {27, 52}, "S.I.F.");
+  ReabreSif(form);
   ListaSif(form, lista, " ");
   if (MetodoC()) {
-    Escreve(form, {28, 27}, Coluna(r, "MEIO_TRANSPORTE"));
+    Escreve(form, {28, 27}, linha["MEIO_TRANSPORTE"]);
   } else if (p) {
-    Escreve(form, {29, 39}, "Rodoviário - " + Coluna(r, "MEIO_TRANSPORTE"));
+    Escreve(form, {29, 39}, "Rodoviário - " + linha["MEIO_TRANSPORTE"]);
   } else {
-    Escreve(form, {29, 35}, Coluna(r, "MEIO_TRANSPORTE"));
+    Escreve(form, {29, 35}, linha["MEIO_TRANSPORTE"]);
   }
-  Escreve(form, MetodoC() ? Pos{28, 88} : Pos{29, 96}, DestinoImpresso(form, Coluna(r, "DESTINO")));
-  if (MetodoC()) ObservacaoDuasLinhas(form, {29, 74}, {30, 74});
+  Escreve(form, MetodoC() ? Pos{28, 88} : Pos{29, 96}, DestinoImpresso(form, linha["DESTINO"]));
+  if (MetodoC()) ObservacaoDuasLinhas(form, linha, {29, 74}, {30, 74});
   if (auto hora = HoraLacreImpressa(form)) {
     Escreve(form, MetodoC() ? Pos{29, 39} : Pos{30, 47}, *hora);
   }
-  Escreve(form, MetodoC() ? Pos{30, 20} : Pos{30, 100}, Coluna(r, "NUMERO_LACRE"));
+  Escreve(form, MetodoC() ? Pos{30, 20} : Pos{30, 100}, linha["NUMERO_LACRE"]);
   if (form.edVias->Value() > 0) {
     Escreve(form, MetodoC() ? Pos{31, 93} : Pos{31, 87}, ViasImpressas(form));
   }
@@ -237,55 +249,53 @@ void ImprimeRodapeCertificadoOmarivo(TF_CertificadoInspecao& form) {
       FormatoAno::Completo, f16);
 }
 
-void ImprimeRodapeGuiaMarcaFixa(TF_CertificadoInspecao& form) {
-  auto& r = *form.Q_Relatorio;
+void ImprimeRodapeGuiaMarcaFixa(TF_CertificadoInspecao& form, const ColunasLinha& linha) {
   const auto f16 = forms::kFonteExpandida;
-  Escreve(form, {22, 25}, NotasImpressas(form));
+  Escreve(form, {22, 25}, NotasImpressas(form, linha));
   Escreve(form, {22, 49}, Texto(*form.edSerie));
   Escreve(form, {22, 71}, FormataPeso(form.PesoTotal, 15));
   Escreve(form, {22, 92}, FormataQuantidade(form.QuantidadeTotal, 9));
   Escreve(form, {22, 107}, TemperaturaImpressa(form));
-  Escreve(form, {25, 31}, Coluna(r, "PONTO_EMBARQUE"));
-  Escreve(form, {25, 95}, Coluna(r, "REMETENTE"));
+  Escreve(form, {25, 31}, linha["PONTO_EMBARQUE"]);
+  Escreve(form, {25, 95}, linha["REMETENTE"]);
   Escreve(form, {26, 31}, kMarcaFixa);
   Escreve(form, {26, 95}, ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
-  Escreve(form, {28, 31}, OrigemRelatorio(form, kMarcaFixa));
-  Escreve(form, {28, 95}, Coluna(r, "EMBARCADOR"));
-  Escreve(form, {29, 30}, Coluna(r, "MEIO_TRANSPORTE"));
-  Escreve(form, {29, 95}, DestinoImpresso(form, Coluna(r, "DESTINO")));
-  Escreve(form, {30, 40}, Coluna(r, "HORA_LACRE"));
+  Escreve(form, {28, 31}, OrigemRelatorio(linha, kMarcaFixa));
+  Escreve(form, {28, 95}, linha["EMBARCADOR"]);
+  Escreve(form, {29, 30}, linha["MEIO_TRANSPORTE"]);
+  Escreve(form, {29, 95}, DestinoImpresso(form, linha["DESTINO"]));
+  Escreve(form, {30, 40}, linha["HORA_LACRE"]);
   if (auto hora = HoraLacreImpressa(form)) Escreve(form, {31, 40}, *hora);
-  Escreve(form, {31, 96}, Coluna(r, "NUMERO_LACRE") + " / S.I.F " + Coluna(r, "SIF"));
+  Escreve(form, {31, 96}, linha["NUMERO_LACRE"] + " / S.I.F " + linha["SIF"]);
   Escreve(form, {33, 71}, ViasImpressas(form));
   const TDateTime hoje = Hoje();
-  Escreve(form, {36, 48}, Cidade24(form), f16);
+  Escreve(form, {36, 48}, Cidade24(linha), f16);
   Escreve(form, {36, 92}, FormatDateTime("DD", hoje), f16);
   Escreve(form, {36, 104}, NomeMes(DecodeDate(hoje).month), f16);
   Escreve(form, {36, 134}, DoisDigitosAno(hoje), f16);
 }
 
-void ImprimeRodapeGuiaVendil(TF_CertificadoInspecao& form) {
-  auto& r = *form.Q_Relatorio;
+void ImprimeRodapeGuiaVendil(TF_CertificadoInspecao& form, const ColunasLinha& linha) {
   const auto f16 = forms::kFonteExpandida;
-  Escreve(form, {27, 26}, NotasImpressas(form));
+  Escreve(form, {27, 26}, NotasImpressas(form, linha));
   Escreve(form, {27, 53}, Texto(*form.edSerie));
   Escreve(form, {27, 80}, FormataPeso(form.PesoTotal, 15));
   Escreve(form, {27, 101}, FormataQuantidade(form.QuantidadeTotal, 9));
   Escreve(form, {27, 116}, TemperaturaImpressa(form));
-  Escreve(form, {29, 40}, Coluna(r, "PONTO_EMBARQUE"));
-  Escreve(form, {29, 104}, Coluna(r, "REMETENTE"));
-  Escreve(form, {30, 40}, Desdobramento(form, *form.edtMarca, "MARCA"));
+  Escreve(form, {29, 40}, linha["PONTO_EMBARQUE"]);
+  Escreve(form, {29, 104}, linha["REMETENTE"]);
+  Escreve(form, {30, 40}, Desdobramento(form, *form.edtMarca, linha, "MARCA"));
   Escreve(form, {30, 104}, ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
-  Escreve(form, {31, 40}, OrigemRelatorio(form, ""));
-  Escreve(form, {31, 104}, Coluna(r, "EMBARCADOR"));
-  Escreve(form, {32, 39}, Coluna(r, "MEIO_TRANSPORTE"));
-  Escreve(form, {32, 104}, DestinoImpresso(form, Coluna(r, "DESTINO")));
-  Escreve(form, {33, 49}, Coluna(r, "HORA_LACRE"));
+  Escreve(form, {31, 40}, OrigemRelatorio(linha, ""));
+  Escreve(form, {31, 104}, linha["EMBARCADOR"]);
+  Escreve(form, {32, 39}, linha["MEIO_TRANSPORTE"]);
+  Escreve(form, {32, 104}, DestinoImpresso(form, linha["DESTINO"]));
+  Escreve(form, {33, 49}, linha["HORA_LACRE"]);
   if (auto hora = HoraLacreImpressa(form)) Escreve(form, {33, 49}, *hora);
-  Escreve(form, {33, 105}, Coluna(r, "NUMERO_LACRE") + " / S.I.F " + Coluna(r, "SIF"));
+  Escreve(form, {33, 105}, linha["NUMERO_LACRE"] + " / S.I.F " + linha["SIF"]);
   Escreve(form, {34, 89}, ViasImpressas(form));
   const TDateTime hoje = Hoje();
-  Escreve(form, {40, 49}, Cidade24(form), f16);
+  Escreve(form, {40, 49}, Cidade24(linha), f16);
   Escreve(form, {40, 99}, FormatDateTime("DD", hoje), f16);
   Escreve(form, {40, 113}, NomeMes(DecodeDate(hoje).month), f16);
   Escreve(form, {40, 143}, DoisDigitosAno(hoje), f16);

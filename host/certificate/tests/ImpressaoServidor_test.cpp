@@ -13,6 +13,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "erp/ErpDatabase.h"
@@ -44,7 +45,8 @@ struct Resultado {
   std::string falha;  // what it threw, when it did
 };
 
-Resultado Imprime(const certpatch::RotinaImpressao& rotina, erp::ErpDatabase& banco) {
+Resultado Imprime(const certpatch::RotinaImpressao& rotina, erp::ErpDatabase& banco,
+                  std::vector<std::int64_t> pedidos = {}) {
   const auto conexao = banco.Descriptor();
   TDatabase biblioteca{"Data_Base"};
   biblioteca.SetConnection(&conexao);
@@ -52,8 +54,7 @@ Resultado Imprime(const certpatch::RotinaImpressao& rotina, erp::ErpDatabase& ba
   Resultado resultado;
   const std::string exportacao(rotina.exportacao);
   PedidoImpressao pedido{
-      exportacao,
-      {},
+      exportacao, std::move(pedidos),
       std::filesystem::temp_directory_path() /
           ("zumar_print_servidor_" + std::to_string(::getpid()) + "_" + exportacao),
       1};
@@ -107,6 +108,25 @@ INSTANTIATE_TEST_SUITE_P(TodasAsExportacoes, ImpressaoServidor,
                          ::testing::ValuesIn(certpatch::RotinasImpressao().begin(),
                                              certpatch::RotinasImpressao().end()),
                          [](const auto& info) { return std::string(info.param.exportacao); });
+
+// Orders 901 to 925 each on a truck of their own: the Kelvana guide's first
+// page closes with order 912 and its block shows 912's seal, on the server
+// as on SQLite.
+TEST(ImpressaoServidorRepro, EachPageShowsItsOwnLoad) {
+  if (const auto motivo = SemServidor(); !motivo.empty()) GTEST_SKIP() << motivo;
+  std::vector<std::int64_t> pedidos;
+  for (int pedido = 901; pedido <= 925; ++pedido) pedidos.push_back(pedido);
+  const auto* rotina = certpatch::BuscaRotina("ex_ImpressaoGuiaTransitoKelvana");
+  ErpDb embarcado(EngineKind::SQLite);
+  const auto esperado = Imprime(*rotina, embarcado.Database(), pedidos);
+  ErpDb servidor(EngineKind::PostgreSQL);
+  const auto obtido = Imprime(*rotina, servidor.Database(), pedidos);
+  EXPECT_EQ(obtido.falha, esperado.falha);
+  EXPECT_EQ(obtido.texto, esperado.texto);
+  const auto primeira = obtido.texto.substr(0, obtido.texto.find('\f'));
+  EXPECT_NE(primeira.find("LACRE-912"), std::string::npos) << primeira;
+  EXPECT_EQ(primeira.find("LACRE-913"), std::string::npos) << primeira;
+}
 
 // `zumar-host print --pg` as a user runs it on a copy of the server's demo
 // database gives the pages it gives on the demo database in memory.

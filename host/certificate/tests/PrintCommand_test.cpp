@@ -37,7 +37,8 @@ void GuiaDemonstracao(TF_CertificadoInspecao*& referencia) {
   const auto consignatario = Coluna(r, "CONSIGNATARIO");
   const auto destino = Coluna(r, "DESTINO");
   CarimbaLotes(form, SelecaoLotes::TodaSelecao, TipoDocumento(form));
-  const auto rodape = [&] { ImprimeRodapeGuiaKelvana(form); };
+  auto ultima = LinhaRodapeFormulario();
+  const auto rodape = [&] { ImprimeRodapeGuiaKelvana(form, ultima); };
   const auto quebra = [&] { QuebraPagina(rd, pagina, rodape, PosicaoContinua{125}); };
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra();
@@ -46,6 +47,7 @@ void GuiaDemonstracao(TF_CertificadoInspecao*& referencia) {
     ImpF(rd, pagina.linha_atual, 97, FormataQuantidade(ColunaFloat(r, "QUANTIDADE"), 9));
     ImpF(rd, pagina.linha_atual, 114, Coluna(r, "NATUREZA_VOLUME"));
     pagina.Soma(ColunaFloat(r, "QUANTIDADE"), ColunaFloat(r, "PESO"));
+    ultima.Guarda(r);
     r.Next();
     ++pagina.linha_atual;
     GuardaValoresLinha(form, consignatario, destino, pagina);

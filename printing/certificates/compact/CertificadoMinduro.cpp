@@ -31,12 +31,16 @@ Partes LePartes(forms::TQuery& r) {
   return partes;
 }
 
+// The report columns of the lower block, kept from the row printed last.
+ColunasLinha LinhaRodape() {
+  return ColunasLinha({"NOTAS", "MEIO_TRANSPORTE", "DESTINO", "NUMERO_LACRE"});
+}
+
 void ImprimeRodape(TF_CertificadoInspecao& form, const PaginaImpressao& pagina,
-                   const Partes& partes) {
+                   const Partes& partes, const ColunasLinha& linha) {
   auto& rd = *form.RDprint2;
-  auto& r = *form.Q_Relatorio;
   const bool desdobramento = form.CheckBox2->Checked();
-  ImpF(rd, 24, 22, Coluna(r, "NOTAS"));
+  ImpF(rd, 24, 22, linha["NOTAS"]);
   ImpF(rd, 24, 52, Texto(*form.edSerie));
   ImpF(rd, 24, 76, FormataPeso(pagina.peso, 15));
   ImpF(rd, 24, 97, FormataQuantidade(pagina.quantidade, 10));
@@ -44,10 +48,10 @@ void ImprimeRodape(TF_CertificadoInspecao& form, const PaginaImpressao& pagina,
   ImpF(rd, 26, 86, desdobramento ? Texto(*form.edtRemetente) : partes.remetente);
   ImpF(rd, 27, 86, partes.consignatario);
   ImpF(rd, 28, 86, desdobramento ? Texto(*form.edtEmbarcador) : partes.embarcador);
-  ImpF(rd, 29, 29, Coluna(r, "MEIO_TRANSPORTE"));
-  ImpF(rd, 29, 86, Coluna(r, "DESTINO"));
+  ImpF(rd, 29, 29, linha["MEIO_TRANSPORTE"]);
+  ImpF(rd, 29, 86, linha["DESTINO"]);
   ImpF(rd, 30, 30, TimeToStr(TDateTime(form.AdrockDateTimeEdit3->Time())));
-  ImpF(rd, 30, 86, Coluna(r, "NUMERO_LACRE"));
+  ImpF(rd, 30, 86, linha["NUMERO_LACRE"]);
   ImpF(rd, 31, 61, ViasImpressas(form));
   ImprimeDataExtenso(rd, Hoje(), PosicoesData{34, 76, 34, 86, 34, 126}, FormatoAno::DoisDigitos);
 }
@@ -63,8 +67,9 @@ void ImprimeCertificadoSanitarioMinduro(TF_CertificadoInspecao*& Form) {
   const auto partes = LePartes(r);
   PaginaImpressao pagina{kLinhaInicial, kLinhasCorpo, kLinhaInicial};
   int ultima_linha = 0;
+  auto ultima = LinhaRodape();
 
-  const auto rodape = [&] { ImprimeRodape(form, pagina, partes); };
+  const auto rodape = [&] { ImprimeRodape(form, pagina, partes, ultima); };
   const auto quebra = [&] {
     QuebraPagina(rd, pagina, rodape, PosicaoContinua{kColunaContinua, ultima_linha});
   };
@@ -73,6 +78,7 @@ void ImprimeCertificadoSanitarioMinduro(TF_CertificadoInspecao*& Form) {
     if (pagina.Cheia()) quebra();
     const int l = pagina.linha_atual;
     ImprimeLinhaProduto(rd, r, pagina, ColunasProduto{9, 76, 97, 110, 10});
+    ultima.Guarda(r);
     r.Next();
     ultima_linha = l;
     ++pagina.linha_atual;

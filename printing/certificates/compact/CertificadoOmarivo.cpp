@@ -22,6 +22,7 @@ void ImprimeCertificadoSanitarioOmarivo(TF_CertificadoInspecao*& Form) {
   PaginaImpressao pagina{12, 10, 12};
   int ultima_linha = 0;
   int linhas_impressas = 0;
+  auto ultima = LinhaRodapeFormulario();  // the row printed last
 
   r.First();
   const auto consignatario = Coluna(r, "CONSIGNATARIO");
@@ -33,7 +34,7 @@ void ImprimeCertificadoSanitarioOmarivo(TF_CertificadoInspecao*& Form) {
   // would print "CONTINUA..." over it, so there the mark stands alone.
   int pagina_atual = 1;
   int pagina_finalizado = 0;
-  const auto rodape = [&] { ImprimeRodapeCertificadoOmarivo(form); };
+  const auto rodape = [&] { ImprimeRodapeCertificadoOmarivo(form, ultima); };
   const auto quebra = [&] {
     std::optional<PosicaoContinua> continua = PosicaoContinua{c + 140, ultima_linha};
     if (pagina_finalizado == pagina_atual) continua.reset();
@@ -45,6 +46,7 @@ void ImprimeCertificadoSanitarioOmarivo(TF_CertificadoInspecao*& Form) {
     if (pagina.Cheia()) quebra();
     const int l = pagina.linha_atual;
     ImprimeLinhaProduto(rd, r, pagina, ColunasProduto{c + 20, c + 98, c + 117, c + 137, 12});
+    ultima.Guarda(r);
     r.Next();
     ultima_linha = l;
     ++pagina.linha_atual;

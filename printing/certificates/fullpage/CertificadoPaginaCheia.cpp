@@ -71,7 +71,9 @@ class ImpressaoPaginaCheia {
         relatorio_(*form.Q_Relatorio),
         layout_(layout),
         g_(geometria),
-        fim_corpo_(geometria.linha_inicial + geometria.linhas_corpo) {
+        fim_corpo_(geometria.linha_inicial + geometria.linhas_corpo),
+        ultima_({"NOTAS", "PONTO_EMBARQUE", "MARCA", "ESTABELECIMENTO_ORIGEM", "SIF", "DESTINO",
+                 "NUMERO_LACRE", layout.coluna_placas}) {
     pagina_.linha_inicial = g_.linha_inicial;
     pagina_.linhas_corpo = g_.linhas_corpo;
     pagina_.linha_atual = g_.linha_inicial;
@@ -134,6 +136,7 @@ class ImpressaoPaginaCheia {
         Quebra(LocalRodape::QuebraCorpo);
       }
       LinhaCorpo();
+      ultima_.Guarda(relatorio_);
       relatorio_.Next();
       ++pagina_.linha_atual;
       VerificaDiversos(form_);
@@ -194,23 +197,27 @@ class ImpressaoPaginaCheia {
     return posicao;
   }
 
+  // The lower block's values of the report are those of the row printed
+  // last: at a page break the report has already moved on to the row that
+  // opens the next page, whose load may be another vehicle's.
   void Rodape(LocalRodape local) {
     const bool final = local == LocalRodape::Final;
     const bool desdobramento = form_.CheckBox2->Checked();
 
-    Escreve(g_.notas, NotasImpressas(form_));
+    Escreve(g_.notas, NotasImpressas(form_, ultima_));
     Escreve(g_.serie, Texto(*form_.edSerie));
     Escreve(g_.peso, FormataPeso(pagina_.peso, 15));
     Escreve(g_.quantidade, FormataQuantidade(pagina_.quantidade, 10));
     if (Texto(*form_.edGrau1) != "0") Escreve(g_.temperatura, TemperaturaImpressa(form_));
-    Escreve(g_.ponto_embarque, Desdobramento(form_, *form_.edtPontoEmbarque, "PONTO_EMBARQUE"));
+    Escreve(g_.ponto_embarque,
+            Desdobramento(form_, *form_.edtPontoEmbarque, ultima_, "PONTO_EMBARQUE"));
     if (desdobramento) {
       Escreve(g_.remetente, Texto(*form_.edtRemetente));
     } else {
       Escreve(g_.remetente, layout_.remetente_fixo.empty() ? documento_.remetente
                                                            : std::string(layout_.remetente_fixo));
     }
-    Escreve(g_.marca, Desdobramento(form_, *form_.edtMarca, "MARCA"));
+    Escreve(g_.marca, Desdobramento(form_, *form_.edtMarca, ultima_, "MARCA"));
 
     const bool consignatario_do_usuario = !Texto(*form_.edit_consignatario).empty();
     auto consignatario = ConsignatarioImpresso(form_, documento_.consignatario);
@@ -224,11 +231,11 @@ class ImpressaoPaginaCheia {
 
     Escreve(g_.estabelecimento, Origem(desdobramento));
     Escreve(g_.embarcador, desdobramento ? Texto(*form_.edtEmbarcador) : documento_.embarcador);
-    Escreve(g_.placas, "ROD: " + Coluna(relatorio_, layout_.coluna_placas));
+    Escreve(g_.placas, "ROD: " + ultima_[layout_.coluna_placas]);
 
     const bool destino_do_usuario = !Texto(*form_.edit_destino).empty();
     Escreve(final && !destino_do_usuario ? Move(g_.destino, g_.coluna_destino_final) : g_.destino,
-            DestinoImpresso(form_, Coluna(relatorio_, "DESTINO")));
+            DestinoImpresso(form_, ultima_["DESTINO"]));
 
     if (const auto hora = HoraLacreLongaImpressa(form_)) {
       Escreve(g_.hora_lacre, *hora);
@@ -238,7 +245,7 @@ class ImpressaoPaginaCheia {
     auto lacre = g_.numero_lacre;
     if (local == LocalRodape::QuebraCorpo) lacre = Move(lacre, g_.coluna_lacre_quebra_corpo);
     if (final) lacre = Move(lacre, g_.coluna_lacre_final);
-    Escreve(lacre, Coluna(relatorio_, "NUMERO_LACRE"));
+    Escreve(lacre, ultima_["NUMERO_LACRE"]);
 
     if (form_.edVias->Value() > 0) Escreve(g_.vias, ViasImpressas(form_));
 
@@ -257,13 +264,13 @@ class ImpressaoPaginaCheia {
 
   std::string Origem(bool desdobramento) {
     if (desdobramento) return Texto(*form_.edtEstabelecimentoOrigem);
-    auto origem = Coluna(relatorio_, "ESTABELECIMENTO_ORIGEM");
+    auto origem = ultima_["ESTABELECIMENTO_ORIGEM"];
     if (!origem.empty()) return origem;
     if (layout_.origem_pelo_edit_sif) {
       const auto sif = Texto(*form_.EdtSIF);
       if (!Trim(sif).empty()) return "SIF - " + sif;
     }
-    return "SIF - " + Coluna(relatorio_, "SIF");
+    return "SIF - " + ultima_["SIF"];
   }
 
   TF_CertificadoInspecao& form_;
@@ -272,6 +279,7 @@ class ImpressaoPaginaCheia {
   const LayoutPaginaCheia& layout_;
   const GeometriaPaginaCheia& g_;
   const int fim_corpo_;  // the line after the last body line
+  ColunasLinha ultima_;  // the row printed last
   PaginaImpressao pagina_;
   ValoresDocumento documento_;
   std::string observacao_;

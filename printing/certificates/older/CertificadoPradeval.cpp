@@ -32,27 +32,32 @@ void Escreve(forms::TRDprint& rd, int linha, int coluna, std::string_view texto)
   zumar::Escreve(rd, linha, coluna, texto, kFontePadrao);
 }
 
-void Rodape(TF_CertificadoInspecao& form, const Partes& partes) {
+// The report columns of the lower block, kept from the row printed last.
+ColunasLinha LinhaRodape() {
+  return ColunasLinha(
+      {"NOTAS", "SIF", "PLACA_VEICULO", "DESTINO", "NUMERO_LACRE", "PONTO_EMBARQUE"});
+}
+
+void Rodape(TF_CertificadoInspecao& form, const Partes& partes, const ColunasLinha& linha) {
   auto& rd = *form.RDprint1;
-  auto& r = *form.Q_Relatorio;
   const auto diversos = [&](const std::string& valor) {
     return form.ImprimeDiversos ? std::string("DIVERSOS") : valor;
   };
-  Escreve(rd, 24, 12, Coluna(r, "NOTAS"));
+  Escreve(rd, 24, 12, linha["NOTAS"]);
   Escreve(rd, 24, 45, Texto(*form.edSerie));
   Escreve(rd, 24, 75, TemperaturaImpressa(form));
   Escreve(rd, 26, 18, partes.remetente);
   Escreve(rd, 26, 56, diversos(partes.consignatario));
   const auto planta = LeNomePradeval();
-  Escreve(rd, 27, 17, planta + " - SIF " + Coluna(r, "SIF"));
+  Escreve(rd, 27, 17, planta + " - SIF " + linha["SIF"]);
   Escreve(rd, 28, 23, planta);
   Escreve(rd, 28, 56, Coluna(*form.Q_Empresa, "NOME_EMPRESA"));
-  Escreve(rd, 29, 18, Coluna(r, "PLACA_VEICULO"));
-  Escreve(rd, 29, 53, diversos(Coluna(r, "DESTINO")));
+  Escreve(rd, 29, 18, linha["PLACA_VEICULO"]);
+  Escreve(rd, 29, 53, diversos(linha["DESTINO"]));
   if (auto hora = HoraLacreLongaImpressa(form)) Escreve(rd, 30, 24, *hora);
-  Escreve(rd, 31, 13, Coluna(r, "NUMERO_LACRE"));
+  Escreve(rd, 31, 13, linha["NUMERO_LACRE"]);
   if (form.edVias->Value() > 0) Escreve(rd, 32, 55, form.edVias->Text());
-  ImpF(rd, 34, 47, Utf8Left(Coluna(r, "PONTO_EMBARQUE"), 21));
+  ImpF(rd, 34, 47, Utf8Left(linha["PONTO_EMBARQUE"], 21));
   ImprimeDataExtenso(rd, partes.emissao, {34, 66, 34, 71, 34, 89}, FormatoAno::DoisDigitos,
                      kFontePadrao);
 }
@@ -78,15 +83,17 @@ void ImprimeCertificadoSanitarioPradeval(TF_CertificadoInspecao*& referencia) {
   partes.consignatario = EditOuColuna(*form.edit_consignatario, Coluna(r, "CONSIGNATARIO"));
 
   int linha_ultima = pagina.linha_inicial;
+  auto ultima = LinhaRodape();
   const auto quebra = [&] {
     QuebraPagina(
-        rd, pagina, [&] { Rodape(form, partes); },
+        rd, pagina, [&] { Rodape(form, partes, ultima); },
         PosicaoContinua{4, linha_ultima + 1, kFontePadrao});
   };
 
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra();
     ImprimeLinhaProduto(rd, r, pagina, kCorpo);
+    ultima.Guarda(r);
     r.Next();
     linha_ultima = pagina.linha_atual;
     ++pagina.linha_atual;
@@ -97,7 +104,7 @@ void ImprimeCertificadoSanitarioPradeval(TF_CertificadoInspecao*& referencia) {
                       quebra);
   ImprimeLinhasObservacao(rd, pagina, FatiasObservacaoAntiga(observacao, 86, 3), 4, kFontePadrao,
                           quebra);
-  Rodape(form, partes);
+  Rodape(form, partes, ultima);
 }
 
 }  // namespace zumar::impressao

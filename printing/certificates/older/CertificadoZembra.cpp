@@ -26,12 +26,17 @@ std::string EditOuColuna(const forms::TEdit& edit, const std::string& coluna) {
   return Trim(texto).empty() ? coluna : texto;
 }
 
-void Rodape(TF_CertificadoInspecao& form, const Partes& partes, FormaRodape forma,
-            double quantidade_total, double peso_total) {
+// The report columns of the lower block, kept from the row printed last.
+ColunasLinha LinhaRodape() {
+  return ColunasLinha({"NOTAS", "NOME_FANTASIA", "SIF_EMPRESA", "ESTABELECIMENTO_ORIGEM",
+                       "PLACA_VEICULO", "DESTINO", "NUMERO_LACRE", "PONTO_EMBARQUE"});
+}
+
+void Rodape(TF_CertificadoInspecao& form, const Partes& partes, const ColunasLinha& linha,
+            FormaRodape forma, double quantidade_total, double peso_total) {
   auto& rd = *form.RDprint1;
-  auto& r = *form.Q_Relatorio;
   const bool transferencia = form.CheckBox2->Checked();
-  ImpF(rd, 25, 22, Coluna(r, "NOTAS"));
+  ImpF(rd, 25, 22, linha["NOTAS"]);
   ImpF(rd, 25, 52, Texto(*form.edSerie));
   if (forma == FormaRodape::Final) {
     ImpF(rd, 25, 68, FormataPeso(peso_total, 15));
@@ -41,22 +46,22 @@ void Rodape(TF_CertificadoInspecao& form, const Partes& partes, FormaRodape form
   ImpF(rd, 28, 90, partes.consignatario);
   ImpF(rd, 28, 28,
        transferencia ? Texto(*form.edtMarca)
-                     : Coluna(r, "NOME_FANTASIA") + " - S.I.F.: " + Coluna(r, "SIF_EMPRESA"));
+                     : linha["NOME_FANTASIA"] + " - S.I.F.: " + linha["SIF_EMPRESA"]);
   ImpF(rd, 29, 35,
-       transferencia ? Texto(*form.edtEstabelecimentoOrigem) : Coluna(r, "ESTABELECIMENTO_ORIGEM"));
+       transferencia ? Texto(*form.edtEstabelecimentoOrigem) : linha["ESTABELECIMENTO_ORIGEM"]);
   if (transferencia) {
     ImpF(*form.RDprint2, 29, 90, Texto(*form.edtEmbarcador));
   } else {
     ImpF(rd, 29, 90, partes.embarcador);
   }
-  ImpF(rd, 30, 52, Coluna(r, "PLACA_VEICULO"));
-  ImpF(rd, 30, 90, Coluna(r, "DESTINO"));
+  ImpF(rd, 30, 52, linha["PLACA_VEICULO"]);
+  ImpF(rd, 30, 90, linha["DESTINO"]);
   if (auto hora = HoraLacreLongaImpressa(form)) ImpF(rd, 31, 35, *hora);
-  ImpF(rd, 31, 90, Coluna(r, "NUMERO_LACRE"));
+  ImpF(rd, 31, 90, linha["NUMERO_LACRE"]);
   if (form.edVias->Value() > 0) Escreve(rd, 33, 71, ViasImpressas(form), kFontePadrao);
   const auto ponto = forma == FormaRodape::QuebraLinhas && transferencia
                          ? Texto(*form.edtPontoEmbarque)
-                         : Coluna(r, "PONTO_EMBARQUE");
+                         : linha["PONTO_EMBARQUE"];
   ImpF(rd, 35, 54, Utf8Left(ponto, 21), forms::kFonteExpandida);
   ImprimeDataExtenso(rd, partes.emissao, {35, 92, 35, 102, 35, 132}, FormatoAno::DoisDigitos);
 }
@@ -86,9 +91,10 @@ void ImprimeCertificadoSanitarioZembra(TF_CertificadoInspecao*& referencia) {
   // earlier blocks print none.
   double quantidade_total = 0, peso_total = 0;
   int linha_ultima = pagina.linha_inicial;
+  auto ultima = LinhaRodape();
   const auto quebra_em = [&](FormaRodape forma) {
     QuebraPagina(
-        rd, pagina, [&] { Rodape(form, partes, forma, quantidade_total, peso_total); },
+        rd, pagina, [&] { Rodape(form, partes, ultima, forma, quantidade_total, peso_total); },
         PosicaoContinua{124, linha_ultima, forms::kFonteNormal});
   };
   const auto quebra = [&] { quebra_em(FormaRodape::Quebra); };
@@ -98,6 +104,7 @@ void ImprimeCertificadoSanitarioZembra(TF_CertificadoInspecao*& referencia) {
     ImprimeLinhaProduto(rd, r, pagina, kCorpo);
     quantidade_total += ColunaFloat(r, "QUANTIDADE");
     peso_total += ColunaFloat(r, "PESO");
+    ultima.Guarda(r);
     r.Next();
     linha_ultima = pagina.linha_atual;
     ++pagina.linha_atual;
@@ -114,7 +121,7 @@ void ImprimeCertificadoSanitarioZembra(TF_CertificadoInspecao*& referencia) {
     ++pagina.linha_atual;
   }
   ImpF(rd, pagina.linha_atual, kColuna, "Temp.: " + TemperaturaImpressa(form));
-  Rodape(form, partes, FormaRodape::Final, quantidade_total, peso_total);
+  Rodape(form, partes, ultima, FormaRodape::Final, quantidade_total, peso_total);
 }
 
 }  // namespace zumar::impressao

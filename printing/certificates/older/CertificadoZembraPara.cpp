@@ -20,25 +20,30 @@ std::string EditOuColuna(const forms::TEdit& edit, const std::string& coluna) {
   return Trim(texto).empty() ? coluna : texto;
 }
 
+// The report columns of the lower block, kept from the row printed last.
+ColunasLinha LinhaRodape() {
+  return ColunasLinha({"NOTAS", "ESTABELECIMENTO_ORIGEM", "PLACA_VEICULO", "DESTINO",
+                       "NUMERO_LACRE", "SIF_EMPRESA"});
+}
+
 // `embarcador` is the shipper this block prints when there is no transfer split.
-void Rodape(TF_CertificadoInspecao& form, const Partes& partes, const std::string& embarcador,
-            const PaginaImpressao& pagina) {
+void Rodape(TF_CertificadoInspecao& form, const Partes& partes, const ColunasLinha& linha,
+            const std::string& embarcador, const PaginaImpressao& pagina) {
   auto& rd = *form.RDprint2;
-  auto& r = *form.Q_Relatorio;
   const bool transferencia = form.CheckBox2->Checked();
-  ImpF(rd, 30, 23, Coluna(r, "NOTAS"));
+  ImpF(rd, 30, 23, linha["NOTAS"]);
   ImpF(rd, 30, 53, Texto(*form.edSerie));
   ImpF(rd, 30, 66, FormataPeso(pagina.peso, 15));
   ImpF(rd, 30, 85, FormataQuantidade(pagina.quantidade, 10));
   ImpF(*form.RDprint1, 32, 88, transferencia ? Texto(*form.edtRemetente) : partes.remetente);
   ImpF(rd, 33, 88, partes.consignatario);
   ImpF(rd, 34, 36,
-       transferencia ? Texto(*form.edtEstabelecimentoOrigem) : Coluna(r, "ESTABELECIMENTO_ORIGEM"));
+       transferencia ? Texto(*form.edtEstabelecimentoOrigem) : linha["ESTABELECIMENTO_ORIGEM"]);
   ImpF(rd, 34, 88, transferencia ? Texto(*form.edtEmbarcador) : embarcador);
-  ImpF(rd, 35, 50, Coluna(r, "PLACA_VEICULO"));
-  ImpF(rd, 35, 88, Coluna(r, "DESTINO"));
+  ImpF(rd, 35, 50, linha["PLACA_VEICULO"]);
+  ImpF(rd, 35, 88, linha["DESTINO"]);
   if (auto hora = HoraLacreLongaImpressa(form)) ImpF(rd, 36, 35, *hora);
-  ImpF(rd, 36, 88, Coluna(r, "NUMERO_LACRE"));
+  ImpF(rd, 36, 88, linha["NUMERO_LACRE"]);
   ImprimeDataExtenso(rd, partes.emissao, {40, 75, 40, 98, 40, 125}, FormatoAno::Completo);
 }
 
@@ -65,9 +70,10 @@ void ImprimeCertificadoSanitarioZembraPara(TF_CertificadoInspecao*& referencia) 
   partes.emissao = data_edit > 0 ? TDateTime(data_edit) : ColunaData(r, "data_emissao");
 
   int linha_ultima = pagina.linha_inicial;
+  auto ultima = LinhaRodape();
   const auto quebra_com = [&](const std::string& embarcador) {
     QuebraPagina(
-        rd, pagina, [&] { Rodape(form, partes, embarcador, pagina); },
+        rd, pagina, [&] { Rodape(form, partes, ultima, embarcador, pagina); },
         PosicaoContinua{122, linha_ultima, forms::kFonteNormal});
   };
   const auto quebra = [&] { quebra_com(partes.embarcador); };
@@ -75,6 +81,7 @@ void ImprimeCertificadoSanitarioZembraPara(TF_CertificadoInspecao*& referencia) 
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra();
     ImprimeLinhaProduto(rd, r, pagina, kCorpo);
+    ultima.Guarda(r);
     r.Next();
     linha_ultima = pagina.linha_atual;
     ++pagina.linha_atual;
@@ -89,7 +96,7 @@ void ImprimeCertificadoSanitarioZembraPara(TF_CertificadoInspecao*& referencia) 
       // The block that breaks the page before the third line names the
       // issuing company as shipper.
       if (i == 2) {
-        quebra_com(Coluna(r, "SIF_EMPRESA") + " - " + Coluna(*form.Q_Empresa, "NOME_EMPRESA"));
+        quebra_com(ultima["SIF_EMPRESA"] + " - " + Coluna(*form.Q_Empresa, "NOME_EMPRESA"));
       } else {
         quebra();
       }
@@ -102,7 +109,7 @@ void ImprimeCertificadoSanitarioZembraPara(TF_CertificadoInspecao*& referencia) 
     }
   }
   ImpF(rd, pagina.linha_atual, kColuna, "Temp.: " + TemperaturaImpressa(form));
-  Rodape(form, partes, partes.embarcador, pagina);
+  Rodape(form, partes, ultima, partes.embarcador, pagina);
 }
 
 }  // namespace zumar::impressao

@@ -83,7 +83,9 @@ struct GuiaCompacta {
                      "DESTINO",
                      "NUMERO_LACRE",
                      "CIDADE",
-                     "OBSERVACAO_CERTIFICADO"};
+                     "OBSERVACAO_CERTIFICADO",
+                     "HORA_LACRE",
+                     "DATA_EMISSAO"};
 };
 
 // Prints the whole guide on form.RDprint1.

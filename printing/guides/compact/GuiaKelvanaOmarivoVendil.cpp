@@ -23,22 +23,22 @@ bool RodapeMarcaFixa(TF_CertificadoInspecao& form) {
 
 void RodapeKelvana(GuiaCompacta& g) {
   if (RodapeMarcaFixa(g.form)) {
-    ImprimeRodapeGuiaMarcaFixa(g.form);
+    ImprimeRodapeGuiaMarcaFixa(g.form, g.linha);
   } else {
-    ImprimeRodapeGuiaKelvana(g.form);
+    ImprimeRodapeGuiaKelvana(g.form, g.linha);
   }
 }
 
 void RodapeOmarivo(GuiaCompacta& g) {
   if (RodapeMarcaFixa(g.form)) {
-    ImprimeRodapeGuiaMarcaFixa(g.form);
+    ImprimeRodapeGuiaMarcaFixa(g.form, g.linha);
   } else {
-    ImprimeRodapeGuiaOmarivo(g.form);
+    ImprimeRodapeGuiaOmarivo(g.form, g.linha);
   }
 }
 
 void RodapeVendil(GuiaCompacta& g) {
-  ImprimeRodapeGuiaVendil(g.form);
+  ImprimeRodapeGuiaVendil(g.form, g.linha);
 }
 
 constexpr impressao::LayoutGuiaCompacta kKelvana{

@@ -37,16 +37,12 @@ struct Partes {
   std::string embarcador;
 };
 
-// What an invoice's closing block prints of its rows: those of its last
-// printed row, never of the next invoice's first.
-struct LinhaNota {
-  std::string meio_transporte;
-  std::string destino;
-  std::string lacre;
-};
-
-LinhaNota LeLinhaNota(forms::TQuery& r) {
-  return {Coluna(r, "MEIO_TRANSPORTE"), Coluna(r, "DESTINO"), Coluna(r, "NUMERO_LACRE")};
+// The report columns of the lower blocks, kept from the row printed last:
+// a page's block prints its own rows, never the next page's or invoice's
+// first.
+ColunasLinha LinhaRodape() {
+  return ColunasLinha({"SIF", "ESTABELECIMENTO_ORIGEM", "NOTAS", "PONTO_EMBARQUE",
+                       "MEIO_TRANSPORTE", "DESTINO", "NUMERO_LACRE"});
 }
 
 void MontaClausulaIn(TF_CertificadoInspecao& form) {
@@ -68,33 +64,32 @@ void RecarregaRelatorio(forms::TQuery& r) {
 }
 
 void ImprimeRodape(TF_CertificadoInspecao& form, const PaginaImpressao& pagina,
-                   const Partes& partes) {
-  auto& r = *form.Q_Relatorio;
-  const auto sif = Coluna(r, "SIF");
-  auto origem = Coluna(r, "ESTABELECIMENTO_ORIGEM");
+                   const Partes& partes, const ColunasLinha& linha) {
+  const auto sif = linha["SIF"];
+  auto origem = linha["ESTABELECIMENTO_ORIGEM"];
   if (origem.empty()) origem = "S.I.F " + sif;
   guias::RodapeAntigo rodape;
-  rodape.notas = Coluna(r, "NOTAS");
+  rodape.notas = linha["NOTAS"];
   rodape.serie = Texto(*form.edSerie);
   rodape.temperatura = TemperaturaImpressa(form);
   rodape.peso = pagina.peso;
   rodape.quantidade = pagina.quantidade;
-  rodape.ponto_embarque = Coluna(r, "PONTO_EMBARQUE");
+  rodape.ponto_embarque = linha["PONTO_EMBARQUE"];
   rodape.remetente = partes.remetente;
   rodape.consignatario = partes.consignatario;
   rodape.origem = origem;
   rodape.embarcador = partes.embarcador;
-  rodape.meio_transporte = Coluna(r, "MEIO_TRANSPORTE");
-  rodape.destino = Coluna(r, "DESTINO");
+  rodape.meio_transporte = linha["MEIO_TRANSPORTE"];
+  rodape.destino = linha["DESTINO"];
   rodape.hora_lacre = TimeToStr(TDateTime(form.AdrockDateTimeEdit3->Time()));
-  rodape.lacre = Coluna(r, "NUMERO_LACRE") + " / S.I.F " + sif;
+  rodape.lacre = linha["NUMERO_LACRE"] + " / S.I.F " + sif;
   rodape.vias = ViasImpressas(form);
   rodape.data = Hoje();
   guias::ImprimeRodapeAntigo(*form.RDprint2, rodape);
 }
 
 void ImprimeRodapeNota(TF_CertificadoInspecao& form, const PaginaImpressao& pagina,
-                       const Partes& partes, double nota, const LinhaNota& linha) {
+                       const Partes& partes, double nota, const ColunasLinha& linha) {
   auto& rd = *form.RDprint2;
   guias::ImprimeEscritas(
       rd,
@@ -103,9 +98,9 @@ void ImprimeRodapeNota(TF_CertificadoInspecao& form, const PaginaImpressao& pagi
        guias::Escrita{24, 97, FormataQuantidade(pagina.quantidade, 10)},
        guias::Escrita{24, 116, TemperaturaImpressa(form)}, guias::Escrita{26, 86, partes.remetente},
        guias::Escrita{27, 86, partes.consignatario}, guias::Escrita{28, 86, partes.embarcador},
-       guias::Escrita{29, 29, linha.meio_transporte}, guias::Escrita{29, 86, linha.destino},
+       guias::Escrita{29, 29, linha["MEIO_TRANSPORTE"]}, guias::Escrita{29, 86, linha["DESTINO"]},
        guias::Escrita{30, 30, TimeToStr(TDateTime(form.AdrockDateTimeEdit3->Time()))},
-       guias::Escrita{30, 86, linha.lacre}, guias::Escrita{31, 61, ViasImpressas(form)}});
+       guias::Escrita{30, 86, linha["NUMERO_LACRE"]}, guias::Escrita{31, 61, ViasImpressas(form)}});
   ImprimeDataExtenso(rd, Hoje(), PosicoesData{34, 76, 34, 86, 34, 126}, FormatoAno::DoisDigitos);
 }
 
@@ -126,10 +121,10 @@ void ImprimeGuiaTransitoCalvora(TF_CertificadoInspecao*& Form) {
     partes.embarcador = planta->embarcador;
   }
   double nota = ColunaFloat(r, "NOTAS");
-  LinhaNota ultima;
+  auto ultima = LinhaRodape();
 
   PaginaImpressao pagina{kLinhaInicial, kLinhasCorpo, kLinhaInicial};
-  const auto rodape = [&] { ImprimeRodape(form, pagina, partes); };
+  const auto rodape = [&] { ImprimeRodape(form, pagina, partes, ultima); };
   const auto quebra = [&] { QuebraPagina(rd, pagina, rodape, std::nullopt); };
 
   while (!r.Eof()) {
@@ -141,7 +136,7 @@ void ImprimeGuiaTransitoCalvora(TF_CertificadoInspecao*& Form) {
     }
     if (pagina.Cheia()) quebra();
     ImprimeLinhaProduto(rd, r, pagina, guias::kColunasCorpo);
-    ultima = LeLinhaNota(r);
+    ultima.Guarda(r);
     r.Next();
     ++pagina.linha_atual;
     VerificaDiversos(form);

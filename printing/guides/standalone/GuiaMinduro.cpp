@@ -49,30 +49,35 @@ Partes LePartes(TF_CertificadoInspecao& form) {
   return p;
 }
 
+// The report columns of the lower block, kept from the row printed last.
+ColunasLinha LinhaRodape() {
+  return ColunasLinha({"SIF", "ESTABELECIMENTO_ORIGEM", "NOTAS", "PONTO_EMBARQUE",
+                       "MEIO_TRANSPORTE", "DESTINO", "NUMERO_LACRE", "CIDADE"});
+}
+
 void ImprimeRodape(TF_CertificadoInspecao& form, const PaginaImpressao& pagina,
-                   const Partes& partes) {
-  auto& r = *form.Q_Relatorio;
+                   const Partes& partes, const ColunasLinha& linha) {
   const bool desdobramento = form.CheckBox2->Checked();
-  const auto sif = Coluna(r, "SIF");
-  auto origem = Coluna(r, "ESTABELECIMENTO_ORIGEM");
+  const auto sif = linha["SIF"];
+  auto origem = linha["ESTABELECIMENTO_ORIGEM"];
   if (origem.empty()) origem = "S.I.F " + sif;
   guias::RodapeAntigo rodape;
-  rodape.notas = Coluna(r, "NOTAS");
+  rodape.notas = linha["NOTAS"];
   rodape.serie = Texto(*form.edSerie);
   rodape.temperatura = TemperaturaImpressa(form);
   rodape.peso = pagina.peso;
   rodape.quantidade = pagina.quantidade;
-  rodape.ponto_embarque = Desdobramento(form, *form.edtPontoEmbarque, "PONTO_EMBARQUE");
+  rodape.ponto_embarque = Desdobramento(form, *form.edtPontoEmbarque, linha, "PONTO_EMBARQUE");
   rodape.remetente = desdobramento ? Texto(*form.edtRemetente) : partes.remetente;
   rodape.consignatario = partes.consignatario;
   rodape.origem = desdobramento ? Texto(*form.edtEstabelecimentoOrigem) : origem;
   rodape.embarcador = desdobramento ? Texto(*form.edtEmbarcador) : partes.embarcador;
-  rodape.meio_transporte = Coluna(r, "MEIO_TRANSPORTE");
-  rodape.destino = Coluna(r, "DESTINO");
+  rodape.meio_transporte = linha["MEIO_TRANSPORTE"];
+  rodape.destino = linha["DESTINO"];
   rodape.hora_lacre = TimeToStr(TDateTime(form.AdrockDateTimeEdit3->Time()));
-  rodape.lacre = Coluna(r, "NUMERO_LACRE") + " / S.I.F " + sif;
+  rodape.lacre = linha["NUMERO_LACRE"] + " / S.I.F " + sif;
   if (form.edVias->Value() > 0) rodape.vias = ViasImpressas(form);
-  rodape.cidade = Coluna(r, "CIDADE");
+  rodape.cidade = linha["CIDADE"];
   rodape.data = partes.emissao;
   guias::ImprimeRodapeAntigo(*form.RDprint2, rodape);
 }
@@ -111,7 +116,8 @@ void ImprimeGuiaTransitoMinduro(TF_CertificadoInspecao*& Form) {
   PaginaImpressao pagina{kLinhaInicial, kLinhasCorpo, kLinhaInicial};
   // The observation stands whole on the current page.
   bool observacao_na_pagina = false;
-  const auto rodape = [&] { ImprimeRodape(form, pagina, partes); };
+  auto ultima = LinhaRodape();
+  const auto rodape = [&] { ImprimeRodape(form, pagina, partes, ultima); };
   const auto quebra = [&] {
     QuebraPagina(rd, pagina, rodape, std::nullopt);
     observacao_na_pagina = false;
@@ -120,6 +126,7 @@ void ImprimeGuiaTransitoMinduro(TF_CertificadoInspecao*& Form) {
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra();
     ImprimeLinhaProduto(rd, r, pagina, guias::kColunasCorpo);
+    ultima.Guarda(r);
     ++pagina.linha_atual;
     if (fatias > 0 && pagina.linha_atual - kLinhaInicial == kLinhasCorpo - fatias) {
       // Every slice, the last one filled out with "X": its last character

@@ -29,25 +29,30 @@ constexpr int kColunaRotulo = 5;
 constexpr int kOrigemEntreProdutos = 24;
 constexpr int kOrigemAposProdutos = 30;
 
+// The report columns of the lower block, kept from the row printed last.
+ColunasLinha LinhaRodape() {
+  return ColunasLinha({"ESTABELECIMENTO_ORIGEM", "NOTAS", "REMETENTE", "EMBARCADOR",
+                       "MEIO_TRANSPORTE", "DESTINO", "NUMERO_LACRE", "SIF"});
+}
+
 void ImprimeRodape(TF_CertificadoInspecao& form, const PaginaImpressao& pagina,
-                   const std::string& consignatario, int coluna_origem) {
+                   const std::string& consignatario, const ColunasLinha& linha, int coluna_origem) {
   auto& rd = *form.RDprint2;
-  auto& r = *form.Q_Relatorio;
-  const auto origem = Coluna(r, "ESTABELECIMENTO_ORIGEM");
+  const auto origem = linha["ESTABELECIMENTO_ORIGEM"];
   std::optional<guias::Escrita> linha_origem;
   if (!origem.empty()) linha_origem = guias::Escrita{28, coluna_origem, origem};
   guias::ImprimeEscritas(
-      rd, {guias::Escrita{24, 22, Coluna(r, "NOTAS")}, guias::Escrita{24, 52, Texto(*form.edSerie)},
-           guias::Escrita{24, 116, TemperaturaImpressa(form)},
-           guias::Escrita{24, 76, FormataPeso(pagina.peso, 15)},
-           guias::Escrita{24, 96, FormataQuantidade(pagina.quantidade, 10)},
-           guias::Escrita{26, 86, Coluna(r, "REMETENTE")}, guias::Escrita{27, 86, consignatario},
-           linha_origem, guias::Escrita{28, 86, Coluna(r, "EMBARCADOR")},
-           guias::Escrita{29, 28, Coluna(r, "MEIO_TRANSPORTE")},
-           guias::Escrita{29, 86, Coluna(r, "DESTINO")},
-           guias::Escrita{30, 30, TimeToStr(TDateTime(form.AdrockDateTimeEdit3->Time()))},
-           guias::Escrita{30, 86, Coluna(r, "NUMERO_LACRE") + " / S.I.F " + Coluna(r, "SIF")},
-           guias::Escrita{31, 61, ViasImpressas(form)}});
+      rd,
+      {guias::Escrita{24, 22, linha["NOTAS"]}, guias::Escrita{24, 52, Texto(*form.edSerie)},
+       guias::Escrita{24, 116, TemperaturaImpressa(form)},
+       guias::Escrita{24, 76, FormataPeso(pagina.peso, 15)},
+       guias::Escrita{24, 96, FormataQuantidade(pagina.quantidade, 10)},
+       guias::Escrita{26, 86, linha["REMETENTE"]}, guias::Escrita{27, 86, consignatario},
+       linha_origem, guias::Escrita{28, 86, linha["EMBARCADOR"]},
+       guias::Escrita{29, 28, linha["MEIO_TRANSPORTE"]}, guias::Escrita{29, 86, linha["DESTINO"]},
+       guias::Escrita{30, 30, TimeToStr(TDateTime(form.AdrockDateTimeEdit3->Time()))},
+       guias::Escrita{30, 86, linha["NUMERO_LACRE"] + " / S.I.F " + linha["SIF"]},
+       guias::Escrita{31, 61, ViasImpressas(form)}});
   ImprimeDataExtenso(rd, Hoje(), PosicoesData{34, 78, 34, 88, 34, 128}, FormatoAno::DoisDigitos);
 }
 
@@ -61,15 +66,17 @@ void ImprimeGuiaTransitoOstravin(TF_CertificadoInspecao*& Form) {
   r.First();
   const auto consignatario = Coluna(r, "CONSIGNATARIO");
   PaginaImpressao pagina{kLinhaInicial, kLinhasCorpo, kLinhaInicial};
+  auto ultima = LinhaRodape();
   const auto quebra = [&](int coluna_origem) {
     QuebraPagina(
-        rd, pagina, [&] { ImprimeRodape(form, pagina, consignatario, coluna_origem); },
+        rd, pagina, [&] { ImprimeRodape(form, pagina, consignatario, ultima, coluna_origem); },
         std::nullopt);
   };
 
   while (!r.Eof()) {
     if (pagina.Cheia()) quebra(kOrigemEntreProdutos);
     ImprimeLinhaProduto(rd, r, pagina, ColunasProduto{kColunaCorpo, 76, 97, 110, 9});
+    ultima.Guarda(r);
     r.Next();
     ++pagina.linha_atual;
     VerificaDiversos(form);
@@ -98,7 +105,7 @@ void ImprimeGuiaTransitoOstravin(TF_CertificadoInspecao*& Form) {
     ++pagina.linha_atual;
     primeira = false;
   }
-  ImprimeRodape(form, pagina, consignatario, kOrigemAposProdutos);
+  ImprimeRodape(form, pagina, consignatario, ultima, kOrigemAposProdutos);
 }
 
 }  // namespace zumar

@@ -337,7 +337,9 @@ TEST(CertificadoPaginaCheia, LowerBlockRules) {
   }
 }
 
-TEST(CertificadoPaginaCheia, PageBreakBlockReadsTheRowAboutToBePrinted) {
+// Each page's block shows the load of the last row printed on that page,
+// not that of the row opening the next page.
+TEST(CertificadoPaginaCheia, PageBreakBlockReadsTheRowPrintedLast) {
   AmbienteImpressao a({601, 602});
   a.fixture.Exec("UPDATE ZUMAR_VEN__PEDIDO SET OBSERVACAO_CERTIFICADO = NULL");
   for (int i = 0; i < 16; ++i) {
@@ -354,9 +356,9 @@ TEST(CertificadoPaginaCheia, PageBreakBlockReadsTheRowAboutToBePrinted) {
   escolha.numero_certificado = 4711;
   host::PreparaCertificado(*a.form, escolha);
   Imprime(a);
-  // Rows 1..18 are order 601; row 19 (order 602, load 302) opens page 2.
+  // Rows 1..18 are order 601 (load 301); row 19 (order 602, load 302) opens page 2.
   ASSERT_EQ(a.form->relatorio.Paginas(), 2);
-  EXPECT_EQ(a.Em(1, 45, 106), "LC-889311");
+  EXPECT_EQ(a.Em(1, 45, 106), "LC-889120");
   EXPECT_EQ(a.Em(2, 45, 106), "LC-889311");
 }
 
