@@ -53,6 +53,7 @@ struct Pedido {
 // what was wrong (ErroDeUso).
 Pedido LePedido(const std::vector<std::string>& argumentos) {
   Pedido pedido;
+  BancoNomeado banco;
   for (std::size_t i = 0; i < argumentos.size(); ++i) {
     const auto& a = argumentos[i];
     const auto valor = [&]() -> const std::string& {
@@ -71,13 +72,9 @@ Pedido LePedido(const std::vector<std::string>& argumentos) {
         throw ErroDeUso("idioma inválido em --language: \"" + idioma +
                         "\" (use 1 português, 2 espanhol ou 3 inglês)");
       pedido.idioma = idioma[0] - '0';
-    } else if (a == "--db" || a == "--pg") {
-      if (pedido.banco || pedido.servidor)
-        throw ErroDeUso("um banco só: --db ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes");
-      if (a == "--db")
-        pedido.banco = valor();
-      else
-        pedido.servidor = valor();
+    } else if (banco.Le(argumentos, i)) {
+      pedido.banco = banco.arquivo;
+      pedido.servidor = banco.servidor;
     } else if (a == "--user") {
       pedido.usuario = valor();
     } else if (a == "--script") {

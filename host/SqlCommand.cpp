@@ -114,26 +114,20 @@ void RunStatement(HostConnection& connection, const std::string& statement,
 }
 
 int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err) {
-  std::optional<std::filesystem::path> file;
-  std::optional<std::string> server;
+  BancoNomeado banco;
   std::optional<std::string> statement;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const auto& a = arguments[i];
-    if (a == "--db" || a == "--pg") {
-      if (i + 1 >= arguments.size()) return RecusaUso(err, "sql", FaltaValor(a));
-      if (file || server)
-        return RecusaUso(err, "sql",
-                         "um banco só: --db ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes");
-      if (a == "--db")
-        file = arguments[++i];
-      else
-        server = arguments[++i];
-    } else if (!statement && !a.starts_with("--")) {
+  try {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+      const auto& a = arguments[i];
+      if (banco.Le(arguments, i)) continue;
+      if (statement || a.starts_with("--")) throw ErroDeUso(OpcaoDesconhecida(a));
       statement = a;
-    } else {
-      return RecusaUso(err, "sql", OpcaoDesconhecida(a));
     }
+  } catch (const ErroDeUso& error) {
+    return RecusaUso(err, "sql", error.what());
   }
+  const auto& file = banco.arquivo;
+  const auto& server = banco.servidor;
   if (!file && !server)
     return RecusaUso(err, "sql", "nenhum banco foi nomeado: use --db ARQUIVO ou --pg CONEXÃO");
   if (!statement || statement->empty()) return RecusaUso(err, "sql", "falta o comando SQL");

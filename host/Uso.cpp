@@ -82,6 +82,20 @@ std::string FaltaValor(std::string_view opcao) {
   return "falta o valor de " + std::string(opcao);
 }
 
+bool BancoNomeado::Le(const std::vector<std::string>& argumentos, std::size_t& i) {
+  const auto& opcao = argumentos[i];
+  if (opcao != "--db" && opcao != "--pg") return false;
+  if (i + 1 >= argumentos.size() || argumentos[i + 1].starts_with("--"))
+    throw ErroDeUso(FaltaValor(opcao));
+  if (arquivo || servidor)
+    throw ErroDeUso("um banco só: --db ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes");
+  if (opcao == "--db")
+    arquivo = argumentos[++i];
+  else
+    servidor = argumentos[++i];
+  return true;
+}
+
 std::string BancoNaoEncontrado(const std::filesystem::path& caminho) {
   return "Banco de dados não encontrado: " + caminho.string() + " (zumar-host init-db " +
          caminho.string() + " cria um banco de demonstração)";

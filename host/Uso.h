@@ -9,9 +9,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zumar::host {
 
@@ -37,6 +39,18 @@ int RecusaUso(std::FILE* erros, std::string_view comando, std::string_view motiv
 // The refusal of an option the command does not know, or that lacks its value.
 std::string OpcaoDesconhecida(std::string_view opcao);
 std::string FaltaValor(std::string_view opcao);
+
+// The database a command works on, as its command line names it: a file
+// (--db ARQUIVO) or a server's (--pg CONEXÃO, never shown), at most one.
+struct BancoNomeado {
+  std::optional<std::filesystem::path> arquivo;
+  std::optional<std::string> servidor;
+
+  // Takes argumentos[i] when it is --db or --pg, with its value (i then
+  // stands on the value); false for any other argument. Throws ErroDeUso for
+  // a missing value or a second database.
+  bool Le(const std::vector<std::string>& argumentos, std::size_t& i);
+};
 
 // The refusal of a database file that does not exist, pointing at init-db.
 std::string BancoNaoEncontrado(const std::filesystem::path& caminho);

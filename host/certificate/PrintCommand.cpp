@@ -203,40 +203,37 @@ ResultadoImpressao ExecutaImpressao(const ZumarConnection& conexao, const Pedido
 
 int ComandoImprime(const std::vector<std::string>& argumentos) {
   PedidoImpressao pedido;
-  std::optional<std::filesystem::path> arquivo_base;
-  std::optional<std::string> servidor;  // a libpq connection string; empty: libpq's environment
   bool tem_saida = false;
   std::vector<std::string> definicoes;
-  for (std::size_t i = 0; i < argumentos.size(); ++i) {
-    const auto& a = argumentos[i];
-    const bool com_valor =
-        a == "--orders" || a == "--set" || a == "--out" || a == "--db" || a == "--pg";
-    if (com_valor && i + 1 >= argumentos.size()) return RecusaUso(stderr, "print", FaltaValor(a));
-    if (a == "--orders") {
-      try {
-        pedido.pedidos = LeListaPedidos(argumentos[++i]);
-      } catch (const std::invalid_argument& erro) {
-        return RecusaUso(stderr, "print", erro.what());
+  BancoNomeado nomeado;
+  try {
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+      const auto& a = argumentos[i];
+      if (nomeado.Le(argumentos, i)) continue;
+      const bool com_valor = a == "--orders" || a == "--set" || a == "--out";
+      if (com_valor && i + 1 >= argumentos.size()) throw ErroDeUso(FaltaValor(a));
+      if (a == "--orders") {
+        try {
+          pedido.pedidos = LeListaPedidos(argumentos[++i]);
+        } catch (const std::invalid_argument& erro) {
+          throw ErroDeUso(erro.what());
+        }
+      } else if (a == "--set") {
+        definicoes.push_back(argumentos[++i]);
+      } else if (a == "--out") {
+        pedido.saida = argumentos[++i];
+        tem_saida = true;
+      } else if (pedido.exportacao.empty() && !a.starts_with("--")) {
+        pedido.exportacao = a;
+      } else {
+        throw ErroDeUso(OpcaoDesconhecida(a));
       }
-    } else if (a == "--set") {
-      definicoes.push_back(argumentos[++i]);
-    } else if (a == "--out") {
-      pedido.saida = argumentos[++i];
-      tem_saida = true;
-    } else if (a == "--db" || a == "--pg") {
-      if (arquivo_base || servidor)
-        return RecusaUso(stderr, "print",
-                         "um banco só: --db ARQUIVO ou --pg CONEXÃO, não os dois nem duas vezes");
-      if (a == "--db")
-        arquivo_base = argumentos[++i];
-      else
-        servidor = argumentos[++i];
-    } else if (pedido.exportacao.empty() && !a.starts_with("--")) {
-      pedido.exportacao = a;
-    } else {
-      return RecusaUso(stderr, "print", OpcaoDesconhecida(a));
     }
+  } catch (const ErroDeUso& erro) {
+    return RecusaUso(stderr, "print", erro.what());
   }
+  const auto& arquivo_base = nomeado.arquivo;
+  const auto& servidor = nomeado.servidor;
   if (pedido.exportacao.empty())
     return RecusaUso(stderr, "print", "falta a impressão (zumar-host exports certpatch as lista)");
   if (!tem_saida) return RecusaUso(stderr, "print", "falta --out ARQUIVO");

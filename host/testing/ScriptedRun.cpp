@@ -1,5 +1,7 @@
 #include "host/testing/ScriptedRun.h"
 
+#include <fstream>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -51,6 +53,13 @@ ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& scr
       arguments.insert(arguments.end(), {"--as-of", "17/12/2026"});
   }
   return RunScript(std::move(arguments), script);
+}
+
+std::filesystem::path TextFileThatIsNoDatabase(const std::filesystem::path& folder) {
+  const auto path = folder / "notadb.txt";
+  std::ofstream(path) << "isto não é um banco de dados, só um texto comprido o bastante para o "
+                         "SQLite ler um cabeçalho de cem bytes e recusá-lo como banco\n";
+  return path;
 }
 
 }  // namespace zumar::host

@@ -9,6 +9,7 @@
 //   EXPECT_NE(r.out.find("> 14/12/2026 | 1003"), std::string::npos);
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,5 +39,9 @@ ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& scr
 // made that day. An empty `server` runs on SQLite as above.
 ScriptedRun RunScript(std::vector<std::string> arguments, const std::string& script,
                       const std::string& server);
+
+// A text file in `folder` long enough for SQLite to read its header and
+// refuse it as a database; its path.
+std::filesystem::path TextFileThatIsNoDatabase(const std::filesystem::path& folder);
 
 }  // namespace zumar::host

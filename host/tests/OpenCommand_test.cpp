@@ -266,14 +266,7 @@ TEST(OpenCommand, AMissingOrForeignDatabaseFileIsRefusedAndNothingIsCreated) {
   EXPECT_FALSE(Contem(r.saida, "DBSync"));
   EXPECT_FALSE(std::filesystem::exists(ausente));
 
-  const auto texto = pasta / "notadb.txt";
-  std::FILE* arquivo = std::fopen(texto.c_str(), "w");
-  ASSERT_NE(arquivo, nullptr);
-  std::fputs(
-      "isto não é um banco de dados, só um texto comprido o bastante para o SQLite ler "
-      "um cabeçalho de cem bytes e recusá-lo como banco\n",
-      arquivo);
-  std::fclose(arquivo);
+  const auto texto = TextFileThatIsNoDatabase(pasta);
   r = Abre({"finpatch", "--db", texto.string()}, "close\n");
   EXPECT_EQ(r.codigo, 1);
   EXPECT_EQ(r.erros, "zumar-host: O arquivo não é um banco de dados do ERP: " + texto.string() +

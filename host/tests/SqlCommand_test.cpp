@@ -130,14 +130,7 @@ TEST(SqlCommand, AMissingOrForeignFileIsRefusedAndNothingIsCreated) {
       << r.err;
   EXPECT_FALSE(std::filesystem::exists(missing));
 
-  const auto text = dir / "notadb.txt";
-  std::FILE* file = std::fopen(text.c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  std::fputs(
-      "isto não é um banco de dados, só um texto comprido o bastante para o SQLite ler "
-      "um cabeçalho de cem bytes e recusá-lo como banco\n",
-      file);
-  std::fclose(file);
+  const auto text = TextFileThatIsNoDatabase(dir);
   r = RunCommand({"--db", text.string(), "SELECT NOME FROM ZUMAR_FIN.BANCO"});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("zumar-host: o banco de dados recusou o comando: "), std::string::npos)
