@@ -71,8 +71,26 @@ TColumn* TDBGrid::AddColumn(std::string fieldName) {
   return columns_.back().get();
 }
 
+void TDBGrid::AddHeading(TColumnHeading heading) {
+  const int last = heading.First + heading.Count - 1;
+  if (default_columns_ || heading.First < 0 || heading.Count < 1 || last >= ColumnCount())
+    throw EInvalidOperation("Título sobre colunas fora dos limites (" +
+                            std::to_string(heading.First) + " a " + std::to_string(last) + ")");
+  for (const TColumnHeading& h : headings_)
+    if (heading.First <= h.First + h.Count - 1 && h.First <= last)
+      throw EInvalidOperation("Título sobre colunas que já têm um (" + h.Caption + ")");
+  headings_.push_back(std::move(heading));
+}
+
+const TColumnHeading* TDBGrid::HeadingOf(int index) const {
+  for (const TColumnHeading& h : headings_)
+    if (index >= h.First && index < h.First + h.Count) return &h;
+  return nullptr;
+}
+
 void TDBGrid::ClearColumns() {
   columns_.clear();
+  headings_.clear();
   default_columns_ = true;
   selected_index_ = 0;
   if (link_->Active()) DefaultColumns();

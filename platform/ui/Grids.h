@@ -17,7 +17,8 @@
 // the current record would be painted with, after OnDrawColumnCell.
 //
 // Ownership: the grid owns its columns; never its data source.
-// Errors: EInvalidOperation for a column index out of range.
+// Errors: EInvalidOperation for a column index out of range, and for a
+// heading over columns the grid does not have.
 
 namespace zumar {
 
@@ -28,6 +29,15 @@ struct TColumnTitle {
   std::string Caption;
   TAlignment Alignment = taLeftJustify;
   TFont Font;
+  TColor Color = clBtnFace;
+};
+
+// A heading over neighbouring columns, in a title row above their own
+// titles: `Count` columns from `First` (indexes of the grid's columns).
+struct TColumnHeading {
+  std::string Caption;
+  int First = 0;
+  int Count = 1;
   TColor Color = clBtnFace;
 };
 
@@ -103,6 +113,13 @@ class TDBGrid : public TCustomControl {
   TColumn* AddColumn(std::string fieldName = {});
   void ClearColumns();
 
+  // Headings over several columns; EInvalidOperation when one names a
+  // column the grid does not have or overlaps another.
+  const std::vector<TColumnHeading>& Headings() const { return headings_; }
+  void AddHeading(TColumnHeading heading);
+  // The heading over column `index`, none when it stands under none.
+  const TColumnHeading* HeadingOf(int index) const;
+
   int SelectedIndex() const { return selected_index_; }
   void SetSelectedIndex(int index);
   TField* SelectedField() const;
@@ -145,6 +162,7 @@ class TDBGrid : public TCustomControl {
   void DefaultColumns();
   std::unique_ptr<Link> link_;
   std::vector<std::unique_ptr<TColumn>> columns_;
+  std::vector<TColumnHeading> headings_;
   bool default_columns_ = true;
   int selected_index_ = 0;
   bool read_only_ = false;

@@ -91,12 +91,61 @@ void DescreveGradeCx(const TcxCustomGridTableView& visao, const std::string& rec
     saida.push_back(recuo + "rodapé: " + Junta(rodape));
 }
 
+std::string NomeDaCor(TColor cor);
+
+// The titles of the columns `primeira` to `ultima` that `inclui` takes.
+template <class Filtro>
+std::string TitulosDe(const TDBGrid& grade, int primeira, int ultima, Filtro inclui) {
+  std::vector<std::string> titulos;
+  for (int i = primeira; i <= ultima; ++i)
+    if (inclui(*grade.Columns(i))) titulos.push_back(grade.Columns(i)->Title.Caption);
+  return Junta(titulos);
+}
+
+// The colours a column may have of its own, and the one it has otherwise.
+struct CorDeColuna {
+  const char* parte;
+  TColor propria;
+  TColor (*cor)(const TColumn&);
+};
+constexpr CorDeColuna kCoresColuna[] = {
+    {"títulos", clBtnFace, [](const TColumn& c) { return c.Title.Color; }},
+    {"células", clWindow, [](const TColumn& c) { return c.Color; }},
+};
+
+// Above the titles, each heading over several columns; below them, the
+// columns whose titles or cells have a colour of their own.
+void DescreveCabecalhoDB(const TDBGrid& grade, const std::string& recuo,
+                         std::vector<std::string>& saida) {
+  const int ultima = grade.ColumnCount() - 1;
+  for (const TColumnHeading& h : grade.Headings()) {
+    std::string linha =
+        recuo + "título \"" + h.Caption + "\" sobre " +
+        TitulosDe(grade, h.First, h.First + h.Count - 1, [](const TColumn&) { return true; });
+    if (h.Color != clBtnFace) linha += " (cor " + NomeDaCor(h.Color) + ")";
+    saida.push_back(linha);
+  }
+  std::vector<std::string> titulos;
+  for (int i = 0; i <= ultima; ++i) titulos.push_back(grade.Columns(i)->Title.Caption);
+  saida.push_back(recuo + Junta(titulos));
+  for (const CorDeColuna& k : kCoresColuna) {
+    std::vector<TColor> vistas;
+    for (int i = 0; i <= ultima; ++i) {
+      const TColor cor = k.cor(*grade.Columns(i));
+      if (cor != k.propria && std::find(vistas.begin(), vistas.end(), cor) == vistas.end())
+        vistas.push_back(cor);
+    }
+    for (TColor cor : vistas)
+      saida.push_back(
+          recuo + k.parte + " em cor " + NomeDaCor(cor) + ": " +
+          TitulosDe(grade, 0, ultima, [&](const TColumn& c) { return k.cor(c) == cor; }));
+  }
+}
+
 void DescreveGradeDB(TDBGrid& grade, const std::string& recuo, bool detalhe,
                      std::vector<std::string>& saida) {
   TDataSet* dados = grade.DataSet();
-  std::vector<std::string> titulos;
-  for (int i = 0; i < grade.ColumnCount(); ++i) titulos.push_back(grade.Columns(i)->Title.Caption);
-  saida.push_back(recuo + Junta(titulos));
+  DescreveCabecalhoDB(grade, recuo, saida);
   if (dados == nullptr || !dados->Active()) return;
   const TBookmark atual = dados->GetBookmark();
   int mostrados = 0;

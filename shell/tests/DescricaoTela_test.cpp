@@ -98,6 +98,32 @@ TEST_F(DescricaoDetalhadaTest, ShowsStatesValuesTabsAndMarkedRows) {
 namespace zumar {
 namespace {
 
+TEST_F(DescricaoDetalhadaTest, AGridsHeadingOverColumnsAndItsColoursStandAboveAndBelowItsTitles) {
+  auto* grade = Add<TDBGrid>(form.get(), form.get(), "DBGrid1");
+  grade->SetDataSource(&fonte);
+  for (const char* titulo : {"Número", "Usuário", "Data"}) {
+    TColumn* coluna = grade->AddColumn("NUMERO");
+    coluna->Title.Caption = titulo;
+    if (coluna->Index() > 0) coluna->Color = coluna->Title.Color = clYellow;
+  }
+  grade->AddHeading({"Cancelamento", 1, 2, clYellow});
+  form->Show();
+  const std::vector<std::string> esperado = {
+      "  TDBGrid DBGrid1:",
+      "    título \"Cancelamento\" sobre Usuário | Data (cor clYellow)",
+      "    Número | Usuário | Data",
+      "    títulos em cor clYellow: Usuário | Data",
+      "    células em cor clYellow: Usuário | Data",
+      "    10 | 10 | 10",
+  };
+  const auto linhas = DescreveJanela(*form);
+  ASSERT_GE(linhas.size(), esperado.size() + 1);
+  for (std::size_t i = 0; i < esperado.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(linhas[i + 1], esperado[i]);
+  }
+}
+
 TEST_F(DescricaoDetalhadaTest, PrintingAGridLeavesItOnTheRowThePersonHad) {
   Add<TDBGrid>(form.get(), form.get(), "DBGrid1")->SetDataSource(&fonte);
   form->Show();

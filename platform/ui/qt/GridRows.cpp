@@ -84,6 +84,38 @@ std::vector<std::vector<std::string>> DataGridTexts(TDBGrid& grid,
   return texts;
 }
 
+// The titles' colours when one differs from the style's.
+void DataGridTitleColours(const std::vector<const TColumn*>& columns, kit::GridShape& shape) {
+  bool own = false;
+  for (const TColumn* column : columns) {
+    shape.title_colors.push_back(Rgb(column->Title.Color));
+    own = own || column->Title.Color != clBtnFace;
+  }
+  if (!own) shape.title_colors.clear();
+}
+
+// The headings over several columns as bands over the shown columns: each
+// run of columns under one heading, or under none (a band without caption).
+void DataGridBands(const TDBGrid& grid, kit::GridShape& shape) {
+  if (grid.Headings().empty()) return;
+  const TColumnHeading* current = nullptr;
+  for (int i = 0; i < grid.ColumnCount(); ++i) {
+    if (!grid.Columns(i)->Visible) continue;
+    const TColumnHeading* heading = grid.HeadingOf(i);
+    if (shape.bands.empty() || heading != current) {
+      current = heading;
+      kit::GridShape::Band band;
+      if (heading != nullptr) {
+        band.caption = heading->Caption;
+        band.painted = heading->Color != clBtnFace;
+        band.color = Rgb(heading->Color);
+      }
+      shape.bands.push_back(band);
+    }
+    ++shape.bands.back().columns;
+  }
+}
+
 void DataGridShape(TDBGrid& grid, kit::GridShape& shape) {
   std::vector<const TColumn*> columns;
   for (int i = 0; i < grid.ColumnCount(); ++i) {
@@ -96,6 +128,8 @@ void DataGridShape(TDBGrid& grid, kit::GridShape& shape) {
     shape.alignments.push_back(AlignOf(column->Alignment));
     shape.title_alignments.push_back(AlignOf(column->Title.Alignment));
   }
+  DataGridTitleColours(columns, shape);
+  DataGridBands(grid, shape);
   shape.row_marker = (grid.Options() & dgIndicator) != 0;
   if (std::any_of(shape.widths.begin(), shape.widths.end(),
                   [](int width) { return width == kUnsetWidth; })) {

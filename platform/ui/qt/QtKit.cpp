@@ -278,6 +278,12 @@ class GridModel final : public QAbstractTableModel {
   Qt::Alignment AlignmentOf(int column) const {
     return Across(shape_.alignments, column) | Qt::AlignVCenter;
   }
+  // A title in its own colour; none leaves it to the style.
+  QVariant TitleBrush(int section) const {
+    const auto at = static_cast<std::size_t>(section);
+    if (section < 0 || at >= shape_.title_colors.size()) return {};
+    return QBrush(Colour(shape_.title_colors[at]));
+  }
   static Qt::Alignment Across(const std::vector<Align>& alignments, int column) {
     const auto at = static_cast<std::size_t>(column);
     const Align align = column >= 0 && at < alignments.size() ? alignments[at] : Align::Left;
@@ -288,6 +294,7 @@ class GridModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal)
       return QVariant::fromValue(Across(shape_.title_alignments, section) | Qt::AlignVCenter);
+    if (role == Qt::BackgroundRole && orientation == Qt::Horizontal) return TitleBrush(section);
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical)
       return section == shape_.current && shape_.row_marker ? QString("▶") : QString();
@@ -1056,12 +1063,21 @@ class QtKit final : public Kit, public QObject {
     for (qsizetype b = 0; b < count; ++b) {
       const auto& band = shape.bands[static_cast<std::size_t>(b)];
       labels[b]->setText(Q(band.caption));
+      PaintBand(*labels[b], band);
       labels[b]->setProperty("first", first);
       labels[b]->setProperty("last", first + band.columns - 1);
       first += band.columns;
     }
     node.bands->setVisible(!shape.bands.empty());
     PlaceBands(node);
+  }
+
+  // A band in a colour of its own; otherwise as the style draws it.
+  static void PaintBand(QLabel& label, const GridShape::Band& band) {
+    label.setAutoFillBackground(band.painted);
+    QPalette palette = label.parentWidget()->palette();
+    if (band.painted) palette.setColor(QPalette::Window, Colour(band.color));
+    label.setPalette(palette);
   }
 
   void PlaceBands(const Node& node) {

@@ -93,12 +93,15 @@ struct GridShape {
   std::vector<int> widths;
   std::vector<Align> alignments;  // of each column's cells
   std::vector<Align> title_alignments;
-  std::vector<std::string> footer;  // under each column; empty: no footer row
+  std::vector<std::uint32_t> title_colors;  // of each column's title; empty: the style's own
+  std::vector<std::string> footer;          // under each column; empty: no footer row
   // Captions over runs of columns, in order (`columns` of them each); empty:
   // no band row.
   struct Band {
     std::string caption;
     int columns = 0;
+    bool painted = false;  // in `color` (0xRRGGBB), not the style's
+    std::uint32_t color = 0;
     bool operator==(const Band&) const = default;
   };
   std::vector<Band> bands;

@@ -195,6 +195,36 @@ TEST_F(GridsTest, DataGridOwnerDrawSeesTheCurrentRecord) {
   EXPECT_EQ(grid->DrawCell(1).Text, "100");
 }
 
+TEST_F(GridsTest, AHeadingStandsOverItsColumnsAndOnlyOverColumnsOfTheGrid) {
+  auto* grid = Create<TDBGrid>(form.get());
+  grid->SetParent(form.get());
+  grid->SetDataSource(&source);
+  // Over the columns the dataset gives by itself there is no heading.
+  EXPECT_THROW(grid->AddHeading({"Lançamento", 0, 2}), EInvalidOperation);
+  for (const char* campo : {"DATA", "VALOR", "AUTOMATICO"}) grid->AddColumn(campo);
+  grid->AddHeading({"Lançamento", 0, 2, clYellow});
+  struct Caso {
+    const char* name;
+    TColumnHeading heading;
+  };
+  const Caso recusados[] = {
+      {"past the last column", {"Fora", 2, 2}},
+      {"before the first column", {"Fora", -1, 1}},
+      {"over no column", {"Vazio", 2, 0}},
+      {"over a column under another heading", {"Outro", 1, 2}},
+  };
+  for (const Caso& c : recusados) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(grid->AddHeading(c.heading), EInvalidOperation);
+  }
+  ASSERT_EQ(grid->Headings().size(), 1u);
+  EXPECT_EQ(grid->HeadingOf(1)->Caption, "Lançamento");
+  EXPECT_EQ(grid->HeadingOf(1)->Color, clYellow);
+  EXPECT_EQ(grid->HeadingOf(2), nullptr);
+  grid->ClearColumns();
+  EXPECT_TRUE(grid->Headings().empty());
+}
+
 TEST_F(GridsTest, MultiSelectMarksRowsByBookmark) {
   auto* grid = Create<TDBGrid>(form.get());
   grid->SetDataSource(&source);

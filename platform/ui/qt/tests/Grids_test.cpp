@@ -261,6 +261,40 @@ TEST_F(GridWindowsTest, TheDataGridsDrawingHandlerColoursItsCells) {
   EXPECT_EQ(data.RecNo(), 1);
 }
 
+TEST_F(GridWindowsTest, AHeadingOverColumnsIsDrawnInItsColourAboveTheirColouredTitles) {
+  TDBGrid* grid = DataGrid();
+  const TColor amarelo = TColor(0xC0FFFF);
+  for (const char* field : {"DATA", "VALOR"}) {
+    TColumn* column = grid->AddColumn(field);
+    column->Width = 100;
+    if (column->Index() == 1) column->Title.Color = column->Color = amarelo;
+  }
+  grid->AddHeading({"Cancelamento", 1, 1, amarelo});
+  ShowForm();
+  QTableView* table = Table("DBG_Parcelas");
+  QLabel* heading = nullptr;
+  for (auto* band : Widget("DBG_Parcelas")->findChild<QWidget*>("Bands")->findChildren<QLabel*>())
+    if (band->text() == "Cancelamento") heading = band;
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->text(), "Cancelamento");
+  // It stands over its column only, and above the titles.
+  const QHeaderView* titles = table->horizontalHeader();
+  const QPoint over = heading->mapTo(table->parentWidget(), QPoint(0, 0));
+  const QPoint column =
+      titles->mapTo(table->parentWidget(), QPoint(titles->sectionViewportPosition(1), 0));
+  EXPECT_EQ(over.x(), column.x());
+  EXPECT_EQ(heading->width(), titles->sectionSize(1));
+  EXPECT_LT(over.y(), column.y());
+  const QColor drawn = heading->grab().toImage().pixelColor(4, heading->height() / 2);
+  EXPECT_EQ(drawn, QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(
+      table->model()->headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(),
+      QColor(0xFF, 0xFF, 0xC0));
+  // The cells too, but on the current row, which is drawn selected.
+  EXPECT_EQ(Background(table, 1, 1), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(Background(table, 1, 0), QColor(Qt::white));
+}
+
 TEST_F(GridWindowsTest, TheCurrentRowShowsTheColoursTheScreensDrawingGaveIt) {
   TDBGrid* grid = DataGrid();
   grid->OnDrawColumnCell = [&](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
