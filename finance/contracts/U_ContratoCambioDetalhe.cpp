@@ -273,7 +273,9 @@ void TF_ContratoCambioDetalhe::CriaGeral() {
   NumEditProdutoFinanceiro->SetTabOrder(ordem++);
   BtnBuscaProdutoFinanceiro =
       Cria<TSpeedButton>(this, TabGeral, "BtnBuscaProdutoFinanceiro", 70, 112, 21, 21);
-  LabelProdutoFinanceiro = Legenda(this, TabGeral, "LabelProdutoFinanceiro", "", 96, 116);
+  LabelProdutoFinanceiro =
+      registro(Cria<TDBText>(this, TabGeral, "LabelProdutoFinanceiro", 96, 116, 400, 17),
+               "PRODUTO_FINANCEIRO");
   LabelObservacao = Legenda(this, TabGeral, "LabelObservacao", "Observação", 8, 140);
   DBMemo1 = registro(Cria<TDBMemo>(this, TabGeral, "DBMemo1", 8, 156, 740, 80), "OBSERVACAO");
   DBMemo1->SetTabOrder(ordem++);

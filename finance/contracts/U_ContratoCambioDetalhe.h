@@ -113,7 +113,7 @@ class TF_ContratoCambioDetalhe : public TF_DetailGrid5 {
   TLabel* LabelProduto;
   TDBEdit* NumEditProdutoFinanceiro;
   TSpeedButton* BtnBuscaProdutoFinanceiro;
-  TLabel* LabelProdutoFinanceiro;
+  TDBText* LabelProdutoFinanceiro;  // PRODUTO_FINANCEIRO
 
   // "Liberação Crédito".
   TLabel* LabelContaContabil;

@@ -114,6 +114,27 @@ TEST_F(DetalheContrato,
   });
 }
 
+TEST_F(DetalheContrato, AnOpenedContractShowsItsProductsDescription) {
+  struct Caso {
+    const char* name;
+    int contrato;
+    const char* descricao;
+  };
+  const Caso casos[] = {
+      {"spot exchange 2026/0001", 1, "CÂMBIO PRONTO"},
+      {"advance 2026/0002", 2, "ACC - ADIANTAMENTO SOBRE CONTRATO DE CÂMBIO"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    auto* lista = Lista(1);
+    Vai(lista, c.contrato);
+    NoDetalhe(lista, lista->B_Altera, [&](TF_ContratoCambioDetalhe& d) {
+      EXPECT_EQ(d.LabelProdutoFinanceiro->Caption(), c.descricao);
+      d.MainTable->Cancel();
+    });
+  }
+}
+
 TEST_F(DetalheContrato, ANewContractOpensEverythingButTheValueInReais) {
   NovoContrato({}, [&](TF_ContratoCambioDetalhe& d) {
     for (TControl* c : std::vector<TControl*>{d.cxDBRadioGroupOPERACAO, d.DBEditCODIGO_BANCO,

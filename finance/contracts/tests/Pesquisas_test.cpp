@@ -56,10 +56,12 @@ TEST_F(PesquisasContrato, TheProductIsPickedByItselfIncludingOneValidFromTheCont
     const char* name;
     TDateTime data;
     const char* produto;
+    const char* descricao;  // beside the product's code
   };
   const Caso casos[] = {
-      {"the day before the December table", Dia(30, 11), "3"},
-      {"the first day of the December table", Dia(1, 12), "5"},
+      {"the day before the December table", Dia(30, 11), "3", "CÂMBIO PRONTO"},
+      {"the first day of the December table", Dia(1, 12), "5",
+       "CÂMBIO PRONTO - TABELA DE DEZEMBRO"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
@@ -68,7 +70,8 @@ TEST_F(PesquisasContrato, TheProductIsPickedByItselfIncludingOneValidFromTheCont
       user::Focus(d.cxDBDateEditDATA_CONTRATO);
       user::Focus(d.DBEditVALOR_TOTAL);
       EXPECT_EQ(Texto(d, "ID_PRODUTO_FINANCEIRO"), c.produto);
-      EXPECT_NE(Texto(d, "PRODUTO_FINANCEIRO"), "");
+      EXPECT_EQ(Texto(d, "PRODUTO_FINANCEIRO"), c.descricao);
+      EXPECT_EQ(d.LabelProdutoFinanceiro->Caption(), c.descricao);
     });
   }
 }
