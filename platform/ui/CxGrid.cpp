@@ -119,11 +119,23 @@ Variant TcxCustomDataController::Summarize(int column, TcxSummaryKind kind) cons
   return Variant::Null();
 }
 
-std::string TcxCustomDataController::FooterSummaryText(int index) const {
-  const Variant value = FooterSummaryValue(index);
-  const std::string& format = footer_[static_cast<std::size_t>(index)].Format;
-  if (value.IsNullOrEmpty()) return {};
+namespace {
+
+// A summary written with its format. Nothing summed shows nothing, but a
+// sum whose format has a section for zero (the third) shows that section.
+std::string SummaryText(const Variant& value, TcxSummaryKind kind, const std::string& format) {
+  if (value.IsNullOrEmpty()) {
+    const bool secaoZero = std::count(format.begin(), format.end(), ';') >= 2;
+    return kind == skSum && secaoZero ? FormatFloat(format, 0) : std::string();
+  }
   return format.empty() ? value.AsString() : FormatFloat(format, value.AsFloat());
+}
+
+}  // namespace
+
+std::string TcxCustomDataController::FooterSummaryText(int index) const {
+  const TcxGridFooterSummaryItem& item = footer_[static_cast<std::size_t>(index)];
+  return SummaryText(FooterSummaryValue(index), item.Kind, item.Format);
 }
 
 // --- records of a data source ---
@@ -387,11 +399,7 @@ Variant TcxCustomGridTableView::FooterValue(const TcxGridColumn* column) const {
 }
 
 std::string TcxCustomGridTableView::FooterText(const TcxGridColumn* column) const {
-  const Variant value = FooterValue(column);
-  if (value.IsNullOrEmpty()) return {};
-  return column->Summary.FooterFormat.empty()
-             ? value.AsString()
-             : FormatFloat(column->Summary.FooterFormat, value.AsFloat());
+  return SummaryText(FooterValue(column), column->Summary.FooterKind, column->Summary.FooterFormat);
 }
 
 std::vector<TcxGridColumn::FilterValue> TcxGridColumn::GetFilterValues() {

@@ -97,6 +97,11 @@ TEST_F(GridsTest, EmptyViewSumsToNothing) {
   valor->FieldName = "VALOR";
   valor->Summary = {skSum, ",0.00"};
   EXPECT_EQ(dbView->FooterText(valor), "");
+  // A format with a section for zero shows it.
+  valor->Summary = {skSum, ",0.00;,0.00;,0.00"};
+  EXPECT_EQ(dbView->FooterText(valor), "0,00");
+  dbView->DataController().FooterSummaryItems().push_back({valor, skSum, ",0.00;,0.00;,0.00"});
+  EXPECT_EQ(dbView->DataController().FooterSummaryText(0), "0,00");
 }
 
 TEST_F(GridsTest, FocusedRecordIsTheDatasetCurrentRow) {
