@@ -209,15 +209,31 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDataSource* DS_Resumo;
   TQuery* Q_ConfigZumar;
   report::Report* RB_Relatorio;
-  // The summary's values beside their captions: settled in national and
-  // foreign currency, and the open amount.
+  // The summary: its legend, the quotation column's heading, and the rows'
+  // captions and values (national, quotation, foreign): the title's value,
+  // its updated value, what was settled in each currency and the open amount.
+  TLabel* lbLegenda;
+  TLabel* lbLiquidacao;
+  TLabel* lbEstorno;
+  TLabel* lbCotacao;
+  TLabel* lbOriginal;
+  TDBText* dbtOriginal;
+  TDBText* dbtOriginalCotacao;
+  TDBText* dbtOriginalME;
+  TLabel* lbAtualizado;
+  TDBText* dbtAtualizado;
+  TDBText* dbtAtualizadoCotacao;
+  TDBText* dbtAtualizadoME;
   TDBText* dbtLiquidadoN;
+  TDBText* dbtLiquidadoNME;
   TDBText* dbtLiquidado1;
   TDBText* dbtLiquidado1ME;
   TDBText* dbtLiquidado2;
   TDBText* dbtLiquidado2ME;
   TLabel* lbEmAberto;
   TDBText* dbtEmAberto;
+  TDBText* dbtEmAbertoCotacao;
+  TDBText* dbtEmAbertoME;
 
   // ---- "Ocorrências" (TabSheet5).
   TTabSheet* TabSheet5;
@@ -256,7 +272,12 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TGroupBox* gbTipoBaixa;
   TcxGrid* cxGridTipoBaixa;
   TcxGridDBTableView* cxGridDBTableView1;
-  TDBGrid* DBGrid6;
+  // The advance's totals (p_Total): "Valor Título", "Compensado",
+  // "Ressarcido", "Saldo".
+  TDBText* dbtTotalValor;
+  TDBText* dbtTotalCompensado;
+  TDBText* dbtTotalRessarcido;
+  TDBText* dbtTotalSaldo;
   TQuery* Q_NotaEntrada;
   TDataSource* DS_NotaEntrada;
   TQuery* Q_Total;
@@ -266,7 +287,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 
   // ---- "Histórico Cancelamento PagFor" (TabSheet7).
   TTabSheet* TabSheet7;
-  TDBGrid* DBGrid7;
+  TDBGrid* DBGrid6;
   TQuery* Q_HistoricoCancelamentoPagFor;
   TDataSource* DTS_HistoricoCancelamentoPagFor;
 
@@ -286,7 +307,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 
   // ---- "Títulos de Adiantamento" (tabTitulosAdiantamento).
   TTabSheet* tabTitulosAdiantamento;
-  TDBGrid* dbgTitulosAdiantamento;
+  TDBGrid* DBGrid7;
+  TDBText* dbtTotalPago;  // "Total Pago"
   TQuery* Q_TitulosAdiantamento;
   TDataSource* DS_TitulosAdiantamento;
 
@@ -510,6 +532,10 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   TDataSource* FonteTitulo() const;
   // The bands of the printed history.
   void MontaRelatorio();
+  // The columns, headings and footers of the history tabs' grids.
+  void MontaGradesHistorico();
+  // The summary's legend, columns and rows below the history grid.
+  void MontaResumo();
   // The occurrence list's statements, grid, buttons and dialog.
   void CriaOcorrencias();
   void ReabreOcorrencias();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "framework/Forms/BarraFerramentas.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
@@ -47,7 +48,7 @@ T* Cria(F& f, const Controle<T>& c) {
   TWinControl* pai = *c.pai == '\0' ? static_cast<TWinControl*>(&f) : f.Find<TWinControl>(c.pai);
   controle->SetParent(pai);
   controle->SetBounds(c.left, c.top, c.width, c.height);
-  f.*c.membro = controle;
+  if (c.membro != nullptr) f.*c.membro = controle;
   return controle;
 }
 
@@ -64,6 +65,61 @@ void CriaTodos(F& f, const Controle<T> (&tabela)[N]) {
 
 constexpr Controle<TPanel> kPaineis[] = {
     {&F::Panel1, "Panel1", "", 0, 37, 800, 150, ""},
+};
+
+// A caption no rule changes: the label of the control beside it.
+struct Rotulo {
+  const char* nome;
+  const char* pai;
+  int left, top;
+  const char* texto;
+};
+constexpr Rotulo kRotulos[] = {
+    // Header.
+    {"lblChave", "Panel1", 8, 10, "Chave"},
+    {"lblEmpresa", "Panel1", 8, 32, "Empresa"},
+    {"lblLocal", "Panel1", 8, 56, "Local"},
+    {"lblEspecie", "Panel1", 8, 80, "Espécie"},
+    {"lblFornecedor", "Panel1", 8, 104, "Fornecedor"},
+    {"lblCNPJFornecedor", "Panel1", 8, 128, "CNPJ"},
+    // "Documento".
+    {"lblNumero", "TabSheet1", 8, 12, "Número"},
+    {"lblVencimentoOriginal", "TabSheet1", 8, 60, "Vencimento Original"},
+    {"lblVencimento", "TabSheet1", 8, 84, "Vencimento"},
+    {"lblValor", "TabSheet1", 8, 108, "Valor"},
+    {"lblMoeda", "TabSheet1", 8, 132, "Moeda"},
+    {"lblMulta", "TabSheet1", 8, 180, "Multa"},
+    {"lblMultaPerc", "TabSheet1", 204, 180, "%"},
+    {"lblMoraDiaria", "TabSheet1", 8, 204, "Mora Diária"},
+    {"lblMoraPerc", "TabSheet1", 204, 204, "%"},
+    {"lblValorJuros", "TabSheet1", 8, 228, "Valor Juros"},
+    {"lblDespesas", "TabSheet1", 300, 12, "Despesas"},
+    {"lblDesconto", "TabSheet1", 300, 36, "Desconto"},
+    {"lblAteDesconto", "TabSheet1", 300, 60, "Até"},
+    {"lblDescontoDiario", "TabSheet1", 300, 84, "Desconto Diário"},
+    {"lblAteVencimento", "TabSheet1", 479, 84, "Até Vencimento"},
+    {"lblAbatimento", "TabSheet1", 300, 108, "Abatimento"},
+    {"lblTaxaBoleto", "TabSheet1", 300, 132, "Taxa de Boleto"},
+    {"lblNumeroTituloBanco", "TabSheet1", 300, 156, "Nº Título Banco"},
+    {"lblBancoPortador", "TabSheet1", 300, 180, "Banco Portador"},
+    {"lblValorAtualizado", "TabSheet1", 300, 204, "Valor Atualizado"},
+    {"lblFechamentoCambio", "pnlFechamentoCambio", 8, 6, "Fechamento Câmbio"},
+    {"lblCriacao", "gbUsuarios", 8, 18, "Criação"},
+    {"lblVisto", "gbUsuarios", 8, 78, "Visto"},
+    {"lblAprovacao", "gbUsuarios", 8, 138, "Aprovação"},
+    {"lblRedirecionamento", "gbUsuarios", 8, 198, "Redirecionamento"},
+    // "Distribuição Financeira".
+    {"lblTabela", "Panel12", 8, 8, "Tabela"},
+    // "Favorecido".
+    {"lblFavorecido", "tbFavorecido", 8, 12, "Favorecido"},
+    {"lblRazaoFavorecido", "tbFavorecido", 8, 36, "Razão Social"},
+    {"lblBancoFav", "tbFavorecido", 8, 84, "Banco"},
+    {"lblAgenciaFav", "tbFavorecido", 8, 108, "Agência"},
+    {"lblContaFav", "tbFavorecido", 8, 132, "Conta"},
+    // "Conversão": the current destination row.
+    {"lblConversao", "tbs_Conversao", 8, 8, "Conversão"},
+    {"lblDataConversao", "tbs_Conversao", 160, 8, "Data"},
+    {"lblValorConversao", "tbs_Conversao", 290, 8, "Valor"},
 };
 
 // The tabs of PageControl1, in their order.
@@ -91,85 +147,86 @@ constexpr Controle<TTabSheet> kAbasObservacao[] = {
 };
 
 constexpr Controle<TPanel> kPaineisAbas[] = {
-    {&F::pnlFechamentoCambio, "pnlFechamentoCambio", "TabSheet1", 400, 200, 300, 30,
-     "Fechamento Câmbio"},
+    {&F::pnlFechamentoCambio, "pnlFechamentoCambio", "TabSheet1", 0, 248, 320, 28, ""},
     {&F::Panel12, "Panel12", "TabSheet2", 0, 0, 790, 30, ""},
     {&F::Panel7, "Panel7", "TabSheet4", 0, 0, 790, 30, ""},
-    {&F::Panel3, "Panel3", "TabSheet3", 0, 200, 790, 90, ""},
-    {&F::pMoedaNacional, "pMoedaNacional", "Panel3", 0, 0, 200, 90, ""},
-    {&F::pMoedaEstrangeira, "pMoedaEstrangeira", "Panel3", 200, 0, 200, 90, ""},
-    {&F::pCotacao, "pCotacao", "Panel3", 400, 0, 150, 90, ""},
-    {&F::pLegenda, "pLegenda", "Panel3", 550, 0, 120, 90, ""},
-    {&F::p_Total, "p_Total", "Panel3", 670, 0, 120, 90, ""},
+    {&F::Panel3, "Panel3", "TabSheet3", 0, 232, 790, 132, ""},
+    {&F::pLegenda, "pLegenda", "Panel3", 0, 0, 185, 132, ""},
+    {&F::pMoedaNacional, "pMoedaNacional", "Panel3", 185, 0, 608, 132, ""},
+    {&F::pCotacao, "pCotacao", "Panel3", 602, 0, 78, 132, ""},
+    {&F::pMoedaEstrangeira, "pMoedaEstrangeira", "Panel3", 680, 0, 110, 132, ""},
+    {&F::p_Total, "p_Total", "TabSheet6", 0, 330, 790, 40, ""},
 };
 
 constexpr Controle<TGroupBox> kGrupos[] = {
-    {&F::gbUsuarios, "gbUsuarios", "TabSheet1", 560, 0, 230, 130, "Usuários"},
+    {&F::gbUsuarios, "gbUsuarios", "TabSheet1", 600, 0, 190, 270, "Usuários"},
     {&F::gbNotaEntrada, "gbNotaEntrada", "TabSheet6", 0, 0, 790, 140, "Nota Entrada"},
-    {&F::gbTipoBaixa, "gbTipoBaixa", "TabSheet6", 0, 140, 790, 140, ""},
+    {&F::gbTipoBaixa, "gbTipoBaixa", "TabSheet6", 0, 140, 790, 140, "Tipo Baixa"},
+    {nullptr, "gbOrigem", "tbs_Conversao", 0, 30, 790, 164, "Origem"},
+    {nullptr, "gbDestino", "tbs_Conversao", 0, 198, 790, 164, "Destino"},
 };
 
 constexpr Controle<TDBEdit> kEdits[] = {
     // Header.
-    {&F::DBEdit20, "DBEdit20", "Panel1", 80, 8, 50, 21, "CODIGO_EMPRESA"},
-    {&F::DBEdit13, "DBEdit13", "Panel1", 80, 32, 50, 21, "CODIGO_EMPRESA_LOCAL"},
-    {&F::DBEdit15, "DBEdit15", "Panel1", 80, 56, 50, 21, "CODIGO_ESPECIE"},
-    {&F::DBEdit2, "DBEdit2", "Panel1", 80, 80, 70, 21, "CODIGO_FORNECEDOR"},
-    {&F::DBEdit18, "DBEdit18", "Panel1", 80, 104, 70, 21, "ID_CONTRATO"},
-    {&F::dbdtDocumento, "dbdtDocumento", "Panel1", 300, 104, 90, 21, "DOCUMENTO"},
+    {&F::DBEdit20, "DBEdit20", "Panel1", 80, 28, 50, 21, "CODIGO_EMPRESA"},
+    {&F::DBEdit13, "DBEdit13", "Panel1", 80, 52, 50, 21, "CODIGO_EMPRESA_LOCAL"},
+    {&F::DBEdit15, "DBEdit15", "Panel1", 80, 76, 50, 21, "CODIGO_ESPECIE"},
+    {&F::DBEdit2, "DBEdit2", "Panel1", 80, 100, 70, 21, "CODIGO_FORNECEDOR"},
+    {&F::DBEdit18, "DBEdit18", "Panel1", 622, 52, 70, 21, "ID_CONTRATO"},
+    {&F::dbdtDocumento, "dbdtDocumento", "Panel1", 622, 100, 70, 21, "DOCUMENTO"},
     // "Documento".
-    {&F::DBEdit1, "DBEdit1", "TabSheet1", 90, 8, 120, 21, "NUMERO_TITULO"},
-    {&F::DBEdit7, "DBEdit7", "TabSheet1", 90, 56, 100, 21, "VALOR"},
-    {&F::DBEdit4, "DBEdit4", "TabSheet1", 90, 80, 40, 21, "CODIGO_INDICE"},
-    {&F::DBEdit8, "DBEdit8", "TabSheet1", 90, 104, 80, 21, "MULTA"},
-    {&F::dbMultaPerc, "dbMultaPerc", "TabSheet1", 180, 104, 40, 21, "JUROS_MULTA"},
-    {&F::DBEdit9, "DBEdit9", "TabSheet1", 90, 128, 80, 21, "MORA_DIARIA"},
-    {&F::dbMoraPerc, "dbMoraPerc", "TabSheet1", 180, 128, 40, 21, "JUROS_MORA"},
-    {&F::DBEdit12, "DBEdit12", "TabSheet1", 90, 152, 80, 21, "VALOR_JUROS"},
-    {&F::DBEdit14, "DBEdit14", "TabSheet1", 90, 176, 80, 21, "DESPESAS"},
-    {&F::AdrockDBCalcEdit4, "AdrockDBCalcEdit4", "TabSheet1", 320, 104, 80, 21, "DESCONTO"},
-    {&F::DBEdit16, "DBEdit16", "TabSheet1", 320, 128, 80, 21, "DESCONTO_DIARIO"},
-    {&F::dbEdtTaxaBoleto, "dbEdtTaxaBoleto", "TabSheet1", 320, 152, 80, 21, "TAXA_BOLETO"},
-    {&F::DBEdit11, "DBEdit11", "TabSheet1", 320, 176, 100, 21, "NUMERO_TITULO_BANCO"},
-    {&F::DBEdit10, "DBEdit10", "TabSheet1", 320, 200, 40, 21, "CODIGO_BANCO"},
-    {&F::DBEdit3, "DBEdit3", "pnlFechamentoCambio", 180, 4, 100, 21, "VALOR_FECHAMENTO_CAMBIO"},
+    {&F::DBEdit1, "DBEdit1", "TabSheet1", 120, 8, 120, 21, "NUMERO_TITULO"},
+    {&F::DBEdit7, "DBEdit7", "TabSheet1", 120, 104, 100, 21, "VALOR"},
+    {&F::DBEdit4, "DBEdit4", "TabSheet1", 120, 128, 40, 21, "CODIGO_INDICE"},
+    {&F::DBEdit8, "DBEdit8", "TabSheet1", 120, 176, 80, 21, "MULTA"},
+    {&F::dbMultaPerc, "dbMultaPerc", "TabSheet1", 218, 176, 50, 21, "JUROS_MULTA"},
+    {&F::DBEdit9, "DBEdit9", "TabSheet1", 120, 200, 80, 21, "MORA_DIARIA"},
+    {&F::dbMoraPerc, "dbMoraPerc", "TabSheet1", 218, 200, 50, 21, "JUROS_MORA"},
+    {&F::DBEdit12, "DBEdit12", "TabSheet1", 120, 224, 80, 21, "VALOR_JUROS"},
+    {&F::DBEdit14, "DBEdit14", "TabSheet1", 395, 8, 80, 21, "DESPESAS"},
+    {&F::AdrockDBCalcEdit4, "AdrockDBCalcEdit4", "TabSheet1", 395, 32, 80, 21, "DESCONTO"},
+    {&F::DBEdit16, "DBEdit16", "TabSheet1", 395, 80, 80, 21, "DESCONTO_DIARIO"},
+    {&F::dbEdtTaxaBoleto, "dbEdtTaxaBoleto", "TabSheet1", 395, 128, 80, 21, "TAXA_BOLETO"},
+    {&F::DBEdit11, "DBEdit11", "TabSheet1", 395, 152, 100, 21, "NUMERO_TITULO_BANCO"},
+    {&F::DBEdit10, "DBEdit10", "TabSheet1", 395, 176, 40, 21, "CODIGO_BANCO"},
+    {&F::DBEdit3, "DBEdit3", "pnlFechamentoCambio", 214, 3, 100, 21, "VALOR_FECHAMENTO_CAMBIO"},
     // "Favorecido".
     {&F::edtFavorecido, "edtFavorecido", "tbFavorecido", 90, 8, 70, 21, "CODIGO_FAVORECIDO"},
     {&F::dbtCGCFavorecido, "dbtCGCFavorecido", "tbFavorecido", 90, 56, 140, 21, "CGC_FAVORECIDO"},
 };
 
 constexpr Controle<TDBDateEdit> kDatas[] = {
-    {&F::DBDateEdit1, "DBDateEdit1", "TabSheet1", 90, 32, 100, 21, "DATA_EMISSAO"},
-    {&F::DBDateEdit2, "DBDateEdit2", "TabSheet1", 280, 32, 100, 21, "DATA_VENCIMENTO_ORIGINAL"},
-    {&F::DBDateEdit3, "DBDateEdit3", "TabSheet1", 450, 32, 100, 21, "DATA_VENCIMENTO"},
-    {&F::DBDateEdit4, "DBDateEdit4", "TabSheet1", 440, 104, 100, 21, "DATA_DESCONTO"},
-    {&F::cxDBDateEdit1, "cxDBDateEdit1", "pnlFechamentoCambio", 70, 4, 100, 21,
+    {&F::DBDateEdit1, "DBDateEdit1", "TabSheet1", 120, 32, 100, 21, "DATA_EMISSAO"},
+    {&F::DBDateEdit2, "DBDateEdit2", "TabSheet1", 120, 56, 100, 21, "DATA_VENCIMENTO_ORIGINAL"},
+    {&F::DBDateEdit3, "DBDateEdit3", "TabSheet1", 120, 80, 100, 21, "DATA_VENCIMENTO"},
+    {&F::DBDateEdit4, "DBDateEdit4", "TabSheet1", 395, 56, 100, 21, "DATA_DESCONTO"},
+    {&F::cxDBDateEdit1, "cxDBDateEdit1", "pnlFechamentoCambio", 120, 3, 90, 21,
      "DATA_FECHAMENTO_CAMBIO"},
 };
 
 constexpr Controle<TDBText> kTextos[] = {
     // Header.
-    {&F::DBText1, "DBText1", "Panel1", 700, 8, 80, 17, "SEQUENCIAL_TITULO_PAGAR"},
-    {&F::DBText2, "DBText2", "Panel1", 160, 8, 300, 17, "RAZAO_SOCIAL_EMPRESA"},
-    {&F::DBText16, "DBText16", "Panel1", 160, 32, 300, 17, "RAZAO_SOCIAL_LOCAL"},
-    {&F::DBText3, "DBText3", "Panel1", 160, 56, 300, 17, "DESCRICAO_ESPECIE_TITULO"},
-    {&F::DBText4, "DBText4", "Panel1", 180, 80, 260, 17, "RAZAO_SOCIAL_FORNECEDOR"},
-    {&F::DBText25, "DBText25", "Panel1", 450, 80, 120, 17, "CGC_FORNECEDOR"},
+    {&F::DBText1, "DBText1", "Panel1", 80, 10, 80, 17, "SEQUENCIAL_TITULO_PAGAR"},
+    {&F::DBText2, "DBText2", "Panel1", 158, 32, 230, 17, "RAZAO_SOCIAL_EMPRESA"},
+    {&F::DBText16, "DBText16", "Panel1", 158, 56, 230, 17, "RAZAO_SOCIAL_LOCAL"},
+    {&F::DBText3, "DBText3", "Panel1", 158, 80, 230, 17, "DESCRICAO_ESPECIE_TITULO"},
+    {&F::DBText4, "DBText4", "Panel1", 178, 104, 210, 17, "RAZAO_SOCIAL_FORNECEDOR"},
+    {&F::DBText25, "DBText25", "Panel1", 80, 128, 150, 17, "CGC_FORNECEDOR"},
     // "Documento".
-    {&F::DBText5, "DBText5", "TabSheet1", 160, 80, 150, 17, "DESCRICAO_INDICE"},
-    {&F::DBText28, "DBText28", "TabSheet1", 400, 80, 150, 17, "COTACAO_DIA"},
-    {&F::DBText32, "DBText32", "TabSheet1", 560, 80, 150, 17, "COTACAO_DIA"},
-    {&F::DBText26, "DBText26", "TabSheet1", 320, 56, 80, 17, "ABATIMENTO"},
-    {&F::DBText6, "DBText6", "TabSheet1", 390, 200, 150, 17, "NOME_BANCO"},
-    {&F::DBText7, "DBText7", "TabSheet1", 440, 56, 100, 17, "VALOR_LIQUIDO"},
-    {&F::DBText18, "DBText18", "gbUsuarios", 70, 16, 150, 13, "USUARIO_CRIACAO"},
-    {&F::DBText19, "DBText19", "gbUsuarios", 70, 30, 150, 13, "DATA_CRIACAO"},
-    {&F::DBText20, "DBText20", "gbUsuarios", 70, 44, 150, 13, "USUARIO_VISTO"},
-    {&F::DBText21, "DBText21", "gbUsuarios", 70, 58, 150, 13, "DATA_VISTO"},
-    {&F::DBText22, "DBText22", "gbUsuarios", 70, 72, 150, 13, "USUARIO_APROVACAO"},
-    {&F::DBText23, "DBText23", "gbUsuarios", 70, 86, 150, 13, "DATA_APROVACAO"},
-    {&F::DBText24, "DBText24", "gbUsuarios", 70, 100, 150, 13, "USUARIO_REDIRECIONAMENTO"},
-    {&F::DBText29, "DBText29", "gbUsuarios", 70, 114, 150, 13, "DATA_HORA_REDIRECIONAMENTO"},
+    {&F::DBText5, "DBText5", "TabSheet1", 188, 132, 108, 17, "DESCRICAO_INDICE"},
+    {&F::DBText28, "DBText28", "TabSheet1", 120, 156, 150, 17, "COTACAO_DIA"},
+    {&F::DBText32, "DBText32", "TabSheet1", 120, 156, 150, 17, "COTACAO_DIA"},
+    {&F::DBText26, "DBText26", "TabSheet1", 395, 108, 80, 17, "ABATIMENTO"},
+    {&F::DBText6, "DBText6", "TabSheet1", 462, 180, 134, 17, "NOME_BANCO"},
+    {&F::DBText7, "DBText7", "TabSheet1", 395, 204, 100, 17, "VALOR_LIQUIDO"},
+    {&F::DBText18, "DBText18", "gbUsuarios", 20, 33, 165, 13, "USUARIO_CRIACAO"},
+    {&F::DBText19, "DBText19", "gbUsuarios", 20, 48, 165, 13, "DATA_CRIACAO"},
+    {&F::DBText20, "DBText20", "gbUsuarios", 20, 93, 165, 13, "USUARIO_VISTO"},
+    {&F::DBText21, "DBText21", "gbUsuarios", 20, 108, 165, 13, "DATA_VISTO"},
+    {&F::DBText22, "DBText22", "gbUsuarios", 20, 153, 165, 13, "USUARIO_APROVACAO"},
+    {&F::DBText23, "DBText23", "gbUsuarios", 20, 168, 165, 13, "DATA_APROVACAO"},
+    {&F::DBText24, "DBText24", "gbUsuarios", 20, 213, 165, 13, "USUARIO_REDIRECIONAMENTO"},
+    {&F::DBText29, "DBText29", "gbUsuarios", 20, 228, 165, 13, "DATA_HORA_REDIRECIONAMENTO"},
     // "Favorecido".
     {&F::dbtRazaoFavorecido, "dbtRazaoFavorecido", "tbFavorecido", 90, 32, 300, 17,
      "RAZAO_FAVORECIDO"},
@@ -182,17 +239,17 @@ constexpr Controle<TDBText> kTextos[] = {
 
 // Texts bound to the tab datasets rather than the record.
 constexpr Controle<TDBText> kTextosConversao[] = {
-    {&F::txt_Conversao, "txt_Conversao", "tbs_Conversao", 8, 4, 100, 17, "Conversão"},
-    {&F::txt_Data, "txt_Data", "tbs_Conversao", 120, 4, 100, 17, "Data"},
-    {&F::txt_Valor, "txt_Valor", "tbs_Conversao", 240, 4, 100, 17, "Valor"},
+    {&F::txt_Conversao, "txt_Conversao", "tbs_Conversao", 70, 8, 80, 17, "Conversão"},
+    {&F::txt_Data, "txt_Data", "tbs_Conversao", 200, 8, 80, 17, "Data"},
+    {&F::txt_Valor, "txt_Valor", "tbs_Conversao", 330, 8, 120, 17, "Valor"},
 };
 
 constexpr Controle<TLabel> kLegendas[] = {
-    {&F::Label32, "Label32", "Panel1", 230, 128, 60, 13, ""},
-    {&F::lblDocumento, "lblDocumento", "Panel1", 230, 104, 60, 13, "Documento"},
-    {&F::Label40, "Label40", "Panel1", 8, 104, 60, 13, "Contrato"},
-    {&F::Label6, "Label6", "TabSheet1", 8, 32, 60, 13, "Emissão"},
-    {&F::Label45, "Label45", "TabSheet1", 330, 80, 60, 13, "Cotação Dia"},
+    {&F::Label32, "Label32", "Panel1", 565, 128, 60, 13, ""},
+    {&F::lblDocumento, "lblDocumento", "Panel1", 565, 104, 55, 13, "Documento"},
+    {&F::Label40, "Label40", "Panel1", 565, 56, 55, 13, "Contrato"},
+    {&F::Label6, "Label6", "TabSheet1", 8, 36, 90, 13, "Emissão"},
+    {&F::Label45, "Label45", "TabSheet1", 8, 156, 90, 13, "Cotação Dia"},
     {&F::lblCNPJ, "lblCNPJ", "tbFavorecido", 8, 56, 60, 13, "CNPJ"},
     {&F::Label36, "Label36", "Panel7", 8, 8, 80, 13, "Valor Carteira"},
     {&F::Label44, "Label44", "Panel12", 180, 8, 300, 13, ""},
@@ -204,14 +261,14 @@ constexpr Controle<TLabel> kLegendas[] = {
 };
 
 constexpr Controle<TSpeedButton> kBotoes[] = {
-    {&F::b_Empresa, "b_Empresa", "Panel1", 132, 8, 21, 21, ""},
-    {&F::B_Local, "B_Local", "Panel1", 132, 32, 21, 21, ""},
-    {&F::B_Especie, "B_Especie", "Panel1", 132, 56, 21, 21, ""},
-    {&F::b_Fornecedor, "b_Fornecedor", "Panel1", 152, 80, 21, 21, ""},
-    {&F::B_Contrato, "B_Contrato", "Panel1", 152, 104, 21, 21, ""},
-    {&F::b_Matricula, "b_Matricula", "Panel1", 392, 104, 21, 21, ""},
-    {&F::b_indice, "b_indice", "TabSheet1", 132, 80, 21, 21, ""},
-    {&F::b_Banco, "b_Banco", "TabSheet1", 362, 200, 21, 21, ""},
+    {&F::b_Empresa, "b_Empresa", "Panel1", 132, 28, 21, 21, ""},
+    {&F::B_Local, "B_Local", "Panel1", 132, 52, 21, 21, ""},
+    {&F::B_Especie, "B_Especie", "Panel1", 132, 76, 21, 21, ""},
+    {&F::b_Fornecedor, "b_Fornecedor", "Panel1", 152, 100, 21, 21, ""},
+    {&F::B_Contrato, "B_Contrato", "Panel1", 698, 52, 21, 21, ""},
+    {&F::b_Matricula, "b_Matricula", "Panel1", 698, 99, 21, 21, ""},
+    {&F::b_indice, "b_indice", "TabSheet1", 162, 128, 21, 21, ""},
+    {&F::b_Banco, "b_Banco", "TabSheet1", 437, 176, 21, 21, ""},
     {&F::SpeedButton4, "SpeedButton4", "Panel12", 130, 4, 21, 21, ""},
     {&F::SpeedButton5, "SpeedButton5", "Panel12", 500, 4, 80, 21, ""},
     {&F::b_adiciona, "b_adiciona", "TabSheet2", 700, 40, 80, 25, "A&diciona"},
@@ -235,22 +292,20 @@ constexpr Controle<TSpeedButton> kBotoes[] = {
 constexpr Controle<TDBGrid> kGrades[] = {
     {&F::DBGrid2, "DBGrid2", "TabSheet2", 0, 32, 690, 250, ""},
     {&F::DBGrid3, "DBGrid3", "TabSheet4", 0, 32, 690, 250, ""},
-    {&F::DBGrid1, "DBGrid1", "TabSheet3", 0, 0, 690, 200, ""},
+    {&F::DBGrid1, "DBGrid1", "TabSheet3", 0, 0, 690, 228, ""},
     {&F::DBGrid4, "DBGrid4", "TabSheet5", 0, 0, 690, 280, ""},
-    {&F::DBGrid6, "DBGrid6", "gbTipoBaixa", 0, 16, 690, 120, ""},
-    {&F::DBGrid7, "DBGrid7", "TabSheet7", 0, 0, 790, 280, ""},
-    {&F::dbg_Origem, "dbg_Origem", "tbs_Conversao", 0, 24, 790, 120, ""},
-    {&F::dbg_Destino, "dbg_Destino", "tbs_Conversao", 0, 150, 790, 120, ""},
-    {&F::dbgTitulosAdiantamento, "dbgTitulosAdiantamento", "tabTitulosAdiantamento", 0, 0, 790, 280,
-     ""},
+    {&F::DBGrid6, "DBGrid6", "TabSheet7", 0, 0, 790, 360, ""},
+    {&F::dbg_Origem, "dbg_Origem", "gbOrigem", 8, 16, 774, 140, ""},
+    {&F::dbg_Destino, "dbg_Destino", "gbDestino", 8, 16, 774, 140, ""},
+    {&F::DBGrid7, "DBGrid7", "tabTitulosAdiantamento", 0, 0, 790, 330, ""},
     {&F::dbgHistoricoCancelamento, "dbgHistoricoCancelamento", "tbHistoricoCancelamentoBaixa", 0, 0,
-     790, 280, ""},
+     790, 360, ""},
 };
 
 constexpr Controle<TcxGrid> kGradesCx[] = {
     {&F::cxGridAnexos, "cxGridAnexos", "tabAnexos", 0, 0, 690, 280, ""},
-    {&F::cxGridNotaEntrada, "cxGridNotaEntrada", "gbNotaEntrada", 0, 16, 690, 120, ""},
-    {&F::cxGridTipoBaixa, "cxGridTipoBaixa", "gbTipoBaixa", 0, 16, 690, 120, ""},
+    {&F::cxGridNotaEntrada, "cxGridNotaEntrada", "gbNotaEntrada", 8, 16, 680, 108, ""},
+    {&F::cxGridTipoBaixa, "cxGridTipoBaixa", "gbTipoBaixa", 8, 16, 774, 150, ""},
 };
 
 // A dataset of the form and its data source (none for an empty name).
@@ -315,11 +370,10 @@ constexpr Grade<TDBGrid> kFontesGrades[] = {
     {&F::DBGrid3, &F::DS_Titulo_Modalidade},
     {&F::DBGrid1, &F::DSQ_Baixa},
     {&F::DBGrid4, &F::DS_HistoricoOcorrencia},
-    {&F::DBGrid6, &F::DS_TipoBaixa},
-    {&F::DBGrid7, &F::DTS_HistoricoCancelamentoPagFor},
+    {&F::DBGrid6, &F::DTS_HistoricoCancelamentoPagFor},
     {&F::dbg_Origem, &F::ds_ConversaoOrigem},
     {&F::dbg_Destino, &F::ds_ConversaoDestino},
-    {&F::dbgTitulosAdiantamento, &F::DS_TitulosAdiantamento},
+    {&F::DBGrid7, &F::DS_TitulosAdiantamento},
     {&F::dbgHistoricoCancelamento, &F::dsHistoricoCancelamento},
 };
 
@@ -394,8 +448,10 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
   }
 
   CriaTodos(f, kPaineis);
+  // The header stands between the tool bar and the tabs.
+  Panel1->SetAlign(alTop);
   RG_Origem = Cria(
-      f, Controle<TDBRadioGroup>{&F::RG_Origem, "RG_Origem", "Panel1", 520, 4, 260, 140, "ORIGEM"});
+      f, Controle<TDBRadioGroup>{&F::RG_Origem, "RG_Origem", "Panel1", 400, 4, 155, 142, "ORIGEM"});
   RG_Origem->SetCaption("Origem");
   RG_Origem->SetDataField("ORIGEM");
 
@@ -412,7 +468,7 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
   CriaTodos(f, kPaineisAbas);
   CriaTodos(f, kGrupos);
   pgcObservacao = Cria(f, Controle<TPageControl>{&F::pgcObservacao, "pgcObservacao", "TabSheet1", 0,
-                                                 230, 550, 100, ""});
+                                                 282, 790, 100, ""});
   for (const Controle<TTabSheet>& c : kAbasObservacao) {
     TTabSheet* aba = Create<TTabSheet>(this);
     aba->SetName(c.nome);
@@ -421,12 +477,12 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
     f.*c.membro = aba;
   }
   edmObservacao = Cria(
-      f, Controle<TDBMemo>{&F::edmObservacao, "edmObservacao", "tbsObservacao", 0, 0, 540, 70, ""});
+      f, Controle<TDBMemo>{&F::edmObservacao, "edmObservacao", "tbsObservacao", 0, 0, 780, 70, ""});
   edmObservacao->SetDataField("OBSERVACAO");
   edmObservacao->SetMaxLength(1024);
   edmObservacaoPagEletronico =
       Cria(f, Controle<TDBMemo>{&F::edmObservacaoPagEletronico, "edmObservacaoPagEletronico",
-                                "tbsObservacaoPagEletronico", 0, 0, 540, 70, ""});
+                                "tbsObservacaoPagEletronico", 0, 0, 780, 70, ""});
   edmObservacaoPagEletronico->SetDataField("OBSERVACAO_PAGFOR");
   edmObservacaoPagEletronico->SetMaxLength(40);
 
@@ -437,6 +493,16 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
   for (const Controle<TDBText>& c : kTextosConversao)
     (f.*c.membro)->SetDataSource(ds_ConversaoDestino);
   CriaTodos(f, kLegendas);
+  for (const Rotulo& r : kRotulos) {
+    TLabel* rotulo = Create<TLabel>(this);
+    rotulo->SetName(r.nome);
+    rotulo->SetParent(f.Find<TWinControl>(r.pai));
+    rotulo->SetBounds(r.left, r.top, 0, 0);
+    rotulo->SetAutoSize(true);
+    rotulo->SetCaption(r.texto);
+  }
+  // The day's rate shows once, beside its label.
+  DBText32->SetVisible(false);
   CriaTodos(f, kBotoes);
   CriaTodos(f, kGrades);
   for (const Grade<TDBGrid>& g : kFontesGrades) (f.*g.grade)->SetDataSource(f.*g.fonte);
@@ -452,7 +518,7 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
   cxGridDBTableView1->DBDataController().SetDataSource(DS_TipoBaixa);
 
   DBComboBox1 = Cria(
-      f, Controle<TDBComboBox>{&F::DBComboBox1, "DBComboBox1", "TabSheet1", 405, 104, 35, 21, ""});
+      f, Controle<TDBComboBox>{&F::DBComboBox1, "DBComboBox1", "TabSheet1", 478, 32, 40, 21, ""});
   DBComboBox1->SetDataField("DESC_TIPO_DESCONTO");
   DBComboBox1->Items().Add("%");
   DBComboBox1->Items().Add("$");
@@ -481,14 +547,12 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
   RB_Relatorio = Create<report::Report>(this);
   RB_Relatorio->SetName("RB_Relatorio");
 
-  ToolButton1 = Create<TToolButton>(this);
-  ToolButton1->SetName("ToolButton1");
-  ToolButton1->SetParent(ToolBar1);
-  b_parcela = Create<TSpeedButton>(this);
-  b_parcela->SetName("b_parcela");
-  b_parcela->SetParent(ToolBar1);
-  b_parcela->SetCaption("G&erar Parcelas");
-  b_parcela->SetHint("Gera as parcelas do Título");
+  // After the base's buttons: a divider, then the installments.
+  CriaDivisor(this, ToolBar1, "ToolButton1");
+  ToolButton1 = Find<TToolButton>("ToolButton1");
+  ToolButton1->SetLeft(B_Sair->Left() + B_Sair->Width());
+  b_parcela =
+      CriaBotao(this, ToolBar1, "b_parcela", "G&erar Parcelas", "Gera as parcelas do Título");
 }
 
 // The exits of the header and value edits, each on its control.

@@ -359,13 +359,24 @@ void AplicaFormatos(TDataSet& d, const Formato& f) {
   d.DataEvent(TDataEvent::deDataSetChange, nullptr, 0);
 }
 
-// The summary's lines, from the top of the panel: the settled rows and the
-// open row, which moves up into the first foreign line when no foreign row
-// is shown.
-constexpr int kLinhaNacional = 40;
-constexpr int kLinhaEstrangeira1 = 58;
-constexpr int kLinhaEstrangeira2 = 76;
-constexpr int kLinhaEmAberto = 94;
+// The summary's lines, from the top of the panel: the columns' headings, the
+// title's value and its updated value, the settled rows and the open row,
+// which moves up into the first foreign line when no foreign row is shown.
+constexpr int kLinhaTitulos = 4;
+constexpr int kLinhaOriginal = 22;
+constexpr int kLinhaAtualizado = 40;
+constexpr int kLinhaNacional = 58;
+constexpr int kLinhaEstrangeira1 = 76;
+constexpr int kLinhaEstrangeira2 = 94;
+constexpr int kLinhaEmAberto = 112;
+// Where the values stand in their columns.
+constexpr int kValorNacional = 160;
+constexpr int kLarguraNacional = 110;
+constexpr int kLarguraCotacao = 72;
+constexpr int kLarguraEstrangeira = 104;
+// The notes' grid fills its group: the whole tab, or the top of an advance's.
+constexpr int kAlturaNotasSozinhas = 330;
+constexpr int kAlturaNotasAdiantamento = 108;
 
 bool EmEdicao(const TDataSet* t) {
   return t != nullptr && (t->State() == dsInsert || t->State() == dsEdit);
@@ -377,15 +388,31 @@ void Reabre(TQuery& q, const char* parametro, const Variant& valor) {
   q.Open();
 }
 
+// A value of the summary, right-aligned in its column.
 TDBText* Valor(TForm& f, const char* nome, TWinControl* pai, int esquerda, int topo,
                TDataSource* fonte, const char* campo) {
   TDBText* t = Create<TDBText>(&f);
   t->SetName(nome);
   t->SetParent(pai);
-  t->SetBounds(esquerda, topo, 110, 13);
+  const int largura = pai->Name() == "pMoedaNacional" ? kLarguraNacional
+                      : pai->Name() == "pCotacao"     ? kLarguraCotacao
+                                                      : kLarguraEstrangeira;
+  t->SetBounds(esquerda, topo, largura, 13);
+  t->SetAlignment(taRightJustify);
   t->SetDataSource(fonte);
   t->SetDataField(campo);
   return t;
+}
+
+TLabel* Legenda(TForm& f, const char* nome, TWinControl* pai, int esquerda, int topo,
+                const char* texto, TColor cor = clWindowText) {
+  TLabel* l = Create<TLabel>(&f);
+  l->SetName(nome);
+  l->SetParent(pai);
+  l->SetBounds(esquerda, topo, 150, 13);
+  l->SetCaption(texto);
+  l->Font().Color = cor;
+  return l;
 }
 
 // A cell of a grid: white when selected in the focused grid, else in its
@@ -427,27 +454,8 @@ void Detalhe::LigaHistorico() {
   Prepara(*Q_HistoricoCancelamentoPagFor, kCancelamentoPagFor);
   Prepara(*Q_HistoricoCancelamento, kCancelamentoBaixa);
 
-  // The settled captions share the national column's lines with their values.
-  LbNacional->SetTop(kLinhaNacional);
-  for (TLabel* rotulo : {LbEstrangeira1, LbEstrangeira2}) rotulo->SetParent(pMoedaNacional);
-  LbEstrangeira1->SetTop(kLinhaEstrangeira1);
-  LbEstrangeira2->SetTop(kLinhaEstrangeira2);
-  dbtLiquidadoN = Valor(*this, "dbtLiquidadoN", pMoedaNacional, 160, kLinhaNacional, DS_Resumo,
-                        "valor_liquidado_n");
-  dbtLiquidado1 = Valor(*this, "dbtLiquidado1", pMoedaNacional, 160, kLinhaEstrangeira1, DS_Resumo,
-                        "valor_liquidado1_e");
-  dbtLiquidado2 = Valor(*this, "dbtLiquidado2", pMoedaNacional, 160, kLinhaEstrangeira2, DS_Resumo,
-                        "valor_liquidado2_e");
-  dbtLiquidado1ME = Valor(*this, "dbtLiquidado1ME", pMoedaEstrangeira, 4, kLinhaEstrangeira1,
-                          nullptr, "VALOR_LIQUIDO_DOLAR");
-  dbtLiquidado2ME = Valor(*this, "dbtLiquidado2ME", pMoedaEstrangeira, 4, kLinhaEstrangeira2,
-                          nullptr, "VALOR_LIQUIDO_DOLAR");
-  lbEmAberto = Create<TLabel>(this);
-  lbEmAberto->SetName("lbEmAberto");
-  lbEmAberto->SetParent(pMoedaNacional);
-  lbEmAberto->SetBounds(4, kLinhaEmAberto, 150, 13);
-  lbEmAberto->SetCaption("Em Aberto");
-  dbtEmAberto = Valor(*this, "dbtEmAberto", pMoedaNacional, 160, kLinhaEmAberto, nullptr, "");
+  MontaResumo();
+  MontaGradesHistorico();
 
   DBGrid1->OnDrawColumnCell = [this](TObject*, const TRect& r, int i, TColumn* c,
                                      TGridDrawState e) {
@@ -473,6 +481,103 @@ void Detalhe::LigaHistorico() {
   b_imprimir->OnClick = [this](TObject* s) { b_imprimirClick(s); };
   MenuItem6->OnClick = [this](TObject* s) { MenuItem6Click(s); };
   MontaRelatorio();
+}
+
+// The summary below the history grid: the legend of the rows' colours, then
+// a row per amount with its caption and its values in national currency, as
+// a rate and in the title's foreign currency. The title's own amounts come
+// from the record, bound when the history is shown.
+void Detalhe::MontaResumo() {
+  TForm& f = *this;
+  lbLegenda = Legenda(f, "lbLegenda", pLegenda, 8, kLinhaTitulos, "Legenda", clNavy);
+  lbLegenda->Font().Style = TFontStyle::fsBold;
+  lbLiquidacao = Legenda(f, "lbLiquidacao", pLegenda, 8, kLinhaOriginal, "Liquidação");
+  lbEstorno = Legenda(f, "lbEstorno", pLegenda, 8, kLinhaAtualizado, "Estorno", clRed);
+  lbCotacao = Legenda(f, "lbCotacao", pCotacao, 4, kLinhaTitulos, "Cotação");
+  for (TLabel* titulo : {lbMoedaNacional, lbMoedaEstrangeira, lbCotacao})
+    titulo->Font().Style = TFontStyle::fsBold;
+
+  TPanel* n = pMoedaNacional;
+  TPanel* c = pCotacao;
+  TPanel* e = pMoedaEstrangeira;
+  lbOriginal = Legenda(f, "lbOriginal", n, 4, kLinhaOriginal, "Original");
+  dbtOriginal = Valor(f, "dbtOriginal", n, kValorNacional, kLinhaOriginal, nullptr, "VALOR_TITULO");
+  dbtOriginalCotacao =
+      Valor(f, "dbtOriginalCotacao", c, 2, kLinhaOriginal, nullptr, "VALOR_CAMBIO");
+  dbtOriginalME = Valor(f, "dbtOriginalME", e, 2, kLinhaOriginal, nullptr, "VALOR_TOTAL");
+  lbAtualizado = Legenda(f, "lbAtualizado", n, 4, kLinhaAtualizado, "Atualizado");
+  dbtAtualizado =
+      Valor(f, "dbtAtualizado", n, kValorNacional, kLinhaAtualizado, nullptr, "VALOR_ATUALIZADO");
+  dbtAtualizadoCotacao =
+      Valor(f, "dbtAtualizadoCotacao", c, 2, kLinhaAtualizado, nullptr, "COTACAO_HOJE");
+  dbtAtualizadoME =
+      Valor(f, "dbtAtualizadoME", e, 2, kLinhaAtualizado, nullptr, "VALOR_ATUALIZADO_DOLAR");
+
+  // The settled captions share the national column's lines with their values.
+  LbNacional->SetTop(kLinhaNacional);
+  for (TLabel* rotulo : {LbEstrangeira1, LbEstrangeira2}) rotulo->SetParent(n);
+  LbEstrangeira1->SetTop(kLinhaEstrangeira1);
+  LbEstrangeira2->SetTop(kLinhaEstrangeira2);
+  dbtLiquidadoN =
+      Valor(f, "dbtLiquidadoN", n, kValorNacional, kLinhaNacional, DS_Resumo, "valor_liquidado_n");
+  dbtLiquidadoNME =
+      Valor(f, "dbtLiquidadoNME", e, 2, kLinhaNacional, nullptr, "VALOR_LIQUIDO_DOLAR");
+  dbtLiquidado1 = Valor(f, "dbtLiquidado1", n, kValorNacional, kLinhaEstrangeira1, DS_Resumo,
+                        "valor_liquidado1_e");
+  dbtLiquidado2 = Valor(f, "dbtLiquidado2", n, kValorNacional, kLinhaEstrangeira2, DS_Resumo,
+                        "valor_liquidado2_e");
+  dbtLiquidado1ME =
+      Valor(f, "dbtLiquidado1ME", e, 2, kLinhaEstrangeira1, nullptr, "VALOR_LIQUIDO_DOLAR");
+  dbtLiquidado2ME =
+      Valor(f, "dbtLiquidado2ME", e, 2, kLinhaEstrangeira2, nullptr, "VALOR_LIQUIDO_DOLAR");
+  lbEmAberto = Legenda(f, "lbEmAberto", n, 4, kLinhaEmAberto, "Em Aberto");
+  dbtEmAberto = Valor(f, "dbtEmAberto", n, kValorNacional, kLinhaEmAberto, nullptr, "");
+  dbtEmAbertoCotacao =
+      Valor(f, "dbtEmAbertoCotacao", c, 2, kLinhaEmAberto, nullptr, "COTACAO_HOJE");
+  dbtEmAbertoME =
+      Valor(f, "dbtEmAbertoME", e, 2, kLinhaEmAberto, nullptr, "VALOR_ATUALIZADO_DOLAR");
+
+  // The advance's totals, on the entry-note tab.
+  p_Total->SetAlign(alBottom);
+  struct Total {
+    TDBText* Detalhe::*valor;
+    const char* nome;
+    const char* nomeLegenda;
+    const char* legenda;
+    const char* campo;
+  };
+  const Total totais[] = {
+      {&Detalhe::dbtTotalValor, "dbtTotalValor", "lbTotalValor", "Valor Título",
+       "VALOR_ADIANTAMENTO"},
+      {&Detalhe::dbtTotalCompensado, "dbtTotalCompensado", "lbTotalCompensado", "Compensado",
+       "T_COMPENSADO"},
+      {&Detalhe::dbtTotalRessarcido, "dbtTotalRessarcido", "lbTotalRessarcido", "Ressarcido",
+       "T_RESARCIDO"},
+      {&Detalhe::dbtTotalSaldo, "dbtTotalSaldo", "lbTotalSaldo", "Saldo", "SALDO"},
+  };
+  int esquerda = 8;
+  for (const Total& t : totais) {
+    Legenda(f, t.nomeLegenda, p_Total, esquerda, 14, t.legenda)->SetAutoSize(true);
+    TDBText* valor = Create<TDBText>(this);
+    valor->SetName(t.nome);
+    valor->SetParent(p_Total);
+    valor->SetBounds(esquerda + 80, 14, 100, 13);
+    valor->SetAlignment(taRightJustify);
+    valor->SetDataSource(Ds_Total);
+    valor->SetDataField(t.campo);
+    this->*t.valor = valor;
+    esquerda += 196;
+  }
+
+  // What the advances paid, below their grid.
+  Legenda(f, "lbTotalPago", tabTitulosAdiantamento, 560, 340, "Total Pago")->SetAutoSize(true);
+  dbtTotalPago = Create<TDBText>(this);
+  dbtTotalPago->SetName("dbtTotalPago");
+  dbtTotalPago->SetParent(tabTitulosAdiantamento);
+  dbtTotalPago->SetBounds(640, 340, 110, 13);
+  dbtTotalPago->SetAlignment(taRightJustify);
+  dbtTotalPago->SetDataSource(DS_TitulosAdiantamento);
+  dbtTotalPago->SetDataField("TOTAL_PAGO");
 }
 
 // The open amount of the history, or the title's updated value while the
@@ -538,9 +643,13 @@ void Detalhe::LegendasMoeda() {
        std::initializer_list<TControl*>{LbEstrangeira2, dbtLiquidado2, dbtLiquidado2ME})
     c->SetVisible(segunda);
   const int linha = primeira || segunda ? kLinhaEmAberto : kLinhaEstrangeira1;
-  lbEmAberto->SetTop(linha);
-  dbtEmAberto->SetTop(linha);
-  for (TDBText* t : {dbtLiquidado1ME, dbtLiquidado2ME}) t->SetDataSource(FonteTitulo());
+  for (TControl* c :
+       std::initializer_list<TControl*>{lbEmAberto, dbtEmAberto, dbtEmAbertoCotacao, dbtEmAbertoME})
+    c->SetTop(linha);
+  for (TDBText* t : {dbtOriginal, dbtOriginalCotacao, dbtOriginalME, dbtAtualizado,
+                     dbtAtualizadoCotacao, dbtAtualizadoME, dbtLiquidadoNME, dbtLiquidado1ME,
+                     dbtLiquidado2ME, dbtEmAbertoCotacao, dbtEmAbertoME})
+    t->SetDataSource(FonteTitulo());
   LigaEmAberto();
 }
 
@@ -550,12 +659,14 @@ void Detalhe::LayoutNotaEntrada() {
   gbTipoBaixa->SetVisible(adiantamento);
   if (!adiantamento) {
     gbNotaEntrada->SetAlign(alClient);
+    cxGridNotaEntrada->SetHeight(kAlturaNotasSozinhas);
     TabSheet6->SetCaption("Nota Entrada");
     return;
   }
   Reabre(*Q_Total, "CHAVE", MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR").Value());
   gbNotaEntrada->SetAlign(alTop);
   gbNotaEntrada->SetHeight(132);
+  cxGridNotaEntrada->SetHeight(kAlturaNotasAdiantamento);
   gbTipoBaixa->SetAlign(alClient);
   TabSheet6->SetCaption("Compensação");
 }

@@ -103,17 +103,17 @@ TEST_F(Historico, TheSummaryShowsTheForeignRowsTheConfigurationAndPaymentsAsk) {
   const Caso casos[] = {
       {"no foreign currency anywhere",
        "UPDATE ZUMAR__CONFIG_ZUMAR SET MOEDA_ESTRANGEIRA1 = NULL, CONTA_MOEDA_INTERNACIONAL = 0",
-       "", Textos{"Moeda Nacional (R$) ", "Liquidado"}, 58},
+       "", Textos{"Moeda Nacional (R$) ", "Liquidado"}, 76},
       {"the configured foreign currency",
        "UPDATE ZUMAR__CONFIG_ZUMAR SET MOEDA_ESTRANGEIRA1 = 2, CONTA_MOEDA_INTERNACIONAL = 0", "",
-       Textos{"Moeda Nacional (R$) ", "Liquidado", "Liquidado (US$) "}, 94},
+       Textos{"Moeda Nacional (R$) ", "Liquidado", "Liquidado (US$) "}, 112},
       {"two payment currencies counted apart",
        "UPDATE ZUMAR__CONFIG_ZUMAR SET MOEDA_ESTRANGEIRA1 = 2, CONTA_MOEDA_INTERNACIONAL = 1",
        "INSERT INTO ZUMAR_FIN__PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, "
        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA_PAGAMENTO, VALOR, "
        "VALOR_LIQUIDO, MOEDA_PAGAMENTO) VALUES (90, 3, 90, '2026-12-01 00:00:00', 100, 100, 3), "
        "(91, 3, 91, '2026-12-02 00:00:00', 200, 200, 2)",
-       Textos{"Moeda Nacional (R$) ", "Liquidado", "Liquidado (€) ", "Liquidado (US$) "}, 94},
+       Textos{"Moeda Nacional (R$) ", "Liquidado", "Liquidado (€) ", "Liquidado (US$) "}, 112},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
@@ -128,6 +128,8 @@ TEST_F(Historico, TheSummaryShowsTheForeignRowsTheConfigurationAndPaymentsAsk) {
       EXPECT_EQ(d.dbtLiquidado2ME->Visible(), d.LbEstrangeira2->Visible());
       EXPECT_EQ(d.lbEmAberto->Top(), c.linhaEmAberto);
       EXPECT_EQ(d.dbtEmAberto->Top(), c.linhaEmAberto);
+      // Every row stays inside the summary's panel.
+      EXPECT_LE(d.lbEmAberto->Top() + d.lbEmAberto->Height(), d.Panel3->Height());
     });
     fixture.Exec("DELETE FROM ZUMAR_FIN__PAGAMENTO_TITULO WHERE SEQUENCIAL_PAGAMENTO_TITULO >= 90");
   }
