@@ -19,6 +19,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/Units.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
@@ -151,6 +152,163 @@ TEST_F(Historico, TheSummarySumsWhatWasSettledInEachCurrency) {
   });
 }
 
+// What a person reads in each grid: the titles of its columns.
+Textos TitulosDe(const TDBGrid& grade) {
+  Textos titulos;
+  for (int i = 0; i < grade.ColumnCount(); ++i) titulos.push_back(grade.Columns(i)->Title.Caption);
+  return titulos;
+}
+Textos TitulosDe(const TcxGridDBTableView& visao) {
+  Textos titulos;
+  for (const TcxGridColumn* c : visao.VisibleColumns()) {
+    titulos.push_back(c->Caption);
+    EXPECT_EQ(c->HeaderAlignment, taCenter) << c->Caption;
+  }
+  return titulos;
+}
+// The cells of the grid's current row, as drawn.
+Textos Celulas(TDBGrid& grade) {
+  Textos celulas;
+  for (int i = 0; i < grade.ColumnCount(); ++i) celulas.push_back(grade.DrawCell(i).Text);
+  return celulas;
+}
+
+TEST_F(Historico, EachHistoryGridListsItsColumnsUnderTheirCaptions) {
+  struct Caso {
+    const char* name;
+    TDBGrid* TF_Titulo_Pagar_Detalhe::*grade;
+    Textos titulos;
+  };
+  const Caso casos[] = {
+      {"payments",
+       &TF_Titulo_Pagar_Detalhe::DBGrid1,
+       {"Conc.", "Data", "Tipo", "Moeda", "Bruto", "Acréscimos", "Descontos", "Líquido", "Cotação",
+        "Banco", "Agência", "Conta", "Situação", "Documento", "Observações", "Usuário",
+        "Data Criação"}},
+      {"cancelled electronic payments",
+       &TF_Titulo_Pagar_Detalhe::DBGrid6,
+       {"Chave", "Número Pagamento", "Data Pagamento", "Modalidade", "Retorno", "Data Baixa",
+        "Usuário", "Data"}},
+      {"cancelled settlements",
+       &TF_Titulo_Pagar_Detalhe::dbgHistoricoCancelamento,
+       {"Cancelamento", "Usuário", "Baixa", "Valor"}},
+      {"conversion's origin",
+       &TF_Titulo_Pagar_Detalhe::dbg_Origem,
+       {"Local", "Empresa", "Chave", "Esp", "Número Título", "Emissão", "Vencimento", "Valor"}},
+      {"conversion's destination",
+       &TF_Titulo_Pagar_Detalhe::dbg_Destino,
+       {"Local", "Empresa", "Chave", "Esp", "Número Título", "Emissão", "Vencimento", "Valor"}},
+      {"advances that paid it",
+       &TF_Titulo_Pagar_Detalhe::DBGrid7,
+       {"Chave", "Número Título", "Valor Título", "Data Baixa", "Fornecedor", "Valor Pago"}},
+  };
+  Mostra(3, [&](TF_Titulo_Pagar_Detalhe& d) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.name);
+      TDBGrid& grade = *(d.*c.grade);
+      EXPECT_EQ(TitulosDe(grade), c.titulos);
+      EXPECT_TRUE(grade.ReadOnly());
+      for (int i = 0; i < grade.ColumnCount(); ++i) {
+        SCOPED_TRACE(grade.Columns(i)->Title.Caption);
+        if (grade.DataSet()->Active()) EXPECT_NE(grade.Columns(i)->Field(), nullptr);
+      }
+    }
+    EXPECT_EQ(TitulosDe(*d.cxGridDBTableView2),
+              (Textos{"Nota Entrada", "Espécie", "Série", "Data Entrada", "Data Emissão",
+                      "Categoria", "Valor Total", "Valor Pago", "Valor Adiantamento",
+                      "Ordem Compra"}));
+    EXPECT_EQ(TitulosDe(*d.cxGridDBTableView1),
+              (Textos{"Chave", "Número", "Fornecedor", "Data Baixa", "Valor Pago"}));
+    EXPECT_EQ(d.cxGridNotaEntrada->ActiveView(), d.cxGridDBTableView2);
+    EXPECT_EQ(d.cxGridTipoBaixa->ActiveView(), d.cxGridDBTableView1);
+    EXPECT_EQ(d.cxGridNotaEntrada->PopupMenu(), d.PopupMenu6);
+    EXPECT_EQ(d.gbTipoBaixa->Caption(), "Tipo Baixa");
+  });
+}
+
+TEST_F(Historico, ACancelledElectronicPaymentShowsWhoAndWhenUnderALightYellowHeading) {
+  Mostra(3, [&](TF_Titulo_Pagar_Detalhe& d) {
+    TDBGrid& grade = *d.DBGrid6;
+    EXPECT_EQ(Celulas(grade), (Textos{"1", "15", "18/11/2026", "31", "Rejeitado", "", "ZUMAR",
+                                      "19/11/2026 08:00:00"}));
+    ASSERT_EQ(grade.Headings().size(), 1u);
+    const TColumnHeading& h = grade.Headings()[0];
+    EXPECT_EQ(h.Caption, "Cancelamento");
+    EXPECT_EQ(TitulosDe(grade)[static_cast<std::size_t>(h.First)], "Usuário");
+    EXPECT_EQ(h.Count, 2);
+    const TColor amareloClaro = TColor(0xC0FFFF);
+    EXPECT_EQ(h.Color, amareloClaro);
+    for (int i = 0; i < grade.ColumnCount(); ++i) {
+      SCOPED_TRACE(i);
+      const bool cancelamento = i >= h.First;
+      EXPECT_EQ(grade.Columns(i)->Title.Color == amareloClaro, cancelamento);
+      EXPECT_EQ(grade.DrawCell(i, false).BrushColor == amareloClaro, cancelamento);
+    }
+  });
+}
+
+TEST_F(Historico, TheSummaryShowsTheTitleAndItsSettlementsInEachColumn) {
+  struct Caso {
+    const char* name;
+    double titulo;
+    bool estrangeira;
+    std::vector<std::pair<TDBText* TF_Titulo_Pagar_Detalhe::*, const char*>> valores;
+  };
+  using D = TF_Titulo_Pagar_Detalhe;
+  const Caso casos[] = {
+      {"CT-4410, paid in reais",
+       3,
+       false,
+       {{&D::dbtOriginal, "18.000,00"},
+        {&D::dbtLiquidadoN, "13.000,00"},
+        {&D::dbtLiquidado1, "0,00"},
+        {&D::dbtEmAberto, "8.000,00"}}},
+      {"INV-2026-77, in dollars and never paid",
+       4,
+       true,
+       {{&D::dbtOriginal, "63.600,00"},
+        {&D::dbtOriginalCotacao, "5,3000"},
+        {&D::dbtOriginalME, "12.000,00"},
+        {&D::dbtLiquidadoN, ""},
+        {&D::dbtEmAbertoME, "12.000,00"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    Mostra(c.titulo, [&](TF_Titulo_Pagar_Detalhe& d) {
+      for (const auto& [valor, texto] : c.valores) {
+        SCOPED_TRACE((d.*valor)->Name());
+        EXPECT_EQ((d.*valor)->Caption(), texto);
+      }
+      EXPECT_EQ(d.lbOriginal->Caption(), "Original");
+      EXPECT_EQ(d.lbAtualizado->Caption(), "Atualizado");
+      EXPECT_EQ(d.pCotacao->Visible(), c.estrangeira);
+      EXPECT_EQ(d.lbCotacao->Caption(), "Cotação");
+      // The quotation column ends where the foreign one starts.
+      if (c.estrangeira) {
+        EXPECT_EQ(d.pCotacao->Left() + d.pCotacao->Width(), d.pMoedaEstrangeira->Left());
+      }
+      EXPECT_EQ(d.lbLegenda->Font().Color, clNavy);
+      EXPECT_EQ(d.lbLiquidacao->Caption(), "Liquidação");
+      EXPECT_EQ(d.lbEstorno->Font().Color, clRed);
+    });
+  }
+}
+
+TEST_F(Historico, TheNotesFooterSumsWhatTheTitlePaidAndZeroWithoutNotes) {
+  struct Caso {
+    const char* name;
+    double titulo;
+    const char* soma;
+  };
+  const Caso casos[] = {{"1544/1", 8, "12.300,00"}, {"CT-4410, without notes", 3, "0,00"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    Mostra(c.titulo, [&](TF_Titulo_Pagar_Detalhe& d) {
+      EXPECT_EQ(d.cxGridDBTableView2->DataController().FooterSummaryText(0), c.soma);
+    });
+  }
+}
+
 TEST_F(Historico, TheOpenAmountComesFromTheHistoryOrTheTitle) {
   struct Caso {
     const char* name;
@@ -261,6 +419,15 @@ TEST_F(Adiantamento, TheCompensationTabTotalsWhatTheAdvancePaid) {
     ASSERT_EQ(b.RecordCount(), 1);
     EXPECT_EQ(b.FieldByName("NUMERO_TITULO").AsString(), "1544/2");
     EXPECT_DOUBLE_EQ(b.FieldByName("VALOR_PAGO").AsFloat(), 4000);
+    // What the tab shows of it.
+    EXPECT_EQ(d.p_Total->Parent(), d.TabSheet6);
+    Textos totais;
+    for (TDBText* t : {d.dbtTotalValor, d.dbtTotalCompensado, d.dbtTotalRessarcido, d.dbtTotalSaldo})
+      totais.push_back(t->Caption());
+    EXPECT_EQ(totais, (Textos{"10.000,00", "4.000,00", "0,00", "6.000,00"}));
+    EXPECT_EQ(d.cxGridDBTableView1->DataController().FooterSummaryText(0), "4.000,00");
+    EXPECT_EQ(d.gbNotaEntrada->Align(), alTop);
+    EXPECT_EQ(d.gbTipoBaixa->Align(), alClient);
   });
 }
 
@@ -280,6 +447,9 @@ TEST_F(Adiantamento, ThePaidTitleListsTheAdvanceThatPaidIt) {
     TQuery& q = *d.Q_TitulosAdiantamento;
     EXPECT_EQ(Coluna(q, "sequencial_titulo_pagar"), std::vector<int>{14});
     EXPECT_DOUBLE_EQ(q.FieldByName("total_pago").AsFloat(), 4000);
+    EXPECT_EQ(Celulas(*d.DBGrid7), (Textos{"14", "ADT-1", "10.000,00", "",
+                                           "EMBALAGENS PLASTIFORT S.A.", "4.000,00"}));
+    EXPECT_EQ(d.dbtTotalPago->Caption(), "4.000,00");
   });
 }
 
