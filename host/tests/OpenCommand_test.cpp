@@ -687,6 +687,94 @@ TEST_P(ScriptedOpen, ALinkedPayableShowsAndPrintsItsPaymentHistoryAndTakesAnAppo
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
+// The discount payables of contract 2026/0002, each opened from its row of
+// the payables tab and shown on the tabs that tell its story.
+std::string MostraTitulo(int linha, const std::vector<std::string>& abas) {
+  std::string roteiro = "select grdTitulosPagarDesagio " + std::to_string(linha) +
+                        "\nclick btnTitulosPagarDesagioAlterar\n"
+                        "expect janela TF_Titulo_Pagar_Detalhe\n";
+  for (const std::string& aba : abas) roteiro += "tab PageControl1 " + aba + "\nshow\n";
+  return roteiro + "close\n";
+}
+
+// Title `chave` of species NF alone linked to the contract, opened again:
+// it is the fifth row of the tab on either engine (the automatic payable,
+// then the linked ones by species).
+std::string SoNotaFiscal(int chave, const std::vector<std::string>& abas) {
+  return "close\nsql UPDATE ZUMAR_FIN.TITULO_PAGAR SET ID_CONTRATO_CAMBIO = CASE "
+         "SEQUENCIAL_TITULO_PAGAR WHEN " +
+         std::to_string(chave) +
+         " THEN 2 END WHERE SEQUENCIAL_TITULO_PAGAR IN (4, 8, 9, 14)\n"
+         "click B_Altera\npage PageControl1 TabTitulosPagarDesagio\n" +
+         MostraTitulo(5, abas);
+}
+
+TEST_P(ScriptedOpen, TheDiscountPayablesShowTheirHeaderLabelsAndHistoryTabs) {
+  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
+                      "sql UPDATE ZUMAR_FIN.TITULO_PAGAR SET ID_CONTRATO_CAMBIO = 2 "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR = 3\n" +
+                          AbreContrato(2) + "show\npage PageControl1 TabTitulosPagarDesagio\n" +
+                          MostraTitulo(2, {"TabSheet1", "TabSheet3", "TabSheet7",
+                                           "tbHistoricoCancelamentoBaixa", "tbs_Conversao"}) +
+                          SoNotaFiscal(4, {"TabSheet3"}) + SoNotaFiscal(8, {"TabSheet6"}) +
+                          SoNotaFiscal(14, {"TabSheet6"}) +
+                          SoNotaFiscal(9, {"tabTitulosAdiantamento"}) + "close\nclick B_Sair\n");
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+  const char* vistos[] = {
+      // The contract's product.
+      "TDBText LabelProdutoFinanceiro: ACC - ADIANTAMENTO SOBRE CONTRATO DE CÂMBIO\n",
+      // CT-4410: the header and the document's labels.
+      "    TDBText DBText1: 3\n",
+      "    TDBText DBText3: BOLETO\n",
+      "    TDBEdit DBEdit2 (desabilitado, cor clBtnFace): 102\n",
+      "    TDBRadioGroup RG_Origem (desabilitado): Outras Despesas\n",
+      "    TLabel lblChave: Chave\n",
+      "    TLabel lblFornecedor: Fornecedor\n",
+      "      TLabel lblTaxaBoleto: Taxa de Boleto\n",
+      "        TLabel lblRedirecionamento: Redirecionamento\n",
+      // Its payments and their summary.
+      "        Conc. | Data | Tipo | Moeda | Bruto | Acréscimos | Descontos | Líquido | Cotação | "
+      "Banco | Agência | Conta | Situação | Documento | Observações | Usuário | Data Criação\n",
+      "26/11/2026 |  | R$ | 3.000,00 | 0,00 | 0,00 | 3.000,00 |  | 237 | 3345 | 77123 | "
+      "Aprovado | (1) EST CT-4410 |  | ZUMAR | 26/11/2026 08:30:00\n",
+      "          TDBText dbtOriginal: 18.000,00\n",
+      "          TDBText dbtLiquidadoN: 13.000,00\n",
+      "          TLabel LbEstrangeira1: Liquidado (US$) \n",
+      "          TDBText dbtLiquidado1: 0,00\n",
+      "          TDBText dbtEmAberto: 8.000,00\n",
+      "          TLabel lbLegenda: Legenda\n",
+      "          TLabel lbEstorno: Estorno\n",
+      // The cancelled electronic payment, settlement and the conversion.
+      "        título \"Cancelamento\" sobre Usuário | Data (cor $00C0FFFF)\n",
+      "1 | 15 | 18/11/2026 | 31 | Rejeitado |  | ZUMAR | 19/11/2026 08:00:00\n",
+      "22/11/2026 10:15:00 | ZUMAR | 21/11/2026 | 2.000,00\n",
+      "1 | 1 | 5 | REC | REC-0091 | 01/11/2026 | 01/12/2026 | 5.000,00\n",
+      "1 | 1 | 3 | BOL | CT-4410 | 01/11/2026 | 20/11/2026 | 18.000,00\n",
+      // INV-2026-77, in dollars.
+      "          TDBText dbtOriginal: 63.600,00\n",
+      "          TDBText dbtOriginalCotacao: 5,3000\n",
+      "          TDBText dbtOriginalME: 12.000,00\n",
+      // 1544/1 and its note.
+      "1544 | NFE | 2 | 10/11/2026 | 10/11/2026 | 2 - MATERIAIS | 24.600,00 | 12.300,00 | 0,00 | "
+      "7701, 7702\n",
+      "          rodapé: 12.300,00\n",
+      // ADT-1, the advance, and what it settled.
+      "    TTabSheet TabSheet6: Compensação\n",
+      "        TDBText dbtTotalValor: 10.000,00\n",
+      "        TDBText dbtTotalCompensado: 4.000,00\n",
+      "        TDBText dbtTotalRessarcido: 0,00\n",
+      "        TDBText dbtTotalSaldo: 6.000,00\n",
+      "9 | 1544/2 | EMBALAGENS PLASTIFORT S.A. |  | 4.000,00\n          rodapé: 4.000,00\n",
+      // 1544/2, paid by the advance.
+      "14 | ADT-1 | 10.000,00 |  | EMBALAGENS PLASTIFORT S.A. | 4.000,00\n",
+      "      TDBText dbtTotalPago: 4.000,00\n",
+  };
+  for (const char* visto : vistos) EXPECT_TRUE(Contem(r.saida, visto)) << visto << r.saida;
+  EXPECT_FALSE(Contem(r.saida, "Dados alterados")) << r.saida;
+  EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
 TEST_P(ScriptedOpen, ALinkedPayableGetsAnOccurrenceOpensItsAttachmentAndTakesANewOne) {
   const std::filesystem::path arquivo =
       std::filesystem::temp_directory_path() / ("recibo_" + std::to_string(::getpid()) + ".txt");
