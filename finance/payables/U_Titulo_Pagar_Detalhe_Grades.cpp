@@ -87,11 +87,11 @@ constexpr Coluna kTitulosAdiantamento[] = {
 };
 
 constexpr Coluna kNotasEntrada[] = {
-    {"NOTA_ENTRADA", "Nota Entrada", 74},
+    {"NOTA_ENTRADA", "Nota Entrada", 82},
     {"ESPECIE", "Espécie", 50},
     {"SERIE", "Série", 40},
-    {"DATA_ENTRADA", "Data Entrada", 76},
-    {"DATA_EMISSAO", "Data Emissão", 76},
+    {"DATA_ENTRADA", "Data Entrada", 84},
+    {"DATA_EMISSAO", "Data Emissão", 84},
     {"DESC_CATEGORIA", "Categoria", 120},
     {"VALOR_TOTAL", "Valor Total", 80},
     {"VALOR_PAGO", "Valor Pago", 80},

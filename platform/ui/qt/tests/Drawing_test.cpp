@@ -147,6 +147,48 @@ std::vector<std::uint8_t> PngOf(int width, int height) {
   return {bytes.begin(), bytes.end()};
 }
 
+TEST_F(WindowsTest, ALabelIsWrittenInItsFontsColour) {
+  auto* label = Place<TLabel>(form.get(), form.get(), "lbEstorno");
+  label->SetBounds(8, 8, 80, 16);
+  label->SetCaption("Estorno");
+  label->Font().Color = clRed;
+  ShowForm();
+  const QImage picture = Widget("lbEstorno")->grab().toImage();
+  int red = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++red;
+    }
+  EXPECT_GT(red, 10);
+}
+
+TEST_F(WindowsTest, AHeaderAlignedToTheTopClearsThePagesAndAGroupFillsItsPage) {
+  form->SetBounds(0, 0, 600, 400);
+  auto* header = Place<TPanel>(form.get(), form.get(), "Panel1");
+  header->SetBounds(0, 37, 600, 150);
+  header->SetAlign(alTop);
+  auto* pages = Place<TPageControl>(form.get(), form.get(), "PageControl1");
+  pages->SetAlign(alClient);
+  auto* sheet = Create<TTabSheet>(form.get());
+  sheet->SetName("TabSheet6");
+  sheet->SetPageControl(pages);
+  auto* group = Place<TGroupBox>(sheet, form.get(), "gbNotaEntrada");
+  group->SetCaption("Nota Entrada");
+  group->SetAlign(alClient);
+  ShowForm();
+  QWidget* drawnHeader = Widget("Panel1");
+  QWidget* drawnPages = Widget("PageControl1");
+  ASSERT_TRUE(drawnHeader && drawnPages);
+  EXPECT_EQ(drawnHeader->geometry().top(), 0);
+  EXPECT_LE(drawnHeader->geometry().bottom(), drawnPages->geometry().top());
+  QWidget* drawnSheet = Widget("TabSheet6");
+  QWidget* drawnGroup = Widget("gbNotaEntrada");
+  ASSERT_TRUE(drawnSheet && drawnGroup);
+  EXPECT_GT(drawnGroup->width(), drawnSheet->width() - 8);
+  EXPECT_GT(drawnGroup->height(), drawnSheet->height() - 8);
+}
+
 TEST_F(WindowsTest, AnImageShowsItsPictureAndStretchedFillsItsPlace) {
   auto* plain = Place<TImage>(form.get(), form.get(), "Image1");
   plain->SetBounds(0, 0, 100, 80);
