@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
@@ -56,6 +57,8 @@ template <class T, std::size_t N>
 void CriaTodos(F& f, const Controle<T> (&tabela)[N]) {
   for (const Controle<T>& c : tabela) {
     T* controle = Cria(f, c);
+    // A value keeps the box it was given, whatever its length.
+    if constexpr (std::is_same_v<T, TDBText>) controle->SetAutoSize(false);
     if constexpr (requires { controle->SetDataField(std::string()); })
       controle->SetDataField(c.texto);
     else if constexpr (requires { controle->SetCaption(std::string()); })
@@ -64,7 +67,7 @@ void CriaTodos(F& f, const Controle<T> (&tabela)[N]) {
 }
 
 constexpr Controle<TPanel> kPaineis[] = {
-    {&F::Panel1, "Panel1", "", 0, 37, 800, 150, ""},
+    {&F::Panel1, "Panel1", "", 0, 37, 810, 150, ""},
 };
 
 // A caption no rule changes: the label of the control beside it.
@@ -150,7 +153,7 @@ constexpr Controle<TPanel> kPaineisAbas[] = {
     {&F::pnlFechamentoCambio, "pnlFechamentoCambio", "TabSheet1", 0, 248, 320, 28, ""},
     {&F::Panel12, "Panel12", "TabSheet2", 0, 0, 790, 30, ""},
     {&F::Panel7, "Panel7", "TabSheet4", 0, 0, 790, 30, ""},
-    {&F::Panel3, "Panel3", "TabSheet3", 0, 232, 790, 132, ""},
+    {&F::Panel3, "Panel3", "TabSheet3", 0, 232, 794, 132, ""},
     {&F::pLegenda, "pLegenda", "Panel3", 0, 0, 185, 132, ""},
     {&F::pMoedaNacional, "pMoedaNacional", "Panel3", 185, 0, 608, 132, ""},
     {&F::pCotacao, "pCotacao", "Panel3", 602, 0, 78, 132, ""},
@@ -159,7 +162,7 @@ constexpr Controle<TPanel> kPaineisAbas[] = {
 };
 
 constexpr Controle<TGroupBox> kGrupos[] = {
-    {&F::gbUsuarios, "gbUsuarios", "TabSheet1", 600, 0, 190, 270, "Usuários"},
+    {&F::gbUsuarios, "gbUsuarios", "TabSheet1", 612, 0, 188, 270, "Usuários"},
     {&F::gbNotaEntrada, "gbNotaEntrada", "TabSheet6", 0, 0, 790, 140, "Nota Entrada"},
     {&F::gbTipoBaixa, "gbTipoBaixa", "TabSheet6", 0, 140, 790, 140, "Tipo Baixa"},
     {nullptr, "gbOrigem", "tbs_Conversao", 0, 30, 790, 164, "Origem"},
@@ -219,14 +222,14 @@ constexpr Controle<TDBText> kTextos[] = {
     {&F::DBText26, "DBText26", "TabSheet1", 395, 108, 80, 17, "ABATIMENTO"},
     {&F::DBText6, "DBText6", "TabSheet1", 462, 180, 134, 17, "NOME_BANCO"},
     {&F::DBText7, "DBText7", "TabSheet1", 395, 204, 100, 17, "VALOR_LIQUIDO"},
-    {&F::DBText18, "DBText18", "gbUsuarios", 20, 33, 165, 13, "USUARIO_CRIACAO"},
-    {&F::DBText19, "DBText19", "gbUsuarios", 20, 48, 165, 13, "DATA_CRIACAO"},
-    {&F::DBText20, "DBText20", "gbUsuarios", 20, 93, 165, 13, "USUARIO_VISTO"},
-    {&F::DBText21, "DBText21", "gbUsuarios", 20, 108, 165, 13, "DATA_VISTO"},
-    {&F::DBText22, "DBText22", "gbUsuarios", 20, 153, 165, 13, "USUARIO_APROVACAO"},
-    {&F::DBText23, "DBText23", "gbUsuarios", 20, 168, 165, 13, "DATA_APROVACAO"},
-    {&F::DBText24, "DBText24", "gbUsuarios", 20, 213, 165, 13, "USUARIO_REDIRECIONAMENTO"},
-    {&F::DBText29, "DBText29", "gbUsuarios", 20, 228, 165, 13, "DATA_HORA_REDIRECIONAMENTO"},
+    {&F::DBText18, "DBText18", "gbUsuarios", 20, 33, 160, 13, "USUARIO_CRIACAO"},
+    {&F::DBText19, "DBText19", "gbUsuarios", 20, 48, 160, 13, "DATA_CRIACAO"},
+    {&F::DBText20, "DBText20", "gbUsuarios", 20, 93, 160, 13, "USUARIO_VISTO"},
+    {&F::DBText21, "DBText21", "gbUsuarios", 20, 108, 160, 13, "DATA_VISTO"},
+    {&F::DBText22, "DBText22", "gbUsuarios", 20, 153, 160, 13, "USUARIO_APROVACAO"},
+    {&F::DBText23, "DBText23", "gbUsuarios", 20, 168, 160, 13, "DATA_APROVACAO"},
+    {&F::DBText24, "DBText24", "gbUsuarios", 20, 213, 160, 13, "USUARIO_REDIRECIONAMENTO"},
+    {&F::DBText29, "DBText29", "gbUsuarios", 20, 228, 160, 13, "DATA_HORA_REDIRECIONAMENTO"},
     // "Favorecido".
     {&F::dbtRazaoFavorecido, "dbtRazaoFavorecido", "tbFavorecido", 90, 32, 300, 17,
      "RAZAO_FAVORECIDO"},
@@ -415,7 +418,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* AOwner)
     : TF_DetailGrid2(AOwner), dados_(std::make_unique<Dados>()) {
   SetName("F_Titulo_Pagar_Detalhe");
   SetCaption("Título Pagar Detalhe");
-  SetBounds(0, 0, 800, 600);
+  // Wide enough for the history's summary: its national column alone is 608
+  // pixels wide from 185.
+  SetBounds(0, 0, 810, 600);
   CriaComponentes();
   LigaEventos();
   CriaModalidades();
@@ -456,7 +461,7 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
   RG_Origem->SetDataField("ORIGEM");
 
   PageControl1 =
-      Cria(f, Controle<TPageControl>{&F::PageControl1, "PageControl1", "", 0, 187, 800, 373, ""});
+      Cria(f, Controle<TPageControl>{&F::PageControl1, "PageControl1", "", 0, 187, 810, 373, ""});
   PageControl1->SetAlign(alClient);
   for (const Controle<TTabSheet>& c : kAbas) {
     TTabSheet* aba = Create<TTabSheet>(this);

@@ -398,6 +398,7 @@ TDBText* Valor(TForm& f, const char* nome, TWinControl* pai, int esquerda, int t
                       : pai->Name() == "pCotacao"     ? kLarguraCotacao
                                                       : kLarguraEstrangeira;
   t->SetBounds(esquerda, topo, largura, 13);
+  t->SetAutoSize(false);
   t->SetAlignment(taRightJustify);
   t->SetDataSource(fonte);
   t->SetDataField(campo);
