@@ -689,12 +689,14 @@ TEST_P(ScriptedOpen, ALinkedPayableShowsAndPrintsItsPaymentHistoryAndTakesAnAppo
 
 // The discount payables of contract 2026/0002, each opened from its row of
 // the payables tab and shown on the tabs that tell its story.
-std::string MostraTitulo(int linha, const std::vector<std::string>& abas) {
+// `depois` runs on the last tab, before the title is closed.
+std::string MostraTitulo(int linha, const std::vector<std::string>& abas,
+                         const std::string& depois = "") {
   std::string roteiro = "select grdTitulosPagarDesagio " + std::to_string(linha) +
                         "\nclick btnTitulosPagarDesagioAlterar\n"
                         "expect janela TF_Titulo_Pagar_Detalhe\n";
   for (const std::string& aba : abas) roteiro += "tab PageControl1 " + aba + "\nshow\n";
-  return roteiro + "close\n";
+  return roteiro + depois + "close\n";
 }
 
 // Title `chave` of species NF alone linked to the contract, opened again:
@@ -714,8 +716,11 @@ TEST_P(ScriptedOpen, TheDiscountPayablesShowTheirHeaderLabelsAndHistoryTabs) {
                       "sql UPDATE ZUMAR_FIN.TITULO_PAGAR SET ID_CONTRATO_CAMBIO = 2 "
                       "WHERE SEQUENCIAL_TITULO_PAGAR = 3\n" +
                           AbreContrato(2) + "show\npage PageControl1 TabTitulosPagarDesagio\n" +
-                          MostraTitulo(2, {"TabSheet1", "TabSheet3", "TabSheet7",
-                                           "tbHistoricoCancelamentoBaixa", "tbs_Conversao"}) +
+                          MostraTitulo(2,
+                                       {"TabSheet3", "TabSheet7", "tbHistoricoCancelamentoBaixa",
+                                        "tbs_Conversao", "TabSheet1"},
+                                       "retype dbEdtTaxaBoleto 9\nkey dbEdtTaxaBoleto Tab\n"
+                                       "show\nanswer No\n") +
                           SoNotaFiscal(4, {"TabSheet3"}) + SoNotaFiscal(8, {"TabSheet6"}) +
                           SoNotaFiscal(14, {"TabSheet6"}) +
                           SoNotaFiscal(9, {"tabTitulosAdiantamento"}) + "close\nclick B_Sair\n");
@@ -733,6 +738,8 @@ TEST_P(ScriptedOpen, TheDiscountPayablesShowTheirHeaderLabelsAndHistoryTabs) {
       "    TLabel lblFornecedor: Fornecedor\n",
       "      TLabel lblTaxaBoleto: Taxa de Boleto\n",
       "        TLabel lblRedirecionamento: Redirecionamento\n",
+      // The fee typed and left reads as the field shows it.
+      "      TDBEdit dbEdtTaxaBoleto: 9,00\n",
       // Its payments and their summary.
       "        Conc. | Data | Tipo | Moeda | Bruto | Acréscimos | Descontos | Líquido | Cotação | "
       "Banco | Agência | Conta | Situação | Documento | Observações | Usuário | Data Criação\n",
@@ -771,7 +778,6 @@ TEST_P(ScriptedOpen, TheDiscountPayablesShowTheirHeaderLabelsAndHistoryTabs) {
       "      TDBText dbtTotalPago: 4.000,00\n",
   };
   for (const char* visto : vistos) EXPECT_TRUE(Contem(r.saida, visto)) << visto << r.saida;
-  EXPECT_FALSE(Contem(r.saida, "Dados alterados")) << r.saida;
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
 }
 
