@@ -765,14 +765,15 @@ TEST_P(ScriptedOpen, TheDiscountPayablesShowTheirHeaderLabelsAndHistoryTabs) {
       // 1544/1 and its note.
       "1544 | NFE | 2 | 10/11/2026 | 10/11/2026 | 2 - MATERIAIS | 24.600,00 | 12.300,00 | 0,00 | "
       "7701, 7702\n",
-      "          rodapé: 12.300,00\n",
+      "          rodapé:  |  |  |  |  |  |  | 12.300,00 |  | \n",
       // ADT-1, the advance, and what it settled.
       "    TTabSheet TabSheet6: Compensação\n",
       "        TDBText dbtTotalValor: 10.000,00\n",
       "        TDBText dbtTotalCompensado: 4.000,00\n",
       "        TDBText dbtTotalRessarcido: 0,00\n",
       "        TDBText dbtTotalSaldo: 6.000,00\n",
-      "9 | 1544/2 | EMBALAGENS PLASTIFORT S.A. |  | 4.000,00\n          rodapé: 4.000,00\n",
+      "9 | 1544/2 | EMBALAGENS PLASTIFORT S.A. |  | 4.000,00\n"
+      "          rodapé:  |  |  |  | 4.000,00\n",
       // 1544/2, paid by the advance.
       "14 | ADT-1 | 10.000,00 |  | EMBALAGENS PLASTIFORT S.A. | 4.000,00\n",
       "      TDBText dbtTotalPago: 4.000,00\n",
