@@ -61,6 +61,19 @@ INSERT INTO ZUMAR__MENSAGEM_ERRO (CHAVE, MENSAGEM) VALUES
   ('SQLSTATE 23505', 'Registro já cadastrado.'),
   ('SQLSTATE 23503', 'Registro relacionado a outros cadastros. Operação não permitida.'),
   ('SQLSTATE 23502', 'Campo obrigatório não informado.');
+-- The server could not go on: a statement past its time limit, no disk, no
+-- connection left, shut down or restarting, the connection lost (before, during
+-- or after the save's commit).
+INSERT INTO ZUMAR__MENSAGEM_ERRO (CHAVE, MENSAGEM) VALUES
+  ('SQLSTATE 57014', 'A operação demorou além do limite do servidor e foi cancelada. Nada foi gravado.'),
+  ('SQLSTATE 53100', 'O servidor do banco de dados está sem espaço em disco. Nada foi gravado: avise o responsável pelo servidor.'),
+  ('SQLSTATE 53300', 'O servidor do banco de dados atingiu o limite de conexões. Tente novamente em alguns minutos.'),
+  ('SQLSTATE 57P01', 'O servidor do banco de dados encerrou a conexão. Nada foi gravado: abra a tela novamente e refaça a alteração.'),
+  ('SQLSTATE 57P02', 'O servidor do banco de dados encerrou a conexão. Nada foi gravado: abra a tela novamente e refaça a alteração.'),
+  ('SQLSTATE 57P03', 'O servidor do banco de dados está sendo iniciado ou encerrado. Tente novamente em alguns minutos.'),
+  ('SQLSTATE 08006', 'A conexão com o servidor do banco de dados foi perdida. Nada foi gravado: abra a tela novamente e refaça a alteração.'),
+  ('SQLSTATE 08006 durante a gravação', 'A conexão com o servidor do banco de dados foi perdida durante a gravação. Não é possível saber se ela foi concluída: abra a tela novamente e confira o registro.'),
+  ('SQLSTATE 08006 depois da gravação', 'A conexão com o servidor do banco de dados foi perdida depois da gravação. A gravação foi concluída: abra a tela novamente.');
 
 INSERT INTO ZUMAR_FIN__BANCO (CODIGO_BANCO, NOME, HOME_PAGE, QUANTIDADE_LINHAS, LARGURA,
   IMPRESSAO_OITAVOS, LINHA_VALOR, LINHA_EXTENSO1, LINHA_EXTENSO2, LINHA_NOMINAL, LINHA_DATA,

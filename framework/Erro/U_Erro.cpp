@@ -18,6 +18,30 @@ TF_Erro* F_Erro = nullptr;
 
 namespace {
 
+// A lost connection cannot ask the database for its text: the window knows
+// these itself (the longest mark first), in the message table's words.
+struct SemConexao {
+  const char* marca;
+  const char* texto;
+};
+constexpr SemConexao kSemConexao[] = {
+    {"SQLSTATE 08006 durante a gravação",
+     "A conexão com o servidor do banco de dados foi perdida durante a gravação. Não é possível "
+     "saber se ela foi concluída: abra a tela novamente e confira o registro."},
+    {"SQLSTATE 08006 depois da gravação",
+     "A conexão com o servidor do banco de dados foi perdida depois da gravação. A gravação foi "
+     "concluída: abra a tela novamente."},
+    {"SQLSTATE 08006",
+     "A conexão com o servidor do banco de dados foi perdida. Nada foi gravado: abra a tela "
+     "novamente e refaça a alteração."},
+};
+
+std::string TextoSemBanco(const std::string& mensagem) {
+  for (const auto& s : kSemConexao)
+    if (mensagem.find(s.marca) != std::string::npos) return s.texto;
+  return {};
+}
+
 // The error's own text as a person may read it: the statement a database
 // error carries and any connection setting naming a password stay out.
 std::string TextoProprio(const std::exception& E) {
@@ -99,6 +123,7 @@ void TF_Erro::Translate(TObject*, const std::exception& E) {
     texto = q.FieldByName("mensagem").AsString();
   } catch (const std::exception&) {
     // Without the user text the user still sees what went wrong.
+    texto = TextoSemBanco(mensagem);
   }
   // An error without a word is one nobody can act on: without a translation
   // the window shows the error's own text.

@@ -40,19 +40,22 @@ struct ResultDeleter {
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 // The server's message of a failure. A refusal because another session holds
-// or changed the rows (serialization, deadlock, lock wait ended) or because a
+// or changed the rows (serialization, deadlock, lock wait ended), because a
 // key, reference or required value does not hold (duplicate, missing parent
-// or child, empty column) also names its SQLSTATE, which reads the same
-// whatever language the server writes in, so the system's message table can
-// tell the user what happened.
+// or child, empty column), or because the server could not go on (statement
+// cancelled by its timeout, disk full, too many connections, shut down or
+// restarting, connection lost) also names its SQLSTATE, which reads the
+// same whatever language the server writes in, so the system's message table
+// can tell the user what happened.
 std::string ServerMessage(PGconn* connection, const PGresult* result) {
   const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   std::string message = primary ? primary : PQerrorMessage(connection);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   if (message.empty()) message = "erro do banco de dados";
   const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-  static constexpr std::string_view kNamedStates[] = {"40001", "40P01", "55P03",
-                                                      "23505", "23503", "23502"};
+  static constexpr std::string_view kNamedStates[] = {"40001", "40P01", "55P03", "23505", "23503",
+                                                      "23502", "57014", "53100", "53300", "57P01",
+                                                      "57P02", "57P03", "08006"};
   if (state != nullptr &&
       std::find(std::begin(kNamedStates), std::end(kNamedStates), state) != std::end(kNamedStates))
     message += std::string(" (SQLSTATE ") + state + ")";
@@ -408,6 +411,11 @@ class PostgresEngine final : public Engine {
 
   std::int64_t Execute(const Translated& statement, const std::vector<SqlValue>& values,
                        std::string_view original_sql) override {
+    return NoticingLoss(false, [&] { return Run(statement, values, original_sql); });
+  }
+
+  std::int64_t Run(const Translated& statement, const std::vector<SqlValue>& values,
+                   std::string_view original_sql) {
     if (statement.kind == StatementKind::NoOp) return 0;
     if (values.size() < statement.parameters.size())
       throw EDatabaseError(
@@ -435,9 +443,11 @@ class PostgresEngine final : public Engine {
 
   std::unique_ptr<Cursor> Open(const Translated& statement, const std::vector<SqlValue>& values,
                                std::string_view original_sql) override {
-    return Atomically([&] {
-      return std::make_unique<PostgresCursor>(connection_, statement, values, original_sql,
-                                              tables_);
+    return NoticingLoss(false, [&] {
+      return Atomically([&] {
+        return std::make_unique<PostgresCursor>(connection_, statement, values, original_sql,
+                                                tables_);
+      });
     });
   }
 
@@ -447,25 +457,33 @@ class PostgresEngine final : public Engine {
   }
 
   void ExecDirect(std::string_view engine_sql) override {
-    Exec(connection_, std::string(engine_sql));
+    NoticingLoss(engine_sql == "COMMIT", [&] { Exec(connection_, std::string(engine_sql)); });
+    if (engine_sql == "BEGIN") Began();
+    Ended(engine_sql);
     if (!InTransaction()) opened_by_.clear();
   }
 
   // The server takes savepoints only inside a transaction; one taken outside
   // opens it, and releasing that savepoint commits it, as SQLite does.
   void Savepoint(const std::string& name) override {
-    if (!InTransaction()) {
-      Exec(connection_, "BEGIN");
-      opened_by_ = name;
-    }
-    Exec(connection_, "SAVEPOINT " + name);
+    NoticingLoss(false, [&] {
+      if (!InTransaction()) {
+        Exec(connection_, "BEGIN");
+        Began();
+        opened_by_ = name;
+      }
+      Exec(connection_, "SAVEPOINT " + name);
+    });
   }
-  void RollbackTo(const std::string& name) override { Exec(connection_, "ROLLBACK TO " + name); }
+  void RollbackTo(const std::string& name) override {
+    NoticingLoss(false, [&] { Exec(connection_, "ROLLBACK TO " + name); });
+  }
   void Release(const std::string& name) override {
-    Exec(connection_, "RELEASE " + name);
+    NoticingLoss(false, [&] { Exec(connection_, "RELEASE " + name); });
     if (name == opened_by_) {
       opened_by_.clear();
-      Exec(connection_, "COMMIT");
+      NoticingLoss(true, [&] { Exec(connection_, "COMMIT"); });
+      Ended("COMMIT");
     }
   }
 
@@ -570,6 +588,37 @@ class PostgresEngine final : public Engine {
     PostgresEngine& engine_;
   };
 
+  // A connection lost under a statement says whether the last save reached
+  // the database: lost inside a transaction, nothing of it was recorded; lost
+  // while committing, nobody can tell; lost after a commit the server
+  // acknowledged (a screen's reopen after its save), the save was recorded.
+  // The mark names SQLSTATE 08006 whatever the server or libpq wrote, which
+  // is often nothing it could send before the connection went.
+  template <typename Work>
+  std::invoke_result_t<Work> NoticingLoss(bool committing, Work&& work) {
+    const bool inside = InTransaction();
+    try {
+      return work();
+    } catch (const EDatabaseError& e) {
+      if (PQstatus(connection_) != CONNECTION_BAD) throw;
+      std::string message = e.what();
+      if (message.find("SQLSTATE 08006") != std::string::npos) throw;  // told where it happened
+      const char* when = committing   ? " (SQLSTATE 08006 durante a gravação)"
+                         : inside     ? " (SQLSTATE 08006)"
+                         : committed_ ? " (SQLSTATE 08006 depois da gravação)"
+                                      : " (SQLSTATE 08006)";
+      if (const auto named = message.find(" (SQLSTATE "); named != std::string::npos)
+        message.erase(named);
+      throw EDatabaseError(message + when, e.ErrorCode, e.SQL);
+    }
+  }
+  void Began() { committed_ = false; }
+  void Ended(std::string_view sql) {
+    if (InTransaction()) return;
+    if (sql == "COMMIT") committed_ = true;
+    if (sql == "ROLLBACK") committed_ = false;
+  }
+
   static constexpr std::size_t kCacheLimit = 4096;
   static constexpr std::string_view kLockWait = "20s";
 
@@ -615,7 +664,8 @@ class PostgresEngine final : public Engine {
 
   PGconn* connection_;
   bool owned_;
-  std::string opened_by_;  // the savepoint that opened the transaction
+  std::string opened_by_;   // the savepoint that opened the transaction
+  bool committed_ = false;  // the last transaction's COMMIT was acknowledged, none begun since
   oracle::ColumnReader columns_;
   std::unordered_map<std::string, std::shared_ptr<const Translated>> cache_;
   TableNames tables_;

@@ -3,19 +3,23 @@
 #include "framework/Erro/U_Erro.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "erp/Fixture.h"
 #include "erp/Session.h"
 #include "erp/testing/ErpDb.h"
 #include "framework/Erro/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/User.h"
@@ -251,6 +255,149 @@ TEST_P(ErroEngines, ARefusedSaveShowsTheSameTextOnEitherEngine) {
     }
     EXPECT_EQ(mostrado, c.shown) << form->sMensagemTecnica;
     base.SetConnection(nullptr);
+  }
+}
+
+// The server's failures on its own side, each met by one workstation while a
+// second session of the same data holds a row or ends the first one's
+// connection.
+class ErroServidor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string reason;
+    if (!erp::testing::ErpDb::Available(erp::testing::EngineKind::PostgreSQL, reason))
+      GTEST_SKIP() << reason;
+    db_.emplace(erp::testing::EngineKind::PostgreSQL);
+    estacao_.emplace(erp::ErpDatabase::OpenOnServer(db_->ConnectionString()));
+    descritor_ = estacao_->Descriptor();
+    base_.SetConnection(&descritor_);
+    outra_ = PQconnectdb(db_->ConnectionString().c_str());
+    ASSERT_EQ(PQstatus(outra_), CONNECTION_OK);
+    form_ = Create<TF_Erro>(&Application());
+  }
+  void TearDown() override {
+    base_.SetConnection(nullptr);
+    if (outra_ != nullptr) PQfinish(outra_);
+    Application().Reset();
+  }
+  // Runs a statement of the second session.
+  std::string Outra(const std::string& sql) {
+    PGresult* r = PQexec(outra_, sql.c_str());
+    const ExecStatusType status = PQresultStatus(r);
+    std::string valor = status == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    EXPECT_TRUE(status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) << sql;
+    return valor;
+  }
+  void Grava(double valor) {
+    TQuery q(kDataBase);
+    q.SQL.Add("UPDATE ZUMAR_FIN.TITULO_PAGAR SET VALOR = :valor");
+    q.SQL.Add(" WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    q.ParamByName("valor").SetAsFloat(valor);
+    q.ExecSQL();
+  }
+  void Le() {
+    TQuery q(kDataBase);
+    q.SQL.Add("SELECT VALOR FROM ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    q.Open();
+  }
+  std::string ValorGravado() {
+    return Outra(
+        "SELECT \"VALOR\"::float8::text FROM \"ZUMAR_FIN\".\"TITULO_PAGAR\" "
+        "WHERE \"SEQUENCIAL_TITULO_PAGAR\" = 1");
+  }
+  void DerrubaEstacao() {
+    const int pid = PQbackendPID(static_cast<PGconn*>(descritor_.handle));
+    Outra("SELECT pg_terminate_backend(" + std::to_string(pid) + ")");
+  }
+  // What the error window shows for the failure of `passo`.
+  std::string Janela(const std::function<void()>& passo) {
+    std::string mostrado = "<nenhuma falha>";
+    ScriptedUser user;
+    user.OnModal("TF_Erro", [&](TCustomForm&) { mostrado = form_->Memo1->Text(); });
+    try {
+      passo();
+    } catch (const std::exception& e) {
+      form_->Translate(nullptr, e);
+    }
+    return mostrado;
+  }
+
+  std::optional<erp::testing::ErpDb> db_;
+  std::optional<erp::ErpDatabase> estacao_;
+  ZumarConnection descritor_{};
+  TDatabase base_{"Data_Base"};
+  PGconn* outra_ = nullptr;
+  TF_Erro* form_ = nullptr;
+};
+
+TEST_F(ErroServidor, AStatementPastTheServersTimeLimitIsCancelledAndSaysNothingWasSaved) {
+  const std::string antes = ValorGravado();
+  Outra("BEGIN");
+  Outra(
+      "SELECT 1 FROM \"ZUMAR_FIN\".\"TITULO_PAGAR\" WHERE \"SEQUENCIAL_TITULO_PAGAR\" = 1 "
+      "FOR UPDATE");
+  base_.ExecDirect("SET statement_timeout = '300ms'");
+  const std::string mostrado = Janela([&] {
+    base_.StartTransaction();
+    try {
+      Grava(4321);
+      base_.Commit();
+    } catch (...) {
+      base_.Rollback();
+      throw;
+    }
+  });
+  Outra("ROLLBACK");
+  EXPECT_EQ(mostrado,
+            "A operação demorou além do limite do servidor e foi cancelada. Nada foi gravado.")
+      << form_->sMensagemTecnica;
+  EXPECT_EQ(ValorGravado(), antes);
+}
+
+TEST_F(ErroServidor, ALostConnectionSaysWhetherTheSaveWasRecorded) {
+  struct Case {
+    const char* name;
+    bool gravaAntes;  // the save's commit was acknowledged before the loss
+    const char* shown;
+  } cases[] = {
+      {"lost in the middle of the save", false,
+       "A conexão com o servidor do banco de dados foi perdida. Nada foi gravado: abra a tela "
+       "novamente e refaça a alteração."},
+      {"lost when the screen reopens after the save", true,
+       "A conexão com o servidor do banco de dados foi perdida depois da gravação. A gravação foi "
+       "concluída: abra a tela novamente."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string antes = ValorGravado();
+    std::string mostrado;
+    if (c.gravaAntes) {
+      base_.StartTransaction();
+      Grava(1234.5);
+      base_.Commit();
+      DerrubaEstacao();
+      mostrado = Janela([&] { Le(); });
+      EXPECT_EQ(ValorGravado(), "1234.5");
+    } else {
+      base_.StartTransaction();
+      Grava(1234.5);
+      DerrubaEstacao();
+      mostrado = Janela([&] {
+        try {
+          Grava(1234.5);
+          base_.Commit();
+        } catch (...) {
+          base_.Rollback();
+          throw;
+        }
+      });
+      EXPECT_EQ(ValorGravado(), antes);
+    }
+    EXPECT_EQ(mostrado, c.shown) << form_->sMensagemTecnica;
+    EXPECT_NE(form_->sMensagemTecnica.find("SQLSTATE 08006"), std::string::npos);
   }
 }
 
