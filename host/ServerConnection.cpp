@@ -27,15 +27,20 @@ std::string NomeDoBanco(PGconn* connection) {
 
 ServerConnection::ServerConnection(const std::string& conninfo) {
   ConfereConexao(conninfo);
+  // Worded as every other command's failure to reach the server.
+  const std::string falha = "Não foi possível conectar ao servidor do banco de dados: ";
   connection_ = PQconnectdb(conninfo.c_str());
-  if (connection_ == nullptr)
-    throw std::runtime_error("sem memória para a conexão ao servidor PostgreSQL");
+  if (connection_ == nullptr) throw std::runtime_error(falha + "sem memória");
   if (PQstatus(connection_) != CONNECTION_OK) {
     std::string motivo = PQerrorMessage(connection_);
     while (!motivo.empty() && (motivo.back() == '\n' || motivo.back() == ' ')) motivo.pop_back();
     PQfinish(connection_);
-    throw std::runtime_error("não foi possível conectar ao servidor PostgreSQL: " + motivo);
+    throw std::runtime_error(falha + motivo);
   }
+  // The server's notices (an identifier cut short, an object already there)
+  // are no rows and no failure: libpq would print them among the output.
+  PQsetNoticeProcessor(
+      connection_, [](void*, const char*) {}, nullptr);
 }
 
 ServerConnection::~ServerConnection() {

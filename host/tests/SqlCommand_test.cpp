@@ -148,5 +148,36 @@ TEST(SqlCommand, AMalformedConnectionIsRefusedWithoutShowingIt) {
   EXPECT_EQ(r.err.find("segredo9"), std::string::npos) << r.err;
 }
 
+// The server's notices are no rows: neither the output nor the process's
+// own error stream, where libpq would print them, carries them.
+TEST(SqlCommand, TheServersNoticesStayOutOfTheRows) {
+  std::string reason;
+  if (!testing::EngineDb::Available(testing::EngineKind::PostgreSQL, reason))
+    GTEST_SKIP() << reason;
+  static const std::string server = testing::PgCluster::Get()->NewDatabase();
+  const std::string longo(70, 'C');
+  std::fflush(stderr);
+  const auto arquivo = std::filesystem::temp_directory_path() /
+                       ("zumar_sql_avisos_" + std::to_string(::getpid()) + ".txt");
+  const int copia = ::dup(2);
+  std::FILE* avisos = std::fopen(arquivo.c_str(), "w+");
+  ASSERT_NE(avisos, nullptr);
+  ::dup2(::fileno(avisos), 2);
+  auto r = RunCommand({"--pg", server, "SELECT 1 " + longo + " FROM DUAL"});
+  std::fflush(stderr);
+  ::dup2(copia, 2);
+  ::close(copia);
+  std::fseek(avisos, 0, SEEK_SET);
+  std::string impresso;
+  for (int c; (c = std::fgetc(avisos)) != EOF;) impresso += static_cast<char>(c);
+  std::fclose(avisos);
+  std::filesystem::remove(arquivo);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.find("NOTICE"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.find('\n')), "\n1\n") << r.out;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(impresso.find("NOTICE"), std::string::npos) << impresso;
+}
+
 }  // namespace
 }  // namespace zumar::host

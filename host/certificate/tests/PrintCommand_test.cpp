@@ -313,7 +313,7 @@ TEST(ZumarHostPrintPg, RefusesWithoutRepeatingTheConnectionString) {
        "não é uma cadeia de conexão do PostgreSQL"},
       {"server that does not answer",
        "--pg 'host=/nonexistent/zumar dbname=x password=segredo3 connect_timeout=2'", 1,
-       "não foi possível conectar ao servidor PostgreSQL"},
+       "Não foi possível conectar ao servidor do banco de dados"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
