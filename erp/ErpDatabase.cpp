@@ -180,6 +180,7 @@ sqlite3* OpenConnection(const std::string& name, int flags) {
     FailOpen(db, "Não foi possível abrir o banco de dados \"" + name + "\"");
   }
   sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, db::kSqliteBusyTimeoutMs);
   return db;
 }
 

@@ -234,6 +234,18 @@ std::string NomeServidor(const Pedido& pedido, const erp::ErpDatabase& banco) {
   return pedido.banco ? pedido.banco->string() : std::string(":memory:");
 }
 
+// The system's text of a technical message, as the error window asks it;
+// empty when there is none or it cannot be read.
+std::string TextoDoSistema(HostConnection& conexao, const std::string& tecnica) {
+  try {
+    return conexao
+        .Valor("SELECT ZUMAR.PKG_ERRO.MENSAGEM_ERRO(:TECNICA) FROM DUAL", {{"TECNICA", tecnica}})
+        .value_or("");
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 void GravaParametrosSessao(HostConnection& conexao, const std::string& servidor, int idioma) {
@@ -363,7 +375,13 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
     std::fprintf(erros, "zumar-host: operação cancelada\n");
     codigo = 1;
   } catch (const EDatabaseError& erro) {
-    std::fprintf(erros, "zumar-host: o banco de dados recusou um comando: %s\n", erro.what());
+    // A refusal the message table words (a file another station is writing
+    // past the wait) reads as it does in the windows.
+    const std::string texto = conexao ? TextoDoSistema(*conexao, erro.what()) : std::string();
+    if (!texto.empty())
+      std::fprintf(erros, "zumar-host: %s\n", texto.c_str());
+    else
+      std::fprintf(erros, "zumar-host: o banco de dados recusou um comando: %s\n", erro.what());
     codigo = 1;
   } catch (const std::exception& erro) {
     std::fprintf(erros, "zumar-host: %s\n", erro.what());

@@ -13,6 +13,7 @@
 #include "host/Uso.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/db/EDatabaseError.h"
+#include "platform/db/Engine.h"
 #include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/oracle/Formats.h"
@@ -156,6 +157,7 @@ int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE*
                    file->c_str(), raw ? sqlite3_errmsg(raw) : "sem memória");
       return 1;
     }
+    sqlite3_busy_timeout(db.get(), db::kSqliteBusyTimeoutMs);
     erp::RegisterRoutines(db.get());
     const ZumarConnection descriptor{ZumarSQLite, db.get()};
     HostConnection host(descriptor);

@@ -11,10 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "erp/ErpDatabase.h"
@@ -204,6 +207,99 @@ TEST(OpenCommand, AnExceptionThatReachesTheHostIsPrintedAndTheLibraryStillShutsD
             "zumar-host: o banco de dados recusou um comando: no such table: "
             "ZUMAR_FIN__ORDEM_PAGAMENTO\n");
   EXPECT_TRUE(Contem(r.saida, "certpatch: LibExit\n"));
+}
+
+// Two stations on one file: the second opens while the first saves. It waits
+// out a short save; past the wait it is told in the system's words. The
+// first station's save is kept either way.
+TEST(OpenCommand, ASecondStationWaitsForASaveOnTheSameFile) {
+  struct Caso {
+    const char* nome;
+    bool curta;  // the save ends while the second station waits
+    int codigo;
+    const char* erros;
+  };
+  const Caso casos[] = {
+      {"a short save is waited for", true, 0, ""},
+      {"a save longer than the wait", false, 1,
+       "zumar-host: Registro em uso por outro usuário. Tente novamente.\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto arquivo = std::filesystem::temp_directory_path() /
+                         ("zumar_open_duas_estacoes_" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(arquivo);
+    erp::ErpDatabase::Create(arquivo, true);
+    sqlite3* primeira = nullptr;
+    ASSERT_EQ(sqlite3_open(arquivo.c_str(), &primeira), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(primeira,
+                           "BEGIN IMMEDIATE; UPDATE ZUMAR_FIN__BANCO SET NOME = 'GRAVADO' "
+                           "WHERE CODIGO_BANCO = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread fim;
+    if (c.curta)
+      fim = std::thread([primeira] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        sqlite3_exec(primeira, "COMMIT", nullptr, nullptr, nullptr);
+      });
+    const auto r = Abre({"finpatch", "--db", arquivo.string()}, "click B_Sair\n");
+    if (fim.joinable())
+      fim.join();
+    else
+      sqlite3_exec(primeira, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(primeira);
+    EXPECT_EQ(r.codigo, c.codigo) << r.erros;
+    EXPECT_EQ(r.erros, c.erros);
+    {
+      auto banco = erp::ErpDatabase::Open(arquivo);
+      sqlite3_stmt* consulta = nullptr;
+      sqlite3_prepare_v2(banco.handle(), "SELECT NOME FROM ZUMAR_FIN__BANCO WHERE CODIGO_BANCO = 1",
+                         -1, &consulta, nullptr);
+      ASSERT_EQ(sqlite3_step(consulta), SQLITE_ROW);
+      EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(consulta, 0)), "GRAVADO");
+      sqlite3_finalize(consulta);
+    }
+    std::filesystem::remove(arquivo);
+  }
+}
+
+// The company handed over at start is the session's on every kind of
+// database: the library's GetEmpresa readers (the reader's settings per
+// workstation among them) find it.
+TEST(OpenCommand, TheHandedOverCompanyIsTheSessionsOnEveryDatabase) {
+  const std::string roteiro =
+      "sql SELECT 'EMPRESA=' || NVL(ZUMAR.PKG_ZUMAR.GET_EMPRESA, -1) FROM DUAL\nclick B_Sair\n";
+  const auto arquivo = std::filesystem::temp_directory_path() /
+                       ("zumar_open_empresa_" + std::to_string(::getpid()) + ".db");
+  struct Caso {
+    const char* nome;
+    std::function<ScriptedRun()> abre;
+  };
+  const Caso casos[] = {
+      {"the demo made for the run", [&] { return RunScript({"finpatch"}, roteiro); }},
+      {"a file made before",
+       [&] {
+         std::filesystem::remove(arquivo);
+         erp::ErpDatabase::Create(arquivo, true);
+         return RunScript({"finpatch", "--db", arquivo.string()}, roteiro);
+       }},
+      {"a server database",
+       [&] {
+         std::string motivo;
+         if (!erp::testing::ErpDb::Available(erp::testing::EngineKind::PostgreSQL, motivo))
+           return ScriptedRun{0, "\nEMPRESA=1\n", ""};
+         erp::testing::ErpDb servidor(erp::testing::EngineKind::PostgreSQL);
+         return RunScript({"finpatch"}, roteiro, servidor.ConnectionString());
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto r = c.abre();
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Contem(r.out, "\nEMPRESA=1\n")) << r.out;
+  }
+  std::filesystem::remove(arquivo);
 }
 
 TEST(OpenCommand, BadInputIsAUsageErrorBeforeTheLibraryRuns) {

@@ -89,6 +89,11 @@ class Engine {
   virtual void* Native() const = 0;
 };
 
+// How long every SQLite connection opened here waits for another
+// connection's write before refusing ("database is locked"): a second
+// workstation on the same file waits out a short save.
+inline constexpr int kSqliteBusyTimeoutMs = 5000;
+
 // The host's SQLite connection with the dialect installed; never closed here.
 std::unique_ptr<Engine> BindSQLite(sqlite3* db);
 // A SQLite database this layer opens (path or URI) and closes.

@@ -236,6 +236,7 @@ std::unique_ptr<Engine> OpenSQLite(const std::string& path) {
       throw;
     }
   }
+  sqlite3_busy_timeout(db, kSqliteBusyTimeoutMs);
   try {
     return std::make_unique<SqliteEngine>(db, true);
   } catch (...) {
