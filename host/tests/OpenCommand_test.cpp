@@ -302,6 +302,42 @@ TEST(OpenCommand, TheHandedOverCompanyIsTheSessionsOnEveryDatabase) {
   std::filesystem::remove(arquivo);
 }
 
+// A save the database refuses with words of its own that the message table
+// does not know: the error window shows those words, and the payable keeps
+// its number.
+TEST(OpenCommand, ASaveRefusedByATriggerShowsTheTriggersWords) {
+  const auto arquivo = std::filesystem::temp_directory_path() /
+                       ("zumar_open_gatilho_" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(arquivo);
+  {
+    auto banco = erp::ErpDatabase::Create(arquivo, true);
+    ASSERT_EQ(sqlite3_exec(banco.handle(),
+                           "UPDATE ZUMAR_FIN__TITULO_PAGAR SET ID_CONTRATO_CAMBIO = 2 "
+                           "WHERE SEQUENCIAL_TITULO_PAGAR = 13; "
+                           "CREATE TRIGGER falha BEFORE UPDATE ON ZUMAR_FIN__TITULO_PAGAR "
+                           "WHEN NEW.NUMERO_TITULO = 'FAIL' "
+                           "BEGIN SELECT RAISE(ABORT, 'falha de teste'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  const auto r = Abre({"finpatch", "--db", arquivo.string()},
+                      "retype edtDataInicial 01/10/2026\nretype edtDataFinal 31/12/2026\n"
+                      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+                      "click B_Localiza\nselect grdContratoCambio 2\nclick B_Altera\n"
+                      "page PageControl1 TabTitulosPagarDesagio\n"
+                      "select grdTitulosPagarDesagio 4\n"
+                      "click btnTitulosPagarDesagioAlterar\n"
+                      "retype DBEdit1 FAIL\nkey DBEdit1 Tab\nclick B_Grava\n"
+                      "expect TMemo Memo1: falha de teste\n"
+                      "answer No\nclose\nclose\nclick B_Sair\n"
+                      "sql SELECT NUMERO_TITULO FROM ZUMAR_FIN.TITULO_PAGAR "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR = 13\n"
+                      "expect NF123-1/4\n");
+  std::filesystem::remove(arquivo);
+  EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+  EXPECT_EQ(r.erros, "");
+}
+
 TEST(OpenCommand, BadInputIsAUsageErrorBeforeTheLibraryRuns) {
   struct Caso {
     const char* nome;
@@ -552,6 +588,108 @@ TEST_P(ScriptedOpen, TheContractsPayablesTabNeverShowsThePayableList) {
   EXPECT_EQ(r.erros, "");
   EXPECT_FALSE(Contem(r.saida, "\"Título a Pagar\"")) << r.saida;
   EXPECT_FALSE(Contem(r.saida, "janela TF_Titulo_Pagar ")) << r.saida;
+}
+
+// Text an amount or a date cannot hold, typed as a new user would into the
+// screens' edits: letters never reach the edit; what does and is no number or
+// no date is refused when the edit is left, naming the value, and the focus
+// stays (a second Tab meets the same refusal) until the text is corrected.
+// No error window opens.
+TEST_P(ScriptedOpen, TextAnAmountOrADateCannotHoldIsRefusedAtTheEdit) {
+  const std::string contrato =
+      "retype edtDataInicial 01/10/2026\nretype edtDataFinal 31/12/2026\n"
+      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\nclick B_Localiza\n"
+      "select grdContratoCambio 2\nclick B_Altera\n";
+  const std::string titulo = contrato +
+                             "page PageControl1 TabTitulosPagarDesagio\n"
+                             "select grdTitulosPagarDesagio 2\n"
+                             "click btnTitulosPagarDesagioAlterar\n";
+  const std::string banco = titulo +
+                            "tab PageControl1 TabSheet4\nclick SpeedButton1\n"
+                            "type DBEdit2 237\nkey DBEdit2 Tab\nclick cadBanco\n"
+                            "select DBGrid1 4\nclick B_Altera\ntab PageControl1 TabCheque\n";
+  const std::string ordem = "select cxGridPrincipal 1\nclick B_Altera\n";
+  struct Digitacao {
+    const char* edit;
+    const char* digitado;
+    const char* mensagem;
+    const char* corrigido;
+  };
+  const Digitacao valor = {"", "1,2,3abc", "'1,2,3' não é um número válido.", "10"};
+  const Digitacao data = {"", "31/02/2026", "'31/02/2026' não é uma data válida.", "15/12/2026"};
+  auto em = [](Digitacao d, const char* edit) {
+    d.edit = edit;
+    return d;
+  };
+  struct Caso {
+    const char* nome;
+    const char* biblioteca;
+    std::string abre;
+    std::vector<Digitacao> digitacoes;
+    std::string fecha;
+  };
+  const Caso casos[] = {
+      {"contract list", "finpatch", "", {em(data, "edtDataInicial")}, "click B_Sair\n"},
+      {"contract detail",
+       "finpatch",
+       contrato,
+       {em(valor, "DBEditVALOR_TOTAL"), em(data, "cxDBDateEditDATA_VALIDADE")},
+       "answer No\nclose\nclick B_Sair\n"},
+      {"contract expense",
+       "finpatch",
+       contrato + "page PageControl1 TabDespesasFinanceiras\nclick b_AdicionaDespesa\n",
+       {em(valor, "DBEdit5"), em(data, "cxDBDateEdit1")},
+       "answer No\nclose\nclose\nclick B_Sair\n"},
+      {"payable",
+       "finpatch",
+       titulo,
+       {em(valor, "DBEdit7"), em(data, "DBDateEdit4")},
+       "answer No\nclose\nclose\nclick B_Sair\n"},
+      {"cost line",
+       "finpatch",
+       titulo + "page PageControl1 TabSheet2\nclick b_adiciona\n",
+       {em(valor, "DBEdit1")},
+       "answer No\nclose\nclose\nclose\nclick B_Sair\n"},
+      {"bank record",
+       "finpatch",
+       banco,
+       {em(valor, "DBEdit12")},
+       "answer No\nclose\nclose\nanswer No\nclose\nclose\nclose\nclick B_Sair\n"},
+      {"payment order",
+       "certpatch",
+       "click B_Novo\n",
+       {em(valor, "edtValor"), em(data, "edtData")},
+       "answer No\nclose\nclick B_Sair\n"},
+      {"payment order item",
+       "certpatch",
+       ordem + "click B_Adiciona\n",
+       {em(valor, "edtValorVinculado")},
+       "answer No\nclose\nclose\nclick B_Sair\n"},
+      {"payment order movement",
+       "certpatch",
+       ordem + "page pgItensOrdemPagamento tabDespesasFinanceiras\nclick B_Adiciona_Despesa\n",
+       {em(valor, "DBEdit5"), em(data, "cxDBDateEdit1")},
+       "answer No\nclose\nclose\nclick B_Sair\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::string roteiro = c.abre;
+    for (const Digitacao& d : c.digitacoes) {
+      const std::string edit = d.edit;
+      roteiro += "retype " + edit + " " + d.digitado + "\nkey Tab\nexpect " + d.mensagem +
+                 "\nkey Tab\nexpect " + d.mensagem + "\nretype " + edit + " " + d.corrigido +
+                 "\nkey Tab\n";
+    }
+    // Each screen on a database of its own: a case leaves nothing to the next.
+    std::unique_ptr<erp::testing::ErpDb> servidor;
+    if (GetParam() == erp::testing::EngineKind::PostgreSQL)
+      servidor = std::make_unique<erp::testing::ErpDb>(GetParam());
+    const auto r = RunScript({c.biblioteca, "--as-of", "17/12/2026"}, roteiro + c.fecha,
+                             servidor ? servidor->ConnectionString() : "");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(Contem(r.out, "TF_Erro")) << r.out;
+  }
 }
 
 TEST_P(ScriptedOpen, ACostLineOfADiscountPayableIsAddedAndTheRestShown) {

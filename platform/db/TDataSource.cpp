@@ -46,7 +46,14 @@ bool TDataLink::Edit() {
 void TDataLink::UpdateRecord() {
   if (!modified_) return;
   modified_ = false;
-  UpdateData();
+  try {
+    UpdateData();
+  } catch (...) {
+    // What the control holds was not taken: it is still to be written, so
+    // leaving the control again meets the same refusal.
+    modified_ = true;
+    throw;
+  }
 }
 
 void TDataLink::Notify(TDataEvent event, TField* field, int info) {

@@ -1,6 +1,7 @@
 #include "platform/ui/Editors.h"
 
 #include "platform/base/Convert.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/base/FormatFloat.h"
 #include "platform/base/NumberEdit.h"
@@ -78,7 +79,9 @@ void TCustomDateEdit::SetDate(TDateTime date) {
 void TCustomDateEdit::DoExit() {
   // A day that does not exist is refused, not read as an empty date.
   RefuseUnreadableInput([this] {
-    if (!Text().empty()) StrToDate(Text());
+    TDateTime date;
+    if (!Text().empty() && !TryStrToDate(Text(), date))
+      throw EConvertError("'" + Text() + "' não é uma data válida.");
   });
   TCustomMaskEdit::DoExit();
 }
