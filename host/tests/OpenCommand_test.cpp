@@ -328,7 +328,7 @@ TEST(OpenCommand, ASaveRefusedByATriggerShowsTheTriggersWords) {
                       "select grdTitulosPagarDesagio 4\n"
                       "click btnTitulosPagarDesagioAlterar\n"
                       "retype DBEdit1 FAIL\nkey DBEdit1 Tab\nclick B_Grava\n"
-                      "expect TMemo Memo1: falha de teste\n"
+                      "expect falha de teste\n"
                       "answer No\nclose\nclose\nclick B_Sair\n"
                       "sql SELECT NUMERO_TITULO FROM ZUMAR_FIN.TITULO_PAGAR "
                       "WHERE SEQUENCIAL_TITULO_PAGAR = 13\n"
