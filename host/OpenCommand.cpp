@@ -400,6 +400,17 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
   if (script != nullptr && script(0, nullptr, &host) != 0 && codigo == 0) codigo = 1;
   if (console != nullptr) console(0, nullptr, nullptr, nullptr);
   biblioteca.reset();
+  // The reader lent to the run goes with it: its settings name a terminal
+  // that no longer exists and would stay in a database file for good.
+  if (leitor && conexao) {
+    try {
+      conexao->Executa("DELETE FROM ZUMAR_PCP.PARAMETRO_BALANCA WHERE ESTACAO = :ESTACAO",
+                       {{"ESTACAO", kEstacaoRoteiro}});
+    } catch (const std::exception& erro) {
+      std::fprintf(erros, "zumar-host: %s\n", erro.what());
+      codigo = 1;
+    }
+  }
   return codigo;
 }
 

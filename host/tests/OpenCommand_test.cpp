@@ -338,6 +338,35 @@ TEST(OpenCommand, ASaveRefusedByATriggerShowsTheTriggersWords) {
   EXPECT_EQ(r.erros, "");
 }
 
+// The modality dialog's reader on a database file: the workstation's
+// settings are found for the session's company, the scanned code fills the
+// field, and the run leaves no settings behind, so the file opens again.
+TEST(OpenCommand, TheReaderFillsTheCodeOnAFileRunAfterRun) {
+  const auto arquivo = std::filesystem::temp_directory_path() /
+                       ("zumar_open_leitor_" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(arquivo);
+  erp::ErpDatabase::Create(arquivo, true);
+  const std::string roteiro =
+      "retype edtDataInicial 01/10/2026\nretype edtDataFinal 31/12/2026\n"
+      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+      "click B_Localiza\nselect grdContratoCambio 2\nclick B_Altera\n"
+      "page PageControl1 TabTitulosPagarDesagio\nselect grdTitulosPagarDesagio 2\n"
+      "click btnTitulosPagarDesagioAlterar\ntab PageControl1 TabSheet4\nclick SpeedButton1\n"
+      "type DBEdit2 237\nkey DBEdit2 Tab\n"
+      "choose DBComboBox1 Título de Terceiro (Boleto Bancário)\n"
+      "type edBanco 237\nkey edBanco Tab\n"
+      "scan 23794169200001200000334090000000001200550010\nshow\n"
+      "expect ed_Codigo_Barra (cor clInfoBk): 23794169200001200000334090000000001200550010\n"
+      "answer No\nclose\nclose\nclose\nclick B_Sair\n";
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    const auto r = Abre({"finpatch", "--db", arquivo.string()}, roteiro);
+    EXPECT_EQ(r.codigo, 0) << r.erros;
+    EXPECT_EQ(r.erros, "");
+  }
+  std::filesystem::remove(arquivo);
+}
+
 TEST(OpenCommand, BadInputIsAUsageErrorBeforeTheLibraryRuns) {
   struct Caso {
     const char* nome;
