@@ -130,6 +130,14 @@ bool SoDigitos(std::string_view texto) {
   });
 }
 
+// The payable list's statement reading no row, its columns and fields unchanged.
+std::string SemLinhas(std::string sql) {
+  const std::string marca = "/* Clausula WHERE */";
+  const std::size_t onde = sql.find(marca);
+  if (onde != std::string::npos) sql.insert(onde, "AND 1 = 0\n");
+  return sql;
+}
+
 // The payable list and its detail for one action, released on every path.
 struct ListaTitulos {
   explicit ListaTitulos(Detalhe& dono) {
@@ -148,6 +156,10 @@ struct ListaTitulos {
     lista->Q_Empresa->Open();
     TQuery& q = *lista->Q_TituloPagar;
     q.Close();
+    // A new payable needs no other row of the list: the detail edits only the
+    // row being inserted, so the list reads none and costs the same on any
+    // number of payables (its text changes before the parameters are bound).
+    if (chave == 0) q.SQL.SetText(SemLinhas(q.SQL.Text()));
     q.ParamByName("chave").SetAsFloat(chave);
     q.ParamByName("empresa").SetAsFloat(0);
     q.ParamByName("Usuario").SetAsString(GetUsuario());
