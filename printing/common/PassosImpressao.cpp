@@ -1,5 +1,6 @@
 #include "printing/common/PassosImpressao.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -93,6 +94,21 @@ int VerificaComestivel(TF_CertificadoInspecao& form, SelecaoComestivel selecao,
   return ValorComestivel(q.FieldByName("COMESTIVEL"));
 }
 
+void VerificaRomaneios() {
+  TQuery q(kDataBase);
+  q.SQL.Add("SELECT MIN(PED.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO");
+  q.SQL.Add("  FROM ZUMAR_VEN.PEDIDO PED");
+  q.SQL.Add(" WHERE PED.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZUMAR.CLAUSULA_IN WHERE CHAVE=0)");
+  q.SQL.Add("   AND NOT EXISTS (SELECT 1 FROM ZUMAR_VEN.ROMANEIO ROMANEIO");
+  q.SQL.Add("                    WHERE ROMANEIO.SEQUENCIAL_ROMANEIO = PED.SEQUENCIAL_ROMANEIO)");
+  q.Open();
+  const auto& pedido = q.FieldByName("SEQUENCIAL_PEDIDO");
+  if (q.IsEmpty() || pedido.IsNull()) return;
+  MessageDlg("O pedido " + FormatFloat("0", pedido.AsFloat()) + " não possui romaneio.", mtError,
+             mbOK);
+  Abort();
+}
+
 std::string TipoDocumento(const TF_CertificadoInspecao& form) {
   return form.AdrockRadioGroup1->ItemIndex() == 0 ? "G" : "C";
 }
@@ -162,7 +178,9 @@ void ImprimeLinhaProduto(forms::TRDprint& rd, forms::TQuery& linhas, PaginaImpre
   Escreve(rd, l, colunas.peso, FormataPeso(peso, colunas.largura_peso), colunas.fonte_valores);
   Escreve(rd, l, colunas.quantidade, FormataQuantidade(quantidade, colunas.largura_quantidade),
           colunas.fonte_valores);
-  Escreve(rd, l, colunas.natureza, Coluna(linhas, nomes.natureza), colunas.fonte_valores);
+  auto natureza = Coluna(linhas, nomes.natureza);
+  if (colunas.largura_natureza > 0) natureza = Utf8Left(natureza, colunas.largura_natureza);
+  Escreve(rd, l, colunas.natureza, natureza, colunas.fonte_valores);
   pagina.Soma(quantidade, peso);
 }
 
@@ -381,6 +399,10 @@ std::string FormataPeso(double peso, int largura) {
 
 std::string FormataQuantidade(double quantidade, int largura) {
   return FormataAlinhado(",0.00", quantidade, largura);
+}
+
+std::string CortaAntes(std::string_view texto, int coluna, int proxima) {
+  return Utf8Left(texto, std::max(0, proxima - coluna - 1));
 }
 
 }  // namespace zumar

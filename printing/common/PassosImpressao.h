@@ -119,6 +119,7 @@ struct ColunasProduto {
   int largura_descricao = 0;
   FonteEscrita fonte_descricao = forms::kFonteNormal;
   FonteEscrita fonte_valores = forms::kFonteNormal;  // weight, quantity and kind
+  int largura_natureza = 0;                          // how much of the kind fits (0: all of it)
 };
 
 // The dataset columns of a product line: the report's, or the stand-alone
@@ -225,6 +226,15 @@ TDateTime DataEmissaoOuFaturamento(TF_CertificadoInspecao& form);
 // current row.
 TDateTime DataEmissaoOuRelatorio(TF_CertificadoInspecao& form);
 
+// ---- Orders without a load ------------------------------------------------
+
+// Refuses a print whose selection (ZUMAR.CLAUSULA_IN key 0) holds an order
+// whose load does not exist: report queries that join the orders to their
+// loads would leave its products out of the document without a word. Error
+// box "O pedido N não possui romaneio." (the lowest such order), then
+// EAbort; nothing has been written yet.
+void VerificaRomaneios();
+
 // ---- The "DIVERSOS" rule and the shared values of a lower block ------------
 
 // edit_consignatario when not empty; else "DIVERSOS" when ImprimeDiversos;
@@ -275,5 +285,12 @@ std::string FormataPeso(double peso, int largura);
 std::string FormataQuantidade(double quantidade, int largura);
 // Any mask right-aligned to `largura`.
 std::string FormataAlinhado(std::string_view mascara, double valor, int largura);
+
+// ---- Items sharing a line ---------------------------------------------------
+
+// `texto`, written at `coluna`, cut so that it ends a blank before `proxima`,
+// where the next item of its line begins: text printed over text cannot be
+// read.
+std::string CortaAntes(std::string_view texto, int coluna, int proxima);
 
 }  // namespace zumar

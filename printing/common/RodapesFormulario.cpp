@@ -109,12 +109,17 @@ void RodapeGuia(TF_CertificadoInspecao& form, const ColunasLinha& linha, const L
   Escreve(form, l.remetente, Desdobramento(form, *form.edtRemetente, linha, "REMETENTE"));
   Escreve(form, l.marca, Desdobramento(form, *form.edtMarca, linha, "MARCA"));
   Escreve(form, l.consignatario, ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
+  // Under "METODO_C" the list of numbers follows the origin on its line: the
+  // origin is cut before it rather than printed under it.
+  const bool ha_sif = ReabreSif(form);
+  std::string origem;
   if (form.CheckBox2->Checked()) {
-    Escreve(form, l.origem, Texto(*form.edtEstabelecimentoOrigem));
+    origem = Texto(*form.edtEstabelecimentoOrigem);
   } else if (MetodoC()) {
-    Escreve(form, l.origem, OrigemRelatorio(linha, linha["MARCA"]));
+    origem = OrigemRelatorio(linha, linha["MARCA"]);
   }
-  ReabreSif(form);
+  if (MetodoC() && ha_sif) origem = CortaAntes(origem, l.origem.coluna, l.sif_metodo_c.coluna);
+  if (form.CheckBox2->Checked() || MetodoC()) Escreve(form, l.origem, origem);
   if (MetodoC()) {
     ListaSif(form, l.sif_metodo_c, ",");
   } else {
@@ -198,8 +203,11 @@ void ImprimeRodapeCertificadoOmarivo(TF_CertificadoInspecao& form, const Colunas
   Escreve(form, MetodoC() ? Pos{26, 96} : Pos{27, 103},
           ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
   if (MetodoC()) {
+    // "S.I.F." follows the origin on its line.
     Escreve(form, {27, 36},
-            Desdobramento(form, *form.edtEstabelecimentoOrigem, linha, "ESTABELECIMENTO_ORIGEM"));
+            CortaAntes(Desdobramento(form, *form.edtEstabelecimentoOrigem, linha,
+                                     "ESTABELECIMENTO_ORIGEM"),
+                       36, 52));
     Escreve(form, {27, 93}, Desdobramento(form, *form.edtEmbarcador, linha, "EMBARCADOR"));
   }
   // The certificate data's "S.I.F. <number>" stands where the list of the

@@ -13,7 +13,8 @@
 // The report's values (brand, load, seal, inspection number, observation...)
 // come from `linha`, the copy of the row printed last that the calling
 // routine keeps: at a page break the report has already moved on to the row
-// that opens the next page, whose load may be another vehicle's.
+// that opens the next page, whose load may be another vehicle's. Where one
+// item would run into the next one on its line it is cut a blank before it.
 
 #include <iterator>
 

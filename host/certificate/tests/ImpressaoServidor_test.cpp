@@ -128,6 +128,48 @@ TEST(ImpressaoServidorRepro, EachPageShowsItsOwnLoad) {
   EXPECT_EQ(primeira.find("LACRE-913"), std::string::npos) << primeira;
 }
 
+// The print mends of multi-page selections, on the server as on SQLite: an
+// order without a load refused by name, the paged Vendil guide's page
+// totals, and the Omarivo certificate's "CONTINUA..." beside the kind of
+// volume rather than over it.
+TEST(ImpressaoServidorRepro, MultiPageMendsPrintAlike) {
+  if (const auto motivo = SemServidor(); !motivo.empty()) GTEST_SKIP() << motivo;
+  std::vector<std::int64_t> repro;
+  for (int pedido = 901; pedido <= 925; ++pedido) repro.push_back(pedido);
+  const struct {
+    const char* exportacao;
+    std::vector<std::int64_t> pedidos;
+    const char* configuracao;  // CALCULO_FATURAMENTO
+    const char* esperado;      // in the pages or the messages
+  } casos[] = {
+      {"ex_impressao_certificado_sanitario_ostravin",
+       {970, 971},
+       "METODO_A",
+       "O pedido 970 não possui romaneio."},
+      {"ex_impressao_guia_transito_vendil", repro, "METODO_A", "786,000"},
+      {"ex_impressao_certificado_sanitario_omarivo", repro, "METODO_C", "TA CONTINUA..."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.exportacao);
+    const auto* rotina = certpatch::BuscaRotina(c.exportacao);
+    const std::string configura =
+        std::string("UPDATE ZUMAR.CONFIG_ZUMAR SET CALCULO_FATURAMENTO = '") + c.configuracao + "'";
+    ErpDb embarcado(EngineKind::SQLite);
+    embarcado.Exec(configura);
+    const auto esperado = Imprime(*rotina, embarcado.Database(), c.pedidos);
+    ErpDb servidor(EngineKind::PostgreSQL);
+    servidor.Exec(configura);
+    const auto obtido = Imprime(*rotina, servidor.Database(), c.pedidos);
+    EXPECT_EQ(obtido.falha, esperado.falha);
+    EXPECT_EQ(obtido.texto, esperado.texto);
+    EXPECT_EQ(obtido.mensagens, esperado.mensagens);
+    EXPECT_EQ(obtido.lotes, esperado.lotes);
+    std::string visto = obtido.texto;
+    for (const auto& m : obtido.mensagens) visto += m + "\n";
+    EXPECT_NE(visto.find(c.esperado), std::string::npos) << visto;
+  }
+}
+
 // `zumar-host print --pg` as a user runs it on a copy of the server's demo
 // database gives the pages it gives on the demo database in memory.
 TEST(ZumarHostPrintPg, PrintsOnTheServerAsOnTheDemoDatabase) {

@@ -47,6 +47,7 @@ void ImprimeCertificadoSanitarioCalvora(TF_CertificadoInspecao*& referencia) {
   auto& rd = *form.RDprint2;
   auto& r = *form.Q_Relatorio;
 
+  VerificaRomaneios();
   AbreConsultaPorNota(r, ConsultaPorNota::ComObservacao);
 
   PaginaImpressao pagina{kPrimeiraLinhaPorNota, kLinhasCorpoPorNota, kPrimeiraLinhaPorNota};

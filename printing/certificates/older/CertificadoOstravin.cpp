@@ -29,6 +29,7 @@ void ImprimeCertificadoSanitarioOstravin(TF_CertificadoInspecao*& referencia) {
   auto& r = *form.Q_Relatorio;
 
   GravaPedidosSelecionados(form);
+  VerificaRomaneios();
   AbreConsultaPorNota(r, ConsultaPorNota::Simples);
 
   PaginaImpressao pagina{kPrimeiraLinhaPorNota, kLinhasCorpoPorNota, kPrimeiraLinhaPorNota};

@@ -64,6 +64,7 @@ class MotorGuia {
     const auto& l = g_.layout;
     std::optional<PosicaoContinua> continua;
     if (l.coluna_continua > 0) continua = PosicaoContinua{l.coluna_continua, std::nullopt};
+    ++g_.quebras;
     QuebraPagina(
         rd_, g_.pagina, [this] { g_.layout.rodape(g_); }, continua);
   }

@@ -71,6 +71,7 @@ struct GuiaCompacta {
   std::string remetente;
   std::string embarcador;
   TDateTime data_emissao;
+  int quebras = 0;  // page breaks so far, the one being made included
   ColunasLinha linha{"NOTAS",
                      "PONTO_EMBARQUE",
                      "MARCA",

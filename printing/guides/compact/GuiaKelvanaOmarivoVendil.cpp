@@ -37,7 +37,15 @@ void RodapeOmarivo(GuiaCompacta& g) {
   }
 }
 
+// The plant's form holds the guide on one page, whose block carries the
+// selection's totals. Once the guide runs over several pages each page's
+// block carries that page's own totals, as every other line of the block
+// is that page's.
 void RodapeVendil(GuiaCompacta& g) {
+  if (g.quebras > 0) {
+    g.form.PesoTotal = g.pagina.peso;
+    g.form.QuantidadeTotal = g.pagina.quantidade;
+  }
   ImprimeRodapeGuiaVendil(g.form, g.linha);
 }
 

@@ -112,6 +112,7 @@ void ImprimeGuiaTransitoCalvora(TF_CertificadoInspecao*& Form) {
   auto& r = *form.Q_Relatorio;
 
   MontaClausulaIn(form);
+  VerificaRomaneios();
   RecarregaRelatorio(r);
   r.First();
 
