@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "host/testing/ScriptedRun.h"
 
 namespace zumar::host {
@@ -57,8 +59,9 @@ int TitleInk(const QImage& image, int row) {
 class FotosTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Named per process too: test runs of several build folders may run at once.
     pasta = fs::temp_directory_path() /
-            ("zumar_fotos_telas_" +
+            ("zumar_fotos_telas_" + std::to_string(::getpid()) + "_" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(pasta);
   }
