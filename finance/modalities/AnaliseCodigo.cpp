@@ -42,13 +42,6 @@ void AnalisaBoleto(const PedidoAnalise& pedido, const std::string& texto, Analis
   }
   try {
     a.mensagem = VerificaSaidaCodigoBarras(entrada).mensagem;
-    if (linha && !a.mensagem) {
-      // The typed line's own check covers its three field digits; the
-      // general digit is checked in the bar code the line converts into.
-      entrada.tipo = TipoLayout::CodigoBarra;
-      entrada.texto = a.codigo_barras;
-      a.mensagem = VerificaSaidaCodigoBarras(entrada).mensagem;
-    }
   } catch (const EConvertError& erro) {
     a.mensagem = Mensagem{erro.what(), Icone::Erro, "", ""};
   }
@@ -63,10 +56,14 @@ void AnalisaContaTributo(const std::string& texto, AnaliseCodigo& a) {
     a.linha_digitavel = texto;
     EntradaBlocoFebraban entrada;
     for (std::size_t i = 0; i < 4; ++i) entrada.blocos[i] = texto.substr(i * 12, 12);
-    // Every block's digit is checked, as each edit checks its own when left.
+    // Every block's digit is checked, as each edit checks its own when left
+    // one after the other: the blocks after the one being left are still
+    // empty, so the code is read only once the fourth block passed.
     for (int i = 0; i < 4 && !saida.mensagem; ++i) {
-      entrada.indice = i;
-      saida = SaidaBlocoFebraban(entrada);
+      EntradaBlocoFebraban ate_aqui;
+      for (int j = 0; j <= i; ++j) ate_aqui.blocos[j] = entrada.blocos[j];
+      ate_aqui.indice = i;
+      saida = SaidaBlocoFebraban(ate_aqui);
     }
     for (const auto& bloco : entrada.blocos) a.codigo_barras += bloco.substr(0, 11);
   } else {

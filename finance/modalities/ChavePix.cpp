@@ -1,6 +1,7 @@
 #include "finance/modalities/ChavePix.h"
 
 #include "framework/Rotinas/Rotinas.h"
+#include "platform/base/CheckDocument.h"
 #include "platform/base/Strings.h"
 
 namespace zumar {
@@ -59,13 +60,25 @@ Verificacao VerificaSaidaChavePix(int indice, std::string& chave) {
   if (indice == kEmail && !aparada.empty() && chave.find('@') == std::string::npos) {
     return Mensagem{std::string(kChaveEmailIncorreta), Icone::Erro, "", ""};
   }
-  if (indice == kCpfCnpj && !aparada.empty()) {
-    const std::size_t tamanho = Utf8Length(aparada);
-    if (tamanho != 11 && tamanho != 14) {
-      return Mensagem{std::string(kChaveCpfCnpjTamanho), Icone::Erro, "", ""};
-    }
+  if (indice == kCpfCnpj) {
+    if (Verificacao recusa = VerificaChaveCpfCnpj(aparada)) return recusa;
   }
   chave = UpperCase(chave);
+  return std::nullopt;
+}
+
+Verificacao VerificaChaveCpfCnpj(std::string_view chave) {
+  const std::string aparada = Trim(chave);
+  if (aparada.empty()) return std::nullopt;
+  const std::size_t tamanho = Utf8Length(aparada);
+  if (tamanho != 11 && tamanho != 14) {
+    return Mensagem{std::string(kChaveCpfCnpjTamanho), Icone::Erro, "", ""};
+  }
+  // A key of the right length that is no CPF or CNPJ would be refused by the
+  // bank when the payment is sent, long after the payable was closed.
+  if (tamanho == 11 ? !ValidaCPF(aparada) : !ValidaCNPJ(aparada)) {
+    return Mensagem{std::string(kChaveCpfCnpjDigito), Icone::Erro, "", ""};
+  }
   return std::nullopt;
 }
 

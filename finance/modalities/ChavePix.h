@@ -41,9 +41,10 @@ struct TeclaChavePix {
 };
 TeclaChavePix TeclaChave(int indice, std::string_view texto_atual, char tecla);
 
-// Leaving the key memo: an e-mail key without "@" and a CPF/CNPJ key of other
-// than 11 or 14 characters (blanks around not counted) are refused; an empty
-// key passes. The key to keep is returned in upper case in `chave`.
+// Leaving the key memo: an e-mail key without "@", a CPF/CNPJ key of other
+// than 11 or 14 characters (blanks around not counted) and one of 11 or 14
+// whose CPF or CNPJ check digits are wrong are refused; an empty key passes. The key to keep is
+// returned in upper case in `chave`.
 Verificacao VerificaSaidaChavePix(int indice, std::string& chave);
 // The same by the stored code of TIPO_CHAVE ("02", "03"…), as the save uses it.
 Verificacao VerificaSaidaChavePixPorCodigo(std::string_view tipo_chave, std::string& chave);
@@ -52,6 +53,14 @@ inline constexpr std::string_view kChaveEmailIncorreta =
     "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.";
 inline constexpr std::string_view kChaveCpfCnpjTamanho =
     "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.";
+inline constexpr std::string_view kChaveCpfCnpjDigito =
+    "Tipo Chave CPF/CNPJ com dígito verificador inválido!\r\nFavor verificar.";
+
+// The key of a CPF/CNPJ key type: refused when it has not 11 or 14
+// characters (blanks around not counted) or when its check digits are wrong
+// (11 characters as a CPF, 14 as a CNPJ). An empty key passes; the callers
+// decide whether one is required.
+Verificacao VerificaChaveCpfCnpj(std::string_view chave);
 
 // Banrisul's checks before its modality is saved. `camara_pix` is whether the
 // clearing-chamber group has "PIX" (009) chosen; `indice_tipo` the chosen key

@@ -116,6 +116,11 @@ SaidaCodigoBarras VerificaSaidaCodigoBarras(const EntradaCodigoBarras& entrada) 
         erro = kM1;
       } else if (!ValidaLinhaDigitavel(entrada.texto)) {
         erro = kM2;
+      } else if (!ValidaCodigoBarras(ConverteLinhaDigitavel(entrada.texto))) {
+        // The line's own digits leave the general digit and the value
+        // unchecked: a line whose value was retyped passes them, so the bar
+        // code it stands for is checked as a scanned one would be.
+        erro = kM4;
       }
     } else {
       if (tamanho != 44) {

@@ -75,7 +75,9 @@ struct SaidaCodigoBarras {
 
 // Leaving a bank's bar-code edit. A text of the wrong length is refused
 // ("Quantidade de dígitos … Incorreta!"), shorter ones included: the check
-// digits of a short text prove nothing.
+// digits of a short text prove nothing. A typed line whose field digits pass
+// is refused with the bar code's message when the bar code it converts into
+// has a wrong general check digit.
 SaidaCodigoBarras VerificaSaidaCodigoBarras(const EntradaCodigoBarras& entrada);
 
 // Whether Enter in a bar-code edit decodes its text: not empty and not "!".

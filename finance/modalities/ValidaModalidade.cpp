@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "finance/modalities/ChavePix.h"
 #include "finance/modalities/Valores.h"
 #include "framework/Rotinas/Rotinas.h"
 #include "platform/base/CheckDocument.h"
@@ -78,6 +79,9 @@ Verificacao CpfCnpjTamanho(const LinhaModalidade& l) {
     if (tamanho != 14 && tamanho != 11) {
       return Erro("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
     }
+    // The same digit check as leaving the key memo, so that a key stored
+    // before it existed is refused at the next save.
+    return VerificaChaveCpfCnpj(Texto(l.CHAVE_PIX));
   }
   return std::nullopt;
 }

@@ -96,6 +96,8 @@ TEST(AnaliseCodigo, HostileCodes) {
        "826400000012234500012021412311234569789012345672", kBlocoNaoConfere},
       {"bill line with a wrong digit in block 4",
        "826400000012234500012021412311234568789012345673", kBlocoNaoConfere},
+      {"bill line whose code and block 2 are both wrong: the block is named first",
+       "858300000122000002702129701101234565789012345675", kBlocoNaoConfere},
       {"tax line with a wrong block digit", "888095422050879158906271622301289166143361436459",
        kBlocoNaoConfere},
       {"nothing", "", kM3},

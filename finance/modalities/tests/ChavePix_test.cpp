@@ -66,9 +66,12 @@ TEST(ChavePix, LeavingTheKey) {
     const char* resultado;
   };
   const Caso casos[] = {
-      {"CPF 11", 2, "12345678901", "", "12345678901"},
+      {"CPF 11", 2, "11144477735", "", "11144477735"},
       {"CNPJ 14", 2, "11222333000181", "", "11222333000181"},
-      {"blanks around not counted", 2, "  12345678901 ", "", "  12345678901 "},
+      {"blanks around not counted", 2, "  11144477735 ", "", "  11144477735 "},
+      {"CPF with a wrong digit", 2, "11144477736", kChaveCpfCnpjDigito, ""},
+      {"CNPJ with a wrong digit", 2, "11222333000182", kChaveCpfCnpjDigito, ""},
+      {"one repeated digit is no CPF", 2, "11111111111", kChaveCpfCnpjDigito, ""},
       {"12 refused", 2, "123456789012", kChaveCpfCnpjTamanho, ""},
       {"15 refused", 2, "112223330001811", kChaveCpfCnpjTamanho, ""},
       {"empty CPF passes", 2, "  ", "", "  "},

@@ -42,24 +42,38 @@ TEST_F(Pix, APhoneKeyGetsTheCountryCodeBeforeItsSecondDigit) {
   EXPECT_EQ(dialogo->DBM_chave_pix->Text(), "+5511987654321");
 }
 
-TEST_F(Pix, ACpfOrCnpjKeyOfTwelveCharactersIsRefusedOnLeaving) {
+TEST_F(Pix, ACpfOrCnpjKeyOfWrongLengthOrDigitsIsRefusedOnLeavingOnEveryPanel) {
+  struct Painel {
+    int banco;
+    const char* leiaute;
+    const char* tipo;
+    const char* chave;
+  };
+  const Painel paineis[] = {{237, "CNAB 240", "cxDBRG_tipo_chave_pix", "DBM_chave_pix"},
+                            {341, "", "cxTipoChave", "memoChave"},
+                            {637, "", "ckb_Sofisa_tipo_chave_pix", "edt_Sofisa_chave_pix"},
+                            {41, "", "ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix"}};
   struct Caso {
     const char* chave;
     std::vector<std::string> mensagens;
   };
-  const Caso casos[] = {{"12345678901", {}},
-                        {"12345678901234", {}},
-                        {"123456789012", {std::string(kChaveCpfCnpjTamanho)}}};
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.chave);
-    usuario.ClearMessages();
-    Abre(237);
-    user::Choose(dialogo->cxDBRG_tipo_chave_pix, 2);
-    user::Retype(dialogo->DBM_chave_pix, c.chave);
-    user::Focus(dialogo->DBEdit2);
-    EXPECT_EQ(usuario.MessageTexts(), c.mensagens);
-    EXPECT_EQ(Foco(), c.mensagens.empty() ? "DBEdit2" : "DBM_chave_pix");
-    dialogo->Close();
+  const Caso casos[] = {{"11144477735", {}},
+                        {"11222333000181", {}},
+                        {"123456789012", {std::string(kChaveCpfCnpjTamanho)}},
+                        {"11144477736", {std::string(kChaveCpfCnpjDigito)}},
+                        {"11222333000182", {std::string(kChaveCpfCnpjDigito)}}};
+  for (const Painel& p : paineis) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(p.chave) + " " + c.chave);
+      usuario.ClearMessages();
+      Abre(p.banco, p.leiaute);
+      user::Choose(dialogo->Find<TcxCustomRadioGroup>(p.tipo), 2);
+      user::Retype(dialogo->Find<TWinControl>(p.chave), c.chave);
+      user::Focus(dialogo->DBEdit2);
+      EXPECT_EQ(usuario.MessageTexts(), c.mensagens);
+      EXPECT_EQ(Foco(), c.mensagens.empty() ? "DBEdit2" : p.chave);
+      dialogo->Close();
+    }
   }
 }
 

@@ -70,6 +70,8 @@ const std::string kChaveMarcada = "O tipo de chave está marcado, necessário in
 const std::string kEmail = "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.";
 const std::string kCpfCnpj =
     "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.";
+const std::string kCpfCnpjDigito =
+    "Tipo Chave CPF/CNPJ com dígito verificador inválido!\r\nFavor verificar.";
 const Variant N = Variant::Null();
 
 TEST(ValidaModalidade, PixOfBradescoAndItau) {
@@ -81,7 +83,11 @@ TEST(ValidaModalidade, PixOfBradescoAndItau) {
       {"Bradesco 45 e-mail without @",
        [](auto& l, auto&) { Pix(l, 237, "45", "02", "a.b.c", "01", "07"); }, kEmail},
       {"Bradesco 45 CPF 11",
-       [](auto& l, auto&) { Pix(l, 237, "45", "03", " 12345678901 ", "01", "07"); }, ""},
+       [](auto& l, auto&) { Pix(l, 237, "45", "03", " 11144477735 ", "01", "07"); }, ""},
+      {"Bradesco 45 CPF with a wrong digit",
+       [](auto& l, auto&) { Pix(l, 237, "45", "03", "11144477736", "01", "07"); }, kCpfCnpjDigito},
+      {"Itaú 45 CNPJ with a wrong digit",
+       [](auto& l, auto&) { Pix(l, 341, "45", "03", "11222333000182", N, "20"); }, kCpfCnpjDigito},
       {"Bradesco 45 CNPJ 14",
        [](auto& l, auto&) { Pix(l, 237, "45", "03", "11222333000181", "01", "07"); }, ""},
       {"Bradesco 45 CPF/CNPJ 12",
