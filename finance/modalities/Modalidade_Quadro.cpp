@@ -92,6 +92,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   LigaPix();
   LigaLeitor();
   LigaConsultas();
+  LigaContaFornecedor();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
@@ -105,6 +106,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaModalidades(TDataSource& modalidade
     if (auto* e = dynamic_cast<TDBEdit*>(c); e != nullptr && e->DataSource() != DS_Grid)
       e->SetDataSource(&modalidades);
     if (auto* t = dynamic_cast<TDBText*>(c)) t->SetDataSource(&modalidades);
+    if (auto* d = dynamic_cast<TDBDateEdit*>(c); d != nullptr && !d->DataField().empty())
+      d->SetDataSource(&modalidades);
     // The PIX panels' groups and memos, bound by the column they edit.
     if (auto* m = dynamic_cast<TDBMemo*>(c); m != nullptr && !m->DataField().empty())
       m->SetDataSource(&modalidades);

@@ -823,6 +823,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void LigaPix();
   void LigaLeitor();
   void LigaConsultas();
+  // The agency and account edits refuse anything but digits when left.
+  void LigaContaFornecedor();
   void AtualizaEstadoCampos();
   // The older Bradesco or HSBC pages for the stored code, at each showing.
   void MostraPaginasNaExibicao();

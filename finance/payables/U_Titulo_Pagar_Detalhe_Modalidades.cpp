@@ -261,9 +261,13 @@ void Detalhe::CriaModalidades() {
   std::string colunas, valores, sets;
   for (std::string_view c : kColunas) {
     const std::string nome(c);
+    // The row reads agency and account as text (defaulted from the supplier);
+    // they are written back as the numbers their columns hold.
+    const bool numero = c == "CODIGO_AGENCIA_FORNECEDOR" || c == "CONTA_CORRENTE_FORNECEDOR";
+    const std::string valor = numero ? "TO_NUMBER(:" + nome + ")" : ":" + nome;
     colunas += (colunas.empty() ? "" : ", ") + nome;
-    valores += (valores.empty() ? ":" : ", :") + nome;
-    if (c != kColunas[0]) sets += (sets.empty() ? "" : ",\n       ") + nome + " = :" + nome;
+    valores += (valores.empty() ? "" : ", ") + valor;
+    if (c != kColunas[0]) sets += (sets.empty() ? "" : ",\n       ") + nome + " = " + valor;
   }
   TUpdateSQL& u = *Upd_Titulo_Modalidade;
   u.InsertSQL.SetText("INSERT /*PRG #4044*/ INTO ZUMAR_FIN.TITULO_PAGAR_MODALIDADE (" + colunas +

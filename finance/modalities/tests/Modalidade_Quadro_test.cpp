@@ -154,5 +154,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Modalidade, EveryAgencyAndAccountEditRefusesLettersWhenLeft) {
+  std::vector<std::string> edits;
+  for (int i = 0; i < dialogo->ComponentCount(); ++i) {
+    auto* e = dynamic_cast<TDBEdit*>(dialogo->Components(i));
+    if (e != nullptr && (e->DataField() == "CODIGO_AGENCIA_FORNECEDOR" ||
+                         e->DataField() == "CONTA_CORRENTE_FORNECEDOR"))
+      edits.push_back(e->Name());
+  }
+  EXPECT_GE(edits.size(), 8u);
+  MostraBanco(341, "");
+  for (const std::string& nome : edits) {
+    SCOPED_TRACE(nome);
+    auto* e = dialogo->Find<TDBEdit>(nome);
+    usuario.ClearMessages();
+    e->SetText("12a4");
+    EXPECT_THROW(e->OnExit(e), EAbort);
+    ASSERT_EQ(usuario.MessageTexts().size(), 1u);
+    EXPECT_NE(usuario.MessageTexts()[0].find("somente números"), std::string::npos);
+    usuario.ClearMessages();
+    e->SetText("1234");
+    EXPECT_NO_THROW(e->OnExit(e));
+    EXPECT_TRUE(usuario.MessageTexts().empty());
+  }
+}
+
 }  // namespace
 }  // namespace zumar
