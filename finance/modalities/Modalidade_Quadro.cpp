@@ -47,7 +47,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     : TF_DetailGrid2(AOwner), dados_(std::make_unique<Dados>()) {
   SetName("F_Titulo_Pagar_Detalhe_Modalidade");
   SetCaption("Modalidade de Pagamento");
-  SetBounds(0, 0, 800, 600);
+  SetBounds(0, 0, 900, 700);
   CriaComponentes();
   Q_Grid = &dados_->grid;
   DS_Grid = &dados_->dsGrid;
@@ -92,6 +92,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   LigaPix();
   LigaLeitor();
   LigaConsultas();
+  DispoeControles();
   LigaContaFornecedor();
 }
 
@@ -105,7 +106,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaModalidades(TDataSource& modalidade
     // The bar-code field grid's value edits stay on the grid.
     if (auto* e = dynamic_cast<TDBEdit*>(c); e != nullptr && e->DataSource() != DS_Grid)
       e->SetDataSource(&modalidades);
-    if (auto* t = dynamic_cast<TDBText*>(c)) t->SetDataSource(&modalidades);
+    if (auto* t = dynamic_cast<TDBText*>(c); t != nullptr && t->DataSource() != DS_Grid)
+      t->SetDataSource(&modalidades);
     if (auto* d = dynamic_cast<TDBDateEdit*>(c); d != nullptr && !d->DataField().empty())
       d->SetDataSource(&modalidades);
     // The PIX panels' groups and memos, bound by the column they edit.
@@ -165,6 +167,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
     leiaute_pagfor = leiaute != nullptr ? leiaute->AsString() : "";
   }
   pnlPagadorItau->SetVisible(false);
+  // The payable's electronic-payment observation, read only.
+  const TField* observacao = Titulo != nullptr ? Titulo->FindField("OBSERVACAO_PAGFOR") : nullptr;
+  Find<TEdit>("edtObservacaoPagFor")->SetText(observacao != nullptr ? observacao->AsString() : "");
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
   Q_Grid->Close();

@@ -825,6 +825,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void LigaConsultas();
   // The agency and account edits refuse anything but digits when left.
   void LigaContaFornecedor();
+  // Every control in its place by the layout tables.
+  void DispoeControles();
   void AtualizaEstadoCampos();
   // The older Bradesco or HSBC pages for the stored code, at each showing.
   void MostraPaginasNaExibicao();

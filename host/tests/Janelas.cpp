@@ -70,7 +70,7 @@ std::vector<Roteiro> Roteiros() {
   modalidade = Mais(modalidade, {"answer No", "close", "close", "close", "click B_Sair"});
 
   std::vector<std::string> banco =
-      Mais(Modalidade(), {"type DBEdit2 237", "key DBEdit2 Tab", "click cadBanco", "show",
+      Mais(Modalidade(), {"type DBEdit2 237", "key DBEdit2 Tab", "click SpeedButton7", "show",
                           "select DBGrid1 4", "click B_Altera", "show"});
   banco = Mais(banco, Abas("tab", "PageControl1",
                            {"TabPagamento", "TabCheque", "TabExtrato", "TabProdutos", "TabTipos"}));

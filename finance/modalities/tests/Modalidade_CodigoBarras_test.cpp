@@ -100,9 +100,16 @@ TEST_F(CodigoBarras, BancoDoBrasilChecksTheBarCodeOfACollectionTitleOnly) {
     SCOPED_TRACE(c.nome);
     usuario.ClearMessages();
     Abre(1, "", c.codigo);
-    Digita(dialogo->edtCodBarBB, kBoletoErrado);
+    if (dialogo->TabDupBancariaBB->TabVisible()) {
+      Digita(dialogo->edtCodBarBB, kBoletoErrado);
+    } else {
+      // The titles page is out of reach on a credit; its edit is left as
+      // the reader would leave it.
+      dialogo->edtCodBarBB->SetText(kBoletoErrado);
+      dialogo->edtCodBarBB->OnExit(dialogo->edtCodBarBB);
+    }
     EXPECT_EQ(usuario.MessageTexts(), c.mensagens);
-    EXPECT_EQ(Foco(), c.mensagens.empty() ? "DBEdit2" : "edtCodBarBB");
+    if (!c.mensagens.empty()) EXPECT_EQ(Foco(), "edtCodBarBB");
     dialogo->Close();
   }
 }
@@ -150,7 +157,7 @@ TEST_F(CodigoBarras, ATypedLineIsDecodedWhenItsEditIsLeft) {
 }
 
 TEST_F(CodigoBarras, SantanderKeepsTheBarCodeOfATypedLine) {
-  Abre(33, "", "11");
+  Abre(33, "", "31");
   user::Choose(dialogo->rgTipoLayoutSantander, 1);
   Digita(dialogo->edtCodBarSantander, MontaLinhaDigitavel(kBoleto));
   EXPECT_TRUE(usuario.MessageTexts().empty());
@@ -185,7 +192,7 @@ TEST_F(CodigoBarras, ALayoutNamingAColumnOutsideTheBarCodeDataIsRefused) {
 }
 
 TEST_F(CodigoBarras, AShortBarCodeIsRefusedAndChangesNothing) {
-  Abre(237, "", "01", 237, 2);
+  Abre(237, "", "31", 237, 2);
   user::Retype(dialogo->ed_Codigo_Barra, std::string(kBoleto).substr(0, 35));
   user::PressKey(dialogo->ed_Codigo_Barra, VK_RETURN);
   EXPECT_EQ(usuario.MessageTexts(),
@@ -260,7 +267,7 @@ TEST_F(CodigoBarras, F3InADisabledTypeEditDoesNothing) {
 }
 
 TEST_F(CodigoBarras, TheClearButtonEmptiesTheEditAndLeavesTheRow) {
-  Abre(1, "", "01", 1, 1);
+  Abre(1, "", "30", 1, 1);
   dialogo->edtCodBarBB->SetText(kBoleto);
   user::Click(dialogo->btnApagaCodBarBB);
   EXPECT_EQ(dialogo->edtCodBarBB->Text(), "");

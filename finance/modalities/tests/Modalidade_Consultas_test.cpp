@@ -55,8 +55,8 @@ class Consultas : public Modalidades {
     }
   }
   // The dialog shown over the row of a paying bank.
-  void Mostra(int banco) {
-    MostraBanco(banco, "");
+  void Mostra(int banco, const std::string& codigo = "01") {
+    MostraBanco(banco, "", codigo);
     linhas.FieldByName("LEIAUTE_PAGFOR").Clear();
     dialogo->DBEdit2->OnExit = nullptr;
     dialogo->Show();
@@ -230,7 +230,7 @@ TEST_F(Consultas, TheGpsListHoldsEveryCodeByItsDocumentType) {
 }
 
 TEST_F(Consultas, AGpsCodeChosenIsWrittenAsText) {
-  Mostra(409);
+  Mostra(409, "07");
   usuario.OnModal("TF_PesquisaGlobal", [](TCustomForm&) {
     ASSERT_TRUE(F_PesquisaGlobal->Query.Locate("Código", Variant(2208)));
     user::Click(F_PesquisaGlobal->B_OK);

@@ -27,6 +27,10 @@ class Pix : public Modalidades {
     // focus starts) checks nothing here.
     dialogo->DBEdit2->OnExit = nullptr;
     dialogo->Show();
+    // A stored PIX row shows its bank's PIX page beside the others; the
+    // person opens it.
+    if (banco == 237) user::SelectPage(dialogo->pgFormaLancBradesco, dialogo->TabPix);
+    if (banco == 341) user::SelectPage(dialogo->pgFormaLancItau, dialogo->tbPIX);
   }
   std::string Foco() const {
     return dialogo->ActiveControl() == nullptr ? "" : dialogo->ActiveControl()->Name();

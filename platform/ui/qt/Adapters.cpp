@@ -11,6 +11,7 @@
 #include "platform/ui/Grids.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/qt/CtrlGridRows.h"
 
 namespace zumar::ui_qt {
 namespace {
@@ -187,6 +188,7 @@ const Adapter kAdapters[] = {
     {"tab sheet", IsA<TTabSheet>, Kind::TabSheet, FillTabSheet},
     {"data grid", IsA<TDBGrid>, Kind::Grid, Nothing},
     {"grid view", IsA<TcxGrid>, Kind::Grid, Nothing},
+    {"control grid", IsA<TDBCtrlGrid>, Kind::Grid, Nothing},
     {"cx check box", IsA<TcxCustomCheckBox>, Kind::CheckBox, FillCxCheckBox},
     {"cx radio group", IsA<TcxCustomRadioGroup>, Kind::RadioGroup, FillCxRadioGroup},
     {"cx combo box", IsA<TcxCustomComboBox>, Kind::ComboBox, FillCxComboBox},
@@ -246,6 +248,7 @@ Look LookOf(const TControl& control, const Adapter& adapter) {
   look.bold = Has(control.Font().Style, fsBold);
   look.italic = Has(control.Font().Style, fsItalic);
   adapter.fill(control, look);
+  OnCtrlGridPanel(control, look);
   return look;
 }
 

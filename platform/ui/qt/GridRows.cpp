@@ -11,6 +11,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/qt/Adapters.h"
+#include "platform/ui/qt/CtrlGridRows.h"
 #include "platform/ui/qt/Measure.h"
 
 namespace zumar::ui_qt {
@@ -294,10 +295,12 @@ GridRows::~GridRows() = default;
 void GridRows::ShapeOf(TControl& grid, kit::GridShape& shape) {
   if (auto* data = As<TDBGrid>(&grid)) DataGridShape(*data, shape);
   if (auto* view = As<TcxGrid>(&grid)) ViewShape(*view, shape);
+  if (auto* panels = As<TDBCtrlGrid>(&grid)) CtrlGridShape(*panels, shape);
 }
 
 kit::CellLook GridRows::Cell(TControl& grid, int row, int column, std::uint64_t generation) {
   if (auto* data = As<TDBGrid>(&grid)) return DataGridCell(*data, row, column);
+  if (auto* panels = As<TDBCtrlGrid>(&grid)) return CtrlGridCell(*panels, row, column);
   auto* control = As<TcxGrid>(&grid);
   TcxCustomGridTableView* view = control != nullptr ? control->ActiveView() : nullptr;
   if (view == nullptr) return {};

@@ -1,0 +1,188 @@
+// Places every control of the dialog by the layout tables, and makes the
+// labels, edits and panels that only the layout names.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "finance/modalities/LeiauteModalidade.h"
+#include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxEditors.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace zumar {
+namespace {
+
+using F = TF_Titulo_Pagar_Detalhe_Modalidade;
+using modalidades::Lugar;
+using modalidades::Peca;
+
+// "COLUMN|caption|item=value;item=value": the parts of a group's text.
+struct TextoGrupo {
+  std::string coluna;
+  std::string legenda;
+  std::vector<std::pair<std::string, std::string>> itens;
+};
+
+TextoGrupo LeGrupo(std::string_view texto) {
+  TextoGrupo g;
+  const auto a = texto.find('|');
+  g.coluna = std::string(texto.substr(0, a));
+  if (a == std::string_view::npos) return g;
+  const std::string_view resto = texto.substr(a + 1);
+  const auto b = resto.find('|');
+  g.legenda = std::string(resto.substr(0, b));
+  if (b == std::string_view::npos) return g;
+  std::string_view itens = resto.substr(b + 1);
+  while (!itens.empty()) {
+    const auto fim = itens.find(';');
+    const std::string_view item = itens.substr(0, fim);
+    const auto igual = item.find('=');
+    g.itens.emplace_back(
+        std::string(item.substr(0, igual)),
+        std::string(igual == std::string_view::npos ? item : item.substr(igual + 1)));
+    if (fim == std::string_view::npos) break;
+    itens.remove_prefix(fim + 1);
+  }
+  return g;
+}
+
+TControl* Cria(F& f, const Lugar& l) {
+  TControl* c = nullptr;
+  switch (l.peca) {
+    case Peca::Rotulo:
+      c = Create<TLabel>(&f);
+      break;
+    case Peca::Edit:
+      c = Create<TDBEdit>(&f);
+      break;
+    case Peca::Texto:
+      c = Create<TDBText>(&f);
+      break;
+    case Peca::Painel: {
+      auto* p = Create<TPanel>(&f);
+      p->SetCaption("");
+      c = p;
+      break;
+    }
+    case Peca::Grupo:
+    case Peca::GrupoPessoa:
+      c = Create<TDBRadioGroup>(&f);
+      break;
+    case Peca::Leitura: {
+      auto* e = Create<TEdit>(&f);
+      e->SetReadOnly(true);
+      c = e;
+      break;
+    }
+    case Peca::Existente:
+    case Peca::Folha:
+      return nullptr;
+  }
+  c->SetName(std::string(l.nome));
+  return c;
+}
+
+// The caption or column of a row, given only where the control has none yet:
+// the rules set some captions and columns of their own.
+void Completa(TControl& c, const Lugar& l) {
+  if (l.texto.empty()) return;
+  if (auto* r = dynamic_cast<TLabel*>(&c)) {
+    if (r->Caption().empty()) r->SetCaption(std::string(l.texto));
+    return;
+  }
+  const TextoGrupo g = LeGrupo(l.texto);
+  if (g.coluna.empty()) {
+    // A caption alone: nothing to bind.
+  } else if (auto* e = dynamic_cast<TDBEdit*>(&c); e != nullptr && e->DataField().empty())
+    e->SetDataField(g.coluna);
+  if (auto* t = dynamic_cast<TDBText*>(&c); t != nullptr && t->DataField().empty())
+    t->SetDataField(g.coluna);
+  if (auto* d = dynamic_cast<TDBDateEdit*>(&c); d != nullptr && d->DataField().empty())
+    d->SetDataField(g.coluna);
+  if (auto* r = dynamic_cast<TCustomRadioGroup*>(&c); r != nullptr && r->Caption().empty())
+    r->SetCaption(g.legenda);
+  if (auto* r = dynamic_cast<TDBRadioGroup*>(&c)) {
+    if (r->DataField().empty() && !g.coluna.empty()) r->SetDataField(g.coluna);
+    if (r->Caption().empty()) r->SetCaption(g.legenda);
+    if (r->Items().Count() == 0) {
+      for (const auto& [texto, valor] : g.itens) {
+        r->Items().Add(texto);
+        r->Values().Add(valor);
+      }
+      if (!g.itens.empty())
+        r->SetColumns(static_cast<int>(g.itens.size()) > 3 ? 3 : static_cast<int>(g.itens.size()));
+    }
+  }
+  if (auto* r = dynamic_cast<TcxDBRadioGroup*>(&c)) {
+    if (r->DataBinding.DataField().empty()) r->DataBinding.SetDataField(g.coluna);
+    if (r->Properties.Items.empty()) {
+      for (const auto& [texto, valor] : g.itens)
+        r->Properties.Items.push_back({texto, Variant(valor)});
+    }
+  }
+}
+
+// A radio group whose items do not fit one under the other in its height
+// spreads them over as many columns as that needs.
+constexpr int kLegendaGrupo = 18;  // the frame's caption and margin
+constexpr int kLinhaGrupo = 13;    // the least height an item reads in
+
+int ColunasPara(int itens, int altura) {
+  const int linhas = std::max(1, (altura - kLegendaGrupo) / kLinhaGrupo);
+  return std::max(1, (itens + linhas - 1) / linhas);
+}
+
+void Colunas(TControl& c) {
+  if (auto* g = dynamic_cast<TCustomRadioGroup*>(&c); g != nullptr && g->Columns() == 1)
+    g->SetColumns(ColunasPara(g->Items().Count(), g->Height()));
+  if (auto* g = dynamic_cast<TcxCustomRadioGroup*>(&c); g != nullptr && g->Properties.Columns == 1)
+    g->Properties.Columns = ColunasPara(static_cast<int>(g->Properties.Items.size()), g->Height());
+}
+
+void Dispoe(F& f, const Lugar& l) {
+  if (l.peca == Peca::Folha) {
+    auto* folha = f.Find<TTabSheet>(l.nome);
+    if (folha != nullptr && folha->Caption().empty()) folha->SetCaption(std::string(l.texto));
+    return;
+  }
+  TControl* c = f.Find<TControl>(l.nome);
+  if (c == nullptr) c = Cria(f, l);
+  if (c == nullptr) return;
+  TWinControl* pai = l.pai.empty() ? &f : f.Find<TWinControl>(l.pai);
+  if (auto* barra = dynamic_cast<TToolBar*>(pai)) {
+    // A tool bar's button follows the buttons before it, at the bar's height.
+    int esquerda = 0;
+    for (int i = 0; i < barra->ControlCount(); ++i) {
+      const TControl* antes = barra->Controls(i);
+      if (antes != c) esquerda = std::max(esquerda, antes->Left() + antes->Width());
+    }
+    if (c->Parent() != barra) c->SetParent(barra);
+    c->SetBounds(esquerda, 0, l.largura, barra->ButtonHeight());
+    return;
+  }
+  if (pai != nullptr && c->Parent() != pai) c->SetParent(pai);
+  c->SetBounds(l.esquerda, l.topo, l.largura > 0 ? l.largura : c->Width(),
+               l.altura > 0 ? l.altura : c->Height());
+  Completa(*c, l);
+  Colunas(*c);
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DispoeControles() {
+  for (const Lugar& l : modalidades::Leiaute()) Dispoe(*this, l);
+  // Each field grid's rows: the field's caption beside its value.
+  for (int i = 0; i < ComponentCount(); ++i) {
+    auto* texto = dynamic_cast<TDBText*>(Components(i));
+    if (texto != nullptr && dynamic_cast<TDBCtrlGrid*>(texto->Parent()) != nullptr)
+      texto->SetDataSource(DS_Grid);
+  }
+  // The paying bank stands between the toolbar and the bank tabs.
+  Find<TPanel>("pnlBancoModalidade")->SetAlign(alTop);
+}
+
+}  // namespace zumar

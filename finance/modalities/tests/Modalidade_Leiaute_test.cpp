@@ -1,0 +1,188 @@
+// The dialog as a person sees it: every control inside its container and
+// apart from its siblings, every bank control on its own bank's tab, every
+// tab, page and label captioned, and every stored column edited somewhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "finance/modalities/AbasBanco.h"
+#include "finance/modalities/CamposCodigoBarras.h"
+#include "finance/modalities/LeiauteModalidade.h"
+#include "finance/modalities/tests/Modalidades.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxEditors.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace zumar {
+namespace {
+
+using modalidades::Lugar;
+using modalidades::Peca;
+using Leiaute = testing::Modalidades;
+
+// The bank tab a control stands on, or nullptr for the header and toolbar.
+const TTabSheet* AbaDoBanco(const TControl* c, const TPageControl* bancos) {
+  for (; c != nullptr; c = c->Parent()) {
+    if (const auto* folha = dynamic_cast<const TTabSheet*>(c);
+        folha != nullptr && folha->PageControl() == bancos)
+      return folha;
+  }
+  return nullptr;
+}
+
+bool Sobrepoe(const TControl& a, const TControl& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+         a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+}
+
+TEST_F(Leiaute, EveryRowPutsItsControlInsideItsContainer) {
+  for (const Lugar& l : modalidades::Leiaute()) {
+    SCOPED_TRACE(std::string(l.nome));
+    if (l.peca == Peca::Folha) {
+      auto* folha = dialogo->Find<TTabSheet>(l.nome);
+      ASSERT_NE(folha, nullptr);
+      EXPECT_FALSE(folha->Caption().empty());
+      continue;
+    }
+    auto* c = dialogo->Find<TControl>(l.nome);
+    ASSERT_NE(c, nullptr);
+    const TWinControl* pai = l.pai.empty() ? dialogo : dialogo->Find<TWinControl>(l.pai);
+    ASSERT_EQ(c->Parent(), pai);
+    EXPECT_GE(c->Left(), 0);
+    EXPECT_GE(c->Top(), 0);
+    if (pai != dialogo && dynamic_cast<const TTabSheet*>(pai) == nullptr &&
+        pai->Align() == alNone) {
+      EXPECT_LE(c->Left() + c->Width(), pai->Width());
+      EXPECT_LE(c->Top() + c->Height(), pai->Height());
+    }
+    if (auto* r = dynamic_cast<TLabel*>(c); r != nullptr && l.peca == Peca::Rotulo)
+      EXPECT_FALSE(r->Caption().empty());
+  }
+}
+
+TEST_F(Leiaute, SiblingsStandApart) {
+  for (int i = 0; i < dialogo->ComponentCount(); ++i) {
+    auto* pai = dynamic_cast<TWinControl*>(dialogo->Components(i));
+    if (pai == nullptr || dynamic_cast<TPageControl*>(pai) != nullptr) continue;
+    for (int a = 0; a < pai->ControlCount(); ++a) {
+      for (int b = a + 1; b < pai->ControlCount(); ++b) {
+        const TControl& x = *pai->Controls(a);
+        const TControl& y = *pai->Controls(b);
+        if (x.Align() != alNone || y.Align() != alNone) continue;
+        EXPECT_FALSE(Sobrepoe(x, y)) << pai->Name() << ": " << x.Name() << " over " << y.Name();
+      }
+    }
+  }
+}
+
+TEST_F(Leiaute, EveryBankControlStandsOnItsOwnBanksTab) {
+  std::set<std::string> abas;
+  for (const auto& t : modalidades::TabelasLeiaute())
+    if (!t.aba.empty()) abas.insert(std::string(t.aba));
+  for (const auto& t : modalidades::TabelasLeiaute()) {
+    for (const Lugar& l : t.lugares) {
+      if (l.peca == Peca::Folha || t.aba.empty()) continue;
+      SCOPED_TRACE(std::string(l.nome));
+      const TTabSheet* aba = AbaDoBanco(dialogo->Find<TControl>(l.nome), dialogo->PageControl1);
+      ASSERT_NE(aba, nullptr);
+      EXPECT_EQ(aba->Name(), t.aba);
+    }
+  }
+  // Nothing but the header, the toolbar and the bank tabs stands on the form.
+  for (int i = 0; i < dialogo->ControlCount(); ++i) {
+    const std::string nome = dialogo->Controls(i)->Name();
+    EXPECT_TRUE(nome == "Panel_ToolBar" || nome == "pnlBancoModalidade" || nome == "PageControl1")
+        << nome;
+  }
+}
+
+// The stored columns that a person edits somewhere in the dialog: all but the
+// keys, the currency index, the typed line (its four blocks are edited) and
+// the columns the bar-code field grid writes.
+TEST_F(Leiaute, EveryStoredColumnHasAControl) {
+  const std::vector<std::string> colunas = {"VALOR",
+                                            "MODALIDADE_PAGAMENTO",
+                                            "RAZAO_SOCIAL_FAVORECIDO",
+                                            "TIPO_PESSOA_FAVORECIDO",
+                                            "CNPJ_CPF_FAVORECIDO",
+                                            "CODIGO_BANCO_FORNECEDOR",
+                                            "CODIGO_AGENCIA_FORNECEDOR",
+                                            "DIGITO_AGENCIA_FORNECEDOR",
+                                            "CONTA_CORRENTE_FORNECEDOR",
+                                            "DIGITO_CONTA_FORNECEDOR",
+                                            "TIPO_DOCUMENTO",
+                                            "FINALIDADE_DOC",
+                                            "TIPO_CONTA",
+                                            "HORA_CONSULTA_SALDO",
+                                            "CODIGO_BANCO_MODALIDADE",
+                                            "CODIGO_COMPENSACAO",
+                                            "TIPO_CONTRIBUINTE",
+                                            "ID_CONTRIBUINTE",
+                                            "NOME_CONTRIBUINTE",
+                                            "CODIGO_RECEITA_TRIBUTO",
+                                            "NUMERO_REFERENCIA_TRIBUTO",
+                                            "CODIGO_DIVIDA_ATIVA",
+                                            "INSCRICAO_ESTADUAL",
+                                            "NUMERO_PARCELA_NOTIFICACAO",
+                                            "EXERCICIO",
+                                            "RENAVAM",
+                                            "UNIDADE_FEDERATIVA",
+                                            "CODIGO_MUNICIPIO",
+                                            "PLACA",
+                                            "VALOR_RECEITA_BRUTA_ACUMULADA",
+                                            "PAGAMENTO_FGTS",
+                                            "ID_FGTS",
+                                            "NUMERO_LACRE_CONECT_SOCIAL",
+                                            "DIGITO_LACRE_CONECT_SOCIAL",
+                                            "CODIGO_FILIAL",
+                                            "VALOR_HONORARIO",
+                                            "VALOR_OUTRAS_ENTIDADES",
+                                            "ID_TIPO_CODBAR",
+                                            "NOVO_RENAVAM",
+                                            "CODIGO_RASTREAMENTO",
+                                            "RECONHECIMENTO_DIVIDA",
+                                            "CODIGO_MOTIVO_ALEGACAO",
+                                            "DATA_VENCIMENTO_BOLETO",
+                                            "DATA_PAGAMENTO_BOLETO",
+                                            "RAZAO_SOCIAL_PAGADOR",
+                                            "TIPO_PESSOA_PAGADOR",
+                                            "CNPJ_CPF_PAGADOR",
+                                            "RAZAO_SOCIAL_SACADOR",
+                                            "TIPO_PESSOA_SACADOR",
+                                            "CNPJ_CPF_SACADOR",
+                                            "TIPO_CHAVE",
+                                            "CHAVE_PIX",
+                                            "PIX_QRCODE",
+                                            "INDICATIVO_FORMA_PAGAMENTO",
+                                            "DESCRICAO_PARAMETRO_PAG_INSS",
+                                            "CODIGO_PARAMETRO_PAG_INSS",
+                                            "BANCO_CREDITO",
+                                            "BANCO_MODALIDADE"};
+  std::set<std::string> ligadas;
+  for (int i = 0; i < dialogo->ComponentCount(); ++i) {
+    TComponent* c = dialogo->Components(i);
+    if (auto* e = dynamic_cast<TDBEdit*>(c)) ligadas.insert(e->DataField());
+    if (auto* e = dynamic_cast<TDBText*>(c)) ligadas.insert(e->DataField());
+    if (auto* e = dynamic_cast<TDBDateEdit*>(c)) ligadas.insert(e->DataField());
+    if (auto* e = dynamic_cast<TDBRadioGroup*>(c)) ligadas.insert(e->DataField());
+    if (auto* e = dynamic_cast<TDBComboBox*>(c)) ligadas.insert(e->DataField());
+    if (auto* e = dynamic_cast<TDBLookupComboBox*>(c)) ligadas.insert(e->DataField());
+    if (auto* e = dynamic_cast<TDBMemo*>(c)) ligadas.insert(e->DataField());
+    if (auto* e = dynamic_cast<TcxDBRadioGroup*>(c)) ligadas.insert(e->DataBinding.DataField());
+    if (auto* e = dynamic_cast<TcxDBMemo*>(c)) ligadas.insert(e->DataBinding.DataField());
+    if (auto* e = dynamic_cast<TcxDBCheckBox*>(c)) ligadas.insert(e->DataBinding.DataField());
+  }
+  for (const std::string& coluna : colunas) {
+    if (CampoCodigoBarrasPermitido(coluna) && coluna != "CAMPO_LIVRE") continue;
+    EXPECT_TRUE(ligadas.contains(coluna)) << coluna;
+  }
+}
+
+}  // namespace
+}  // namespace zumar
