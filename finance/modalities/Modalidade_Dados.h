@@ -10,6 +10,7 @@
 #include "platform/db/TDataSource.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace zumar {
@@ -33,6 +34,7 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::Dados {
   std::vector<TCustomEdit*> travados;
   std::vector<std::pair<TCustomEdit*, TColor>> coloridos;
   std::vector<TControl*> desabilitados;
+  std::vector<TDBRadioGroup*> gruposTravados;
 };
 
 }  // namespace zumar

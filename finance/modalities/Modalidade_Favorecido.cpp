@@ -195,6 +195,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DesfazTravas() {
   for (TCustomEdit* e : dados_->travados) e->SetReadOnly(false);
   for (auto [e, cor] : dados_->coloridos) e->SetColor(cor);
   for (TControl* c : dados_->desabilitados) c->SetEnabled(true);
+  for (TDBRadioGroup* g : dados_->gruposTravados) g->SetReadOnly(false);
+  dados_->gruposTravados.clear();
   dados_->travados.clear();
   dados_->coloridos.clear();
   dados_->desabilitados.clear();
@@ -208,6 +210,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaFavorecido() {
     b->SetEnabled(false);
   }
   for (int i = ComponentCount() - 1; i >= 0; --i) {
+    if (auto* g = dynamic_cast<TDBRadioGroup*>(Components(i));
+        g != nullptr && g->DataField() == "TIPO_PESSOA_FAVORECIDO" && !g->ReadOnly()) {
+      g->SetReadOnly(true);
+      dados_->gruposTravados.push_back(g);
+    }
     auto* e = dynamic_cast<TDBEdit*>(Components(i));
     if (e == nullptr) continue;
     for (std::string_view coluna : kColunasTravadas) {

@@ -111,7 +111,11 @@ TEST_F(Favorecido, TheLockOfAFavouredPartyIsUndoneForTheNextPayable) {
   ComFavorecido(901);
   usuario.OnModal("TF_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm& f) {
     travada = dialogo->dbCcFornBB->ReadOnly() && !dialogo->psqBancoBB1->Enabled() &&
-              !dialogo->B_AtualizaCadForn->Enabled();
+              !dialogo->B_AtualizaCadForn->Enabled() &&
+              dialogo->Find<TDBEdit>("dbeFavorecidoItau")->ReadOnly() &&
+              dialogo->Find<TDBEdit>("dbeCnpjCpfItau")->ReadOnly() &&
+              dialogo->Find<TDBEdit>("edtSofisaCnpjCpf")->ReadOnly() &&
+              dialogo->rgTipoPessoaBB->ReadOnly();
     f.SetModalResult(mrCancel);
   });
   usuario.Answer(mrNo);
@@ -119,7 +123,9 @@ TEST_F(Favorecido, TheLockOfAFavouredPartyIsUndoneForTheNextPayable) {
   ComFavorecido(0);
   usuario.OnModal("TF_Titulo_Pagar_Detalhe_Modalidade", [&](TCustomForm& f) {
     livre = !dialogo->dbCcFornBB->ReadOnly() && dialogo->psqBancoBB1->Enabled() &&
-            dialogo->dbCcFornBB->Color() != clBtnFace && dialogo->B_AtualizaCadForn->Enabled();
+            !dialogo->Find<TDBEdit>("dbeFavorecidoItau")->ReadOnly() &&
+            !dialogo->rgTipoPessoaBB->ReadOnly() && dialogo->dbCcFornBB->Color() != clBtnFace &&
+            dialogo->B_AtualizaCadForn->Enabled();
     f.SetModalResult(mrCancel);
   });
   usuario.Answer(mrNo);
