@@ -30,8 +30,9 @@ std::map<std::string, int> Conhecidos() {
 }
 
 TEST(ConfereJanelas, EveryWindowOfTheScriptedRunsIsLaidOutForAPerson) {
+  // The list may be empty once every window is mended; it must still be there.
+  ASSERT_TRUE(std::ifstream(ZUMAR_LAYOUT_KNOWN).good()) << ZUMAR_LAYOUT_KNOWN;
   const auto conhecidos = Conhecidos();
-  ASSERT_FALSE(conhecidos.empty()) << ZUMAR_LAYOUT_KNOWN;
   std::set<std::string> vistos;
   for (const auto& roteiro : janelas::Roteiros()) {
     SCOPED_TRACE(roteiro.nome);
