@@ -635,7 +635,7 @@ TEST_P(ScriptedOpen, TextAnAmountOrADateCannotHoldIsRefusedAtTheEdit) {
                              "click btnTitulosPagarDesagioAlterar\n";
   const std::string banco = titulo +
                             "tab PageControl1 TabSheet4\nclick SpeedButton1\n"
-                            "type DBEdit2 237\nkey DBEdit2 Tab\nclick cadBanco\n"
+                            "type DBEdit2 237\nkey DBEdit2 Tab\nclick SpeedButton7\n"
                             "select DBGrid1 4\nclick B_Altera\ntab PageControl1 TabCheque\n";
   const std::string ordem = "select cxGridPrincipal 1\nclick B_Altera\n";
   struct Digitacao {
