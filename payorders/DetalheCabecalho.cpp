@@ -5,8 +5,8 @@
 #include "payorders/Codigos.h"
 #include "payorders/Instrucoes.h"
 #include "payorders/U_OrdemPagamentoDetalhe.h"
+#include "payorders/Valores.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/Rounding.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/ExtCtrls.h"
 
@@ -57,12 +57,12 @@ void TF_OrdemPagamentoDetalhe::btnMoedaClick(TObject*) {
   edtMoedaExit(edtMoeda);
 }
 
-// Amounts are kept in cents, as the order's column stores them.
+// Amounts are kept in cents, rounded as the items' sum check rounds them.
 void TF_OrdemPagamentoDetalhe::edtValorExit(TObject*) {
   TQuery& ordem = Ordem();
   TField& valor = ordem.FieldByName("VALOR");
   if (EmEdicao(ordem) && !valor.IsNull()) {
-    const double centavos = RoundHalfEven(valor.AsFloat(), 2);
+    const double centavos = ordens::Centavos(valor.AsFloat());
     if (centavos != valor.AsFloat()) valor.SetAsFloat(centavos);
   }
   AtualizaTotais();

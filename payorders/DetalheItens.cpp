@@ -2,9 +2,11 @@
 // (the linked sum, the sales order, its currency, the invoice, the billed
 // container) and before it is deleted (production, exchange contracts).
 //
-// The linked sum is checked as the order's values are kept: each side to
-// 4 decimals, then rounded half away from zero to cents. The item's value is
-// stored in cents, so the stored sum is the sum that was checked.
+// An item links a positive amount: a negative one would make room in the
+// order for more than its value. The linked sum is checked as the order's
+// values are kept: each side to 4 decimals, then rounded half away from zero
+// to cents. The item's value is stored in cents, so the stored sum is the sum
+// that was checked.
 
 #include <string>
 
@@ -12,9 +14,12 @@
 #include "payorders/InstrucoesVinculos.h"
 #include "payorders/OrdemVenda.h"
 #include "payorders/U_OrdemPagamentoDetalhe.h"
+#include "payorders/U_OrdemPagamentoDetalheItem.h"
+#include "payorders/Valores.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Rounding.h"
 #include "platform/db/TQuery.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zumar {
@@ -24,6 +29,8 @@ namespace {
 constexpr const char* kSomaMaiorQueOrdem =
     "Operação não permitida! A Soma Total dos valores vinculados não poderá ser maior que o "
     "Valor da Ordem de Pagamento. Por favor verifique";
+constexpr const char* kValorNaoPositivo =
+    "Atenção! O Valor Vinculado deve ser maior que zero. Por favor verifique";
 constexpr const char* kSemOrdemVenda =
     "Operação não permitida! É obrigatório informar a Ordem de Venda. Por favor verifique";
 constexpr const char* kInvoiceDeOutraOrdem =
@@ -35,15 +42,6 @@ constexpr const char* kComProducao =
     "Operação não permitida! Ordem de venda já possui uma produção realizada. Por favor verifique";
 constexpr const char* kComVinculos =
     "Registro relacionado a outros cadastros. Operação não permitida.";
-
-// A value as the fixed-point currency keeps it (4 decimals).
-double Moeda4(double valor) {
-  return RoundHalfEven(valor, 4);
-}
-
-double Centavos(double valor) {
-  return RoundHalfAwayFromZero(Moeda4(valor), 2);
-}
 
 double NumeroOuZero(const TField& campo) {
   return campo.IsNull() ? 0.0 : campo.AsFloat();
@@ -85,11 +83,17 @@ void TF_OrdemPagamentoDetalhe::Q_OrdemPagamentoItemBeforePost(TDataSet& DataSet)
 
   // 1-2. The order's linked sum with this item's new value in place of its old one.
   const double antigo = DataSet.State() == dsInsert ? 0.0 : NumeroOuZero(valorItem.OldValue());
-  const double novo = Centavos(NumeroOuZero(valorItem));
+  const double novo = ordens::Centavos(NumeroOuZero(valorItem));
   if (!valorItem.IsNull() && valorItem.AsFloat() != novo) valorItem.SetAsFloat(novo);
-  const double vinculado = Moeda4(NumeroOuZero(ordem.FieldByName("VALOR_VINCULADO")));
-  const double soma = RoundHalfAwayFromZero(Moeda4(vinculado + novo - Moeda4(antigo)), 2);
-  if (soma > Centavos(NumeroOuZero(ordem.FieldByName("VALOR")))) Recusa(kSomaMaiorQueOrdem);
+  if (novo <= 0) {
+    MessageDlg(kValorNaoPositivo, mtError, mbOK);
+    FocaCampo(*F_OrdemPagamentoDetalheItem->edtValorVinculado);
+    Abort();
+  }
+  const double vinculado = ordens::Moeda4(NumeroOuZero(ordem.FieldByName("VALOR_VINCULADO")));
+  const double soma =
+      RoundHalfAwayFromZero(ordens::Moeda4(vinculado + novo - ordens::Moeda4(antigo)), 2);
+  if (soma > ordens::Centavos(NumeroOuZero(ordem.FieldByName("VALOR")))) Recusa(kSomaMaiorQueOrdem);
 
   // 3-5. The sales order, of the chosen company, in the order's currency.
   const double idOrdemVenda = NumeroOuZero(DataSet.FieldByName("ID_ORDEM_VENDA"));

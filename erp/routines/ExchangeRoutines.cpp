@@ -122,6 +122,58 @@ void ValorAbertoReceber(Call& call) {
   call.Return(ReceivableOpen(call.db(), call.Value(0), day ? *day : ServerToday(call.db())));
 }
 
+// What a settlement may still take of a receivable: its value less every
+// settlement by other items and every receipt, whatever their dates (an order
+// dated before another must not settle again what the other settled).
+std::optional<double> OpenToSettle(sqlite3* db, const Value& key, const Value& item) {
+  const auto valor = sql::QueryReal(
+      db,
+      "SELECT IFNULL(VALOR,0) FROM ZUMAR_FIN__TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+      {key});
+  if (!valor) return std::nullopt;
+  const auto received = sql::QueryReal(
+      db,
+      "SELECT (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER "
+      "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND ID_ORDEM_PAGAMENTO_ITEM <> ?2)"
+      "     + (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__RECEBIMENTO_FATURA "
+      "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1)",
+      {key, item});
+  return std::max(sql::RoundCents(*valor - received.value_or(0.0)), 0.0);
+}
+
+// A receivable is settled exactly while its settlements and receipts cover its
+// value, on the day they reach it taken in date order.
+void RefreshSettlementDate(sqlite3* db, const Value& key) {
+  const double valor =
+      sql::QueryReal(
+          db, "SELECT VALOR FROM ZUMAR_FIN__TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+          {key})
+          .value_or(0.0);
+  sql::Statement q(db,
+                   "SELECT DIA, VALOR FROM ("
+                   "  SELECT DATA_LIQUIDACAO AS DIA, IFNULL(VALOR,0) AS VALOR "
+                   "    FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER "
+                   "   WHERE SEQUENCIAL_TITULO_RECEBER = ?1 "
+                   "  UNION ALL "
+                   "  SELECT DATA, IFNULL(VALOR,0) FROM ZUMAR_FIN__RECEBIMENTO_FATURA "
+                   "   WHERE SEQUENCIAL_TITULO_RECEBER = ?1) "
+                   "WHERE DIA IS NOT NULL ORDER BY substr(DIA, 1, 10)");
+  q.Bind(1, key);
+  double covered = 0;
+  Value day;
+  while (q.Step()) {
+    covered += q.Real(1);
+    if (sql::RoundCents(covered) >= valor) {
+      day = q.Text(0);
+      break;
+    }
+  }
+  sql::Exec(db,
+            "UPDATE ZUMAR_FIN__TITULO_RECEBER SET DATA_BAIXA = ? "
+            "WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+            {day, key});
+}
+
 void UndoSettlement(sqlite3* db, const Value& item) {
   std::vector<Value> titles;
   {
@@ -134,20 +186,21 @@ void UndoSettlement(sqlite3* db, const Value& item) {
   sql::Exec(db,
             "DELETE FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER WHERE ID_ORDEM_PAGAMENTO_ITEM = ?",
             {item});
-  for (const auto& title : titles) {
-    sql::Exec(db,
-              "UPDATE ZUMAR_FIN__TITULO_RECEBER SET DATA_BAIXA = NULL "
-              "WHERE SEQUENCIAL_TITULO_RECEBER = ?",
-              {title});
-  }
+  for (const auto& title : titles) RefreshSettlementDate(db, title);
 }
+
+constexpr const char* kSemCotacao =
+    "ORA-20001: Não há cotação da moeda da Ordem de Pagamento na data da liquidação.";
 
 // gera_liquidacao_titulos(item, order, sales order, invoice, company, date, value):
 // settles the open receivables of the invoice (of the sales order when the
-// invoice is 0) in the company, oldest due date first, up to the value; a
-// receivable settled in full gets the date as its settlement date. Running it
-// again for the same item replaces the item's previous settlement. A value
-// larger than the open receivables leaves the rest unsettled.
+// invoice is 0) in the company, oldest due date first, up to the value, which
+// is in the order's currency. Each receivable is settled in its own currency:
+// one in the order's at face value; one in the national currency (or in none)
+// at the rate its value was made with, else at the order's currency rate of
+// the day; one in a third currency stays open. Running it again for the same
+// item replaces the item's previous settlement. A value larger than the open
+// receivables leaves the rest unsettled. Without a rate nothing is written.
 void GeraLiquidacaoTitulos(Call& call) {
   sqlite3* db = call.db();
   const Value item = call.Value(0);
@@ -155,34 +208,69 @@ void GeraLiquidacaoTitulos(Call& call) {
   if (std::holds_alternative<std::monostate>(item) || !day) {
     throw ErpError("Liquidação sem item ou sem data.");
   }
-  double rest = call.Real(6).value_or(0.0);
-  UndoSettlement(db, item);
+  const auto currency = sql::QueryReal(
+      db, "SELECT CODIGO_INDICE FROM ZUMAR_FIN__ORDEM_PAGAMENTO WHERE ID_ORDEM_PAGAMENTO = ?",
+      {call.Value(1)});
+  const auto national =
+      sql::QueryReal(db, "SELECT MOEDA_NACIONAL FROM ZUMAR__CONFIG_ZUMAR LIMIT 1");
+  double rest = sql::RoundCents(call.Real(6).value_or(0.0));
   const bool by_invoice = call.Real(3).value_or(0.0) != 0.0;
-  sql::Statement q(db,
-                   std::string("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZUMAR_FIN__TITULO_RECEBER "
-                               "WHERE CODIGO_EMPRESA = ? AND ") +
-                       (by_invoice ? "ID_INVOICE = ?" : "ID_ORDEM_VENDA = ?") +
-                       " ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_RECEBER");
-  q.Bind(1, call.Value(4)).Bind(2, by_invoice ? call.Value(3) : call.Value(2));
-  std::vector<std::int64_t> titles;
-  while (q.Step()) titles.push_back(q.Int(0));
-  for (const auto title : titles) {
+  struct Receivable {
+    std::int64_t key;
+    std::optional<double> currency;
+    double closing_rate;
+  };
+  std::vector<Receivable> receivables;
+  {
+    sql::Statement q(db, std::string("SELECT SEQUENCIAL_TITULO_RECEBER, CODIGO_INDICE, "
+                                     "IFNULL(VALOR_FECHAMENTO_CAMBIO, 0) FROM "
+                                     "ZUMAR_FIN__TITULO_RECEBER WHERE CODIGO_EMPRESA = ? AND ") +
+                             (by_invoice ? "ID_INVOICE = ?" : "ID_ORDEM_VENDA = ?") +
+                             " ORDER BY DATA_VENCIMENTO, SEQUENCIAL_TITULO_RECEBER");
+    q.Bind(1, call.Value(4)).Bind(2, by_invoice ? call.Value(3) : call.Value(2));
+    while (q.Step()) {
+      receivables.push_back(
+          {q.Int(0), q.IsNull(1) ? std::nullopt : std::optional(q.Real(1)), q.Real(2)});
+    }
+  }
+  // The order's currency rate of the day, read once when a receivable needs it.
+  std::optional<double> day_rate;
+  const auto rate_of = [&](const Receivable& r) -> std::optional<double> {
+    if (r.currency && currency && *r.currency == *currency) return 1.0;
+    if (r.currency && (!national || *r.currency != *national)) return std::nullopt;
+    if (r.closing_rate > 0) return r.closing_rate;
+    if (!day_rate) {
+      day_rate = sql::QueryReal(db, "SELECT ZUMAR_FIN__VALOR_INDICE(?, ?)",
+                                {currency ? Value(*currency) : Value(), *day});
+      if (!day_rate || *day_rate <= 0) throw ErpError(kSemCotacao);
+    }
+    return day_rate;
+  };
+  std::vector<std::pair<std::int64_t, double>> settlements;
+  for (const auto& r : receivables) {
     if (rest <= 0) break;
-    const double open = ReceivableOpen(db, title, *day).value_or(0.0);
+    const double open = OpenToSettle(db, r.key, item).value_or(0.0);
     if (open <= 0) continue;
-    const double settled = std::min(open, rest);
+    const auto rate = rate_of(r);
+    if (!rate) continue;
+    const double most = sql::RoundCents(rest * *rate);
+    if (most <= 0) break;
+    if (most >= open) {
+      settlements.emplace_back(r.key, open);
+      rest = sql::RoundCents(rest - sql::RoundCents(open / *rate));
+    } else {
+      settlements.emplace_back(r.key, most);
+      rest = 0;
+    }
+  }
+  UndoSettlement(db, item);
+  for (const auto& [title, value] : settlements) {
     sql::Exec(db,
               "INSERT INTO ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER (ID_ORDEM_PAGAMENTO_ITEM, "
               "ID_ORDEM_PAGAMENTO, SEQUENCIAL_TITULO_RECEBER, DATA_LIQUIDACAO, VALOR) "
               "VALUES (?, ?, ?, ?, ?)",
-              {item, call.Value(1), title, *day, settled});
-    if (settled >= open) {
-      sql::Exec(db,
-                "UPDATE ZUMAR_FIN__TITULO_RECEBER SET DATA_BAIXA = ? WHERE "
-                "SEQUENCIAL_TITULO_RECEBER = ?",
-                {*day, title});
-    }
-    rest = sql::RoundCents(rest - settled);
+              {item, call.Value(1), title, *day, value});
+    RefreshSettlementDate(db, title);
   }
   call.ReturnNull();
 }

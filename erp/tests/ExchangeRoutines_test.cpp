@@ -71,18 +71,22 @@ TEST(InvoiceReceipt, AmountInTheContractCurrency) {
             std::nullopt);
 }
 
-// Receivables 1 (60, due first) and 2 (100) of invoice 10 in company 1.
+// Receivables 1 (60, due first) and 2 (100) of invoice 10 in company 1, in
+// the dollars of payment order 3.
 Fixture& Receivables(Fixture& f) {
+  f.Insert("ZUMAR_FIN.ORDEM_PAGAMENTO", {{"ID_ORDEM_PAGAMENTO", 3}, {"CODIGO_INDICE", 2}});
   f.Insert("ZUMAR_FIN.TITULO_RECEBER", {{"SEQUENCIAL_TITULO_RECEBER", 1},
                                         {"CODIGO_EMPRESA", 1},
                                         {"ID_INVOICE", 10},
                                         {"ID_ORDEM_VENDA", 5},
+                                        {"CODIGO_INDICE", 2},
                                         {"VALOR", 60.0},
                                         {"DATA_VENCIMENTO", "2026-11-01"}});
   f.Insert("ZUMAR_FIN.TITULO_RECEBER", {{"SEQUENCIAL_TITULO_RECEBER", 2},
                                         {"CODIGO_EMPRESA", 1},
                                         {"ID_INVOICE", 10},
                                         {"ID_ORDEM_VENDA", 5},
+                                        {"CODIGO_INDICE", 2},
                                         {"VALOR", 100.0},
                                         {"DATA_VENCIMENTO", "2026-12-01"}});
   return f;

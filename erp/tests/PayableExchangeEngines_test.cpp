@@ -29,8 +29,9 @@ using testing::ErpDb;
 // invoice payment of title 13, two payments of title 1 (on 02/12 wholly
 // reversed, on 03/12 reversed in part), payable 90 of client 201 (rebate, fixed
 // interest, daily discount and a percent discount that lands on half a cent),
-// the receipt's selection, and receivables 61 and 62 of invoice 804 beside 63
-// of the branch.
+// the receipt's selection, dollar receivables 61 and 62 of invoice 804 beside
+// 63 of the branch, and the receivables of invoice 880 in reais (64 at its
+// closing rate of 5,35, 65 without one), in euros (66) and in no currency (67).
 constexpr const char* kRows[] = {
     "INSERT INTO ZUMAR_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, "
     "DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO) VALUES (90, 4, TO_DATE('01/12/2026', 'DD/MM/YYYY'), "
@@ -61,14 +62,26 @@ constexpr const char* kRows[] = {
     "INSERT INTO ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_TITULO_PAGAR "
     "FROM ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (1, 4, 8, 9, 13, 90)",
     "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
-    "ID_ORDEM_VENDA, VALOR, DATA_VENCIMENTO) VALUES (61, 1, 804, 404, 60, "
+    "ID_ORDEM_VENDA, CODIGO_INDICE, VALOR, DATA_VENCIMENTO) VALUES (61, 1, 804, 404, 2, 60, "
     "TO_DATE('20/12/2026', 'DD/MM/YYYY'))",
     "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
-    "ID_ORDEM_VENDA, VALOR, DATA_VENCIMENTO) VALUES (62, 1, 804, 404, 100, "
+    "ID_ORDEM_VENDA, CODIGO_INDICE, VALOR, DATA_VENCIMENTO) VALUES (62, 1, 804, 404, 2, 100, "
     "TO_DATE('20/01/2027', 'DD/MM/YYYY'))",
     "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
-    "ID_ORDEM_VENDA, VALOR, DATA_VENCIMENTO) VALUES (63, 2, 804, 404, 50, "
+    "ID_ORDEM_VENDA, CODIGO_INDICE, VALOR, DATA_VENCIMENTO) VALUES (63, 2, 804, 404, 2, 50, "
     "TO_DATE('01/12/2026', 'DD/MM/YYYY'))",
+    "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
+    "ID_ORDEM_VENDA, CODIGO_INDICE, VALOR, VALOR_FECHAMENTO_CAMBIO, DATA_VENCIMENTO) VALUES "
+    "(64, 1, 880, 480, 1, 535, 5.35, TO_DATE('01/12/2026', 'DD/MM/YYYY'))",
+    "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
+    "ID_ORDEM_VENDA, CODIGO_INDICE, VALOR, DATA_VENCIMENTO) VALUES "
+    "(65, 1, 880, 480, 1, 1060, TO_DATE('02/12/2026', 'DD/MM/YYYY'))",
+    "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
+    "ID_ORDEM_VENDA, CODIGO_INDICE, VALOR, DATA_VENCIMENTO) VALUES "
+    "(66, 1, 880, 480, 3, 100, TO_DATE('03/12/2026', 'DD/MM/YYYY'))",
+    "INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, ID_INVOICE, "
+    "ID_ORDEM_VENDA, VALOR, DATA_VENCIMENTO) VALUES "
+    "(67, 1, 880, 480, 53, TO_DATE('04/12/2026', 'DD/MM/YYYY'))",
 };
 
 // A call and its answer as text, "<NULL>" for none.
@@ -279,8 +292,9 @@ const Answer kAnswers[] = {
     {"unknown receivable", "ZUMAR_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(999)", "<NULL>"},
 };
 
-// Settling invoice 804's receivables by payment-order item 7 (order 3), then
-// reading back what the settlement left.
+// Settling invoice 804's receivables by payment-order item 7 (order 3, in
+// dollars), then reading back what the settlement left; a call that is an
+// INSERT adds a row between the settlements.
 struct Effect {
   const char* name;
   std::vector<const char*> calls;
@@ -292,6 +306,11 @@ struct Effect {
   "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(7, 3, 404, " invoice \
   ", 1, "                                                                          \
   "TO_DATE('17/12/2026', 'DD/MM/YYYY'), " value ")"
+
+// Item 8 of order 1 (dollars), dated before item 7.
+#define GERA_ANTES(value)                                                          \
+  "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(8, 1, 404, 804, 1, " \
+  "TO_DATE('10/12/2026', 'DD/MM/YYYY'), " value ")"
 
 constexpr const char* kSettled =
     "SELECT SEQUENCIAL_TITULO_RECEBER, VALOR, TO_CHAR(DATA_LIQUIDACAO, 'DD/MM/YYYY') "
@@ -342,6 +361,43 @@ const Effect kEffects[] = {
       "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.EXCLUI_LIQUIDACAO_TITULOS(7)"},
      kSettled,
      {"62|40|17/12/2026"}},
+    {"an order dated before another settles nothing the other settled",
+     {GERA("804", "160"), GERA_ANTES("50")},
+     kSettled,
+     {"61|60|17/12/2026", "62|100|17/12/2026"}},
+    {"the later order keeps its settlement date",
+     {GERA("804", "160"), GERA_ANTES("50")},
+     kSettlementDates,
+     {"61|17/12/2026", "62|17/12/2026", "63|<NULL>"}},
+    {"settled on the day the settlements in date order reach the value",
+     {GERA("804", "90"), GERA_ANTES("200")},
+     kSettlementDates,
+     {"61|17/12/2026", "62|17/12/2026", "63|<NULL>"}},
+    {"undoing keeps the date of a receivable still covered",
+     {GERA("804", "60"),
+      "INSERT INTO ZUMAR_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, "
+      "SEQUENCIAL_TITULO_RECEBER, DATA, VALOR, VALOR_MOEDA) VALUES (91, 61, "
+      "TO_DATE('05/12/2026', 'DD/MM/YYYY'), 60, 60)",
+      "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.EXCLUI_LIQUIDACAO_TITULOS(7)"},
+     kSettlementDates,
+     {"61|05/12/2026", "62|<NULL>", "63|<NULL>"}},
+    {"undoing clears what is no longer covered",
+     {GERA("804", "90"), GERA_ANTES("200"),
+      "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.EXCLUI_LIQUIDACAO_TITULOS(8)"},
+     kSettlementDates,
+     {"61|17/12/2026", "62|<NULL>", "63|<NULL>"}},
+    {"reais at the receivable's closing rate",
+     {GERA("880", "50")},
+     kSettled,
+     {"64|267.5|17/12/2026"}},
+    {"a closed receivable takes its value at its rate from the rest",
+     {GERA("880", "150")},
+     kSettled,
+     {"64|535|17/12/2026", "65|265|17/12/2026"}},
+    {"no currency at the day's rate, a third currency stays open",
+     {GERA("880", "1000")},
+     kSettled,
+     {"64|535|17/12/2026", "65|1060|17/12/2026", "67|53|17/12/2026"}},
 };
 
 // Inputs a routine refuses, with its message.
@@ -375,6 +431,10 @@ const Refusal kRefusals[] = {
      "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(7, 3, 404, 804, 1, '17/12/2026', "
      "90)",
      "Data inválida: \"17/12/2026\"", false},
+    {"a settlement in reais without the order's currency rate",
+     "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(7, 3, 480, 880, 1, "
+     "TO_DATE('30/09/2026', 'DD/MM/YYYY'), 1000)",
+     "ORA-20001: Não há cotação da moeda da Ordem de Pagamento na data da liquidação."},
 };
 
 // Calls as the screens make them, with bound values: a date bound as text,
@@ -494,7 +554,12 @@ TEST_P(PayableExchangeRoutines, SettlementLeavesTheSameRows) {
     SCOPED_TRACE(c.name);
     erp->Database().Engine().Savepoint("caso");
     try {
-      for (const char* call : c.calls) erp->Rows(std::string("SELECT ") + call + " FROM DUAL");
+      for (const std::string call : c.calls) {
+        if (call.starts_with("INSERT"))
+          erp->Exec(call);
+        else
+          erp->Rows("SELECT " + call + " FROM DUAL");
+      }
       ExpectRows(c.rows, erp->Rows(c.query));
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
