@@ -215,6 +215,32 @@ void CreateSchema(sqlite3* db) {
   });
 }
 
+void AddCreationStamps(sqlite3* db) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> tables;
+  {
+    sql::Statement q(
+        db,
+        "SELECT m.name, p.name FROM sqlite_schema AS m, pragma_table_info(m.name) AS p "
+        "WHERE m.type = 'table' AND p.name IN ('DATA_CRIACAO', 'USUARIO_CRIACAO') "
+        "ORDER BY m.name, p.name");
+    while (q.Step()) {
+      if (tables.empty() || tables.back().first != q.Text(0)) tables.push_back({q.Text(0), {}});
+      tables.back().second.push_back(q.Text(1));
+    }
+  }
+  for (const auto& [table, columns] : tables) {
+    std::string empty, fill;
+    for (const std::string& column : columns) {
+      empty += std::string(empty.empty() ? "" : " OR ") + "NEW." + column + " IS NULL";
+      fill += std::string(fill.empty() ? "" : ", ") + column + " = IFNULL(" + column + ", " +
+              (column == "DATA_CRIACAO" ? "ORA_SYSDATE()" : "ORA_USER()") + ")";
+    }
+    sql::Exec(db, "CREATE TRIGGER IF NOT EXISTS " + table + "__CARIMBO_CRIACAO AFTER INSERT ON " +
+                      table + " WHEN " + empty + " BEGIN UPDATE " + table + " SET " + fill +
+                      " WHERE rowid = NEW.rowid; END");
+  }
+}
+
 void LoadDemoData(sqlite3* db, std::optional<std::chrono::year_month_day> as_of) {
   RegisterRoutines(db);
   const std::chrono::year_month_day day = as_of ? *as_of : ServerDay(db);
@@ -258,6 +284,7 @@ ErpDatabase ErpDatabase::Create(const std::filesystem::path& path, bool with_dem
   try {
     CreateSchema(database.db_);
     if (with_demo_data) LoadDemoData(database.db_, as_of);
+    AddCreationStamps(database.db_);
   } catch (...) {
     sqlite3_close_v2(std::exchange(database.db_, nullptr));
     std::filesystem::remove(path);
@@ -271,6 +298,7 @@ ErpDatabase ErpDatabase::InMemory(bool with_demo_data,
   ErpDatabase database(OpenConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
   CreateSchema(database.db_);
   if (with_demo_data) LoadDemoData(database.db_, as_of);
+  AddCreationStamps(database.db_);
   return database;
 }
 

@@ -62,6 +62,12 @@ inline constexpr std::chrono::year_month_day kDemoDay{std::chrono::year{2026},
 // the server's today, so that lists of "the last 30 days" keep finding them.
 void LoadDemoData(sqlite3* db, std::optional<std::chrono::year_month_day> as_of = std::nullopt);
 
+// Makes the database stamp every new row of a table that keeps its creation
+// date and user (DATA_CRIACAO, USUARIO_CRIACAO) with its clock and the session
+// user, wherever the insert leaves them null, also when it names them. Added
+// after the demo rows, which keep the stamps the script gives them.
+void AddCreationStamps(sqlite3* db);
+
 // An open ERP database on either engine: the connection with the routines
 // registered (SQLite) or installed (server). Closes the connection on
 // destruction. Move-only.

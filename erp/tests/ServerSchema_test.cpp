@@ -281,6 +281,39 @@ TEST_P(BothEngines, RowIdKeyNumbersANewRow) {
             "1");
 }
 
+TEST_P(BothEngines, ANewRowGetsTheDayAndUserOfItsCreation) {
+  const struct {
+    const char* name;
+    const char* insert;
+    const char* stamp;  // the row's creation day and user
+  } cases[] = {
+      {"link without stamps",
+       "INSERT INTO ZUMAR_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_MOVIMENTO_CONTRATO_CAMBIO, "
+       "ID_CONTRATO_CAMBIO, ID_INVOICE, VALOR) VALUES (90, 1, 802, 10)",
+       "SELECT CASE WHEN TRUNC(DATA_CRIACAO) = TRUNC(SYSDATE) THEN 'hoje' END, USUARIO_CRIACAO "
+       "FROM "
+       "ZUMAR_FIN.MOVIMENTO_CONTRATO_CAMBIO WHERE ID_MOVIMENTO_CONTRATO_CAMBIO = 90"},
+      {"payable naming its stamps with null",
+       "INSERT INTO ZUMAR_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, DATA_CRIACAO, "
+       "USUARIO_CRIACAO) VALUES (90, 10, NULL, NULL)",
+       "SELECT CASE WHEN TRUNC(DATA_CRIACAO) = TRUNC(SYSDATE) THEN 'hoje' END, USUARIO_CRIACAO "
+       "FROM "
+       "ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 90"},
+  };
+  db->User("CONSULTA");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    db->Exec(c.insert);
+    EXPECT_EQ(db->Rows(c.stamp), std::vector<std::string>{"hoje|CONSULTA"});
+  }
+  db->Exec(
+      "INSERT INTO ZUMAR_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, DATA_CRIACAO, "
+      "USUARIO_CRIACAO) VALUES (91, 10, TO_DATE('01/11/2026', 'DD/MM/YYYY'), 'ZUMAR')");
+  EXPECT_EQ(db->Rows("SELECT TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY'), USUARIO_CRIACAO FROM "
+                     "ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 91"),
+            std::vector<std::string>{"01/11/2026|ZUMAR"});
+}
+
 TEST_P(BothEngines, AnOccurrenceWithADateMovesTheDueDate) {
   const char* const kNoDate = "O complemento da ocorrência não é uma data (DDMMAAAA).";
   const struct {
