@@ -385,6 +385,9 @@ void TF_ContratoCambio::B_PrintClick(TObject* Sender) {
 
 void TF_ContratoCambio::MainTableAfterOpen(TObject* Sender) {
   TF_EntryGrid5::MainTableAfterOpen(Sender);
+  // The field outlives the search: a company without a mask must not keep the
+  // mask of the company listed before.
+  MainTable->FieldByName("NUMERO_CONTRATO").EditMask = "";
   if (!MainTable->IsEmpty()) {
     TQuery mascara(kDataBase);
     mascara.SQL.SetText(kSqlMascara);

@@ -171,6 +171,18 @@ TEST_F(ListaContratos, NoMaskIsSetForAnEmptyListABlankMaskOrACompanyWithoutParam
   }
 }
 
+TEST_F(ListaContratos, ASearchFirstListingACompanyWithoutMaskDropsTheMaskOfTheSearchBefore) {
+  fixture.Exec(
+      "UPDATE ZUMAR_VEN__PARAMETRO_EXPORTACAO SET MASCARA_CONTRATO_CAMBIO = NULL "
+      "WHERE CODIGO_EMPRESA = 2");
+  auto* lista = Lista(1);
+  EXPECT_EQ(lista->MainTable->FieldByName("NUMERO_CONTRATO").EditMask, "9999/9999;0");
+  Pesquisa(lista, 2, 0, Dia(1, 10), Dia(31, 12));
+  EXPECT_EQ(lista->MainTable->FieldByName("NUMERO_CONTRATO").EditMask, "");
+  EXPECT_EQ(Celula(lista, 3, "Nro. Contrato"), "20260003");
+  Free(lista);
+}
+
 TEST_F(ListaContratos, AContractStoredWithTheOldSpotCodeIsListedAsSpotAndSavedAsSpot) {
   auto* lista = Lista(1);
   EXPECT_EQ(Celula(lista, 4, "Operação"), "Pronto");
