@@ -175,6 +175,14 @@ void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(TObject*) {
     Abort();
   }
   const Variant id = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR").Value();
+  // Payment modalities that read their bar codes by this type would point at nothing.
+  const Variant modalidades =
+      BuscaCampo("ZUMAR_FIN.TITULO_PAGAR_MODALIDADE", "COUNT(1)", "ID_TIPO_CODBAR", "", id);
+  if (!modalidades.IsNullOrEmpty() && modalidades.AsFloat() > 0) {
+    MessageBox("Registro relacionado a outros cadastros. Operação não permitida.",
+               ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
+    Abort();
+  }
   const Variant campos =
       BuscaCampo("ZUMAR_FIN.CONFIG_BOLETO", "COUNT(1)", "ID_TIPO_CODBAR", "", id);
   const bool temCampos = !campos.IsNullOrEmpty() && campos.AsFloat() > 0;

@@ -148,6 +148,26 @@ TEST_F(Tipos, ATypeWithFieldsSurvivesANoAtEitherQuestion) {
   }
 }
 
+TEST_F(Tipos, ATypeThatPaymentModalitiesUseIsNotDeleted) {
+  // Bank 237's type 2 reads the bar codes of payables 3 and 11.
+  const int campos = Campos(2);
+  usuario.Answer(mrYes);
+  usuario.Answer(mrYes);
+  NoDetalhe(237, [&](TF_Banco_Detalhe& d) {
+    user::SelectPage(d.PageControl1, d.TabTipos);
+    ASSERT_TRUE(d.Q_TipoCodBar->Locate("ID_TIPO_CODBAR", Variant(2)));
+    user::Click(d.bt_ExcluirTpCodBar);
+    d.SetModalResult(mrCancel);
+  });
+  ASSERT_EQ(usuario.Messages().size(), 1u);
+  EXPECT_EQ(usuario.Messages().front().Caption, ".:: Advertência ::.");
+  EXPECT_EQ(usuario.Messages().front().Text,
+            "Registro relacionado a outros cadastros. Operação não permitida.");
+  EXPECT_EQ(*fixture.Real("SELECT COUNT(*) FROM ZUMAR_FIN__TIPO_CODBAR WHERE ID_TIPO_CODBAR = 2"),
+            1.0);
+  EXPECT_EQ(Campos(2), campos);
+}
+
 TEST_F(Tipos, DeletingFromAnEmptyListIsRefused) {
   NoDetalhe(33, [&](TF_Banco_Detalhe& d) {
     user::SelectPage(d.PageControl1, d.TabTipos);
