@@ -157,6 +157,26 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet& DataSet) {
   if (campo("MODALIDADE_PAGAMENTO").IsNull()) campo("MODALIDADE_PAGAMENTO").SetAsString("00");
   if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull()) Recusa("Fornecedor inexistente ou inativo!");
 
+  // A currency or bank code of no row would leave the title out of the list,
+  // which reads both by inner joins.
+  const struct {
+    const char* coluna;
+    const char* tabela;
+    const char* mensagem;
+    TDBEdit* TF_Titulo_Pagar_Detalhe::*edit;
+  } codigos[] = {
+      {"CODIGO_INDICE", "ZUMAR_FIN.INDICE", "Moeda Inválida", &TF_Titulo_Pagar_Detalhe::DBEdit4},
+      {"CODIGO_BANCO", "ZUMAR_FIN.BANCO", "Banco inválido!", &TF_Titulo_Pagar_Detalhe::DBEdit10},
+  };
+  for (const auto& c : codigos) {
+    if (campo(c.coluna).IsNull() ||
+        !BuscaCampo(c.tabela, c.coluna, c.coluna, "", campo(c.coluna).Value()).IsNull())
+      continue;
+    MessageDlg(c.mensagem, mtWarning, mbOK);
+    if (detalhe != nullptr) Foca(detalhe->*c.edit);
+    Abort();
+  }
+
   // A species code that names no species stops here with the species message
   // of the grant check, not with an empty lookup's conversion error.
   const Variant especie =

@@ -219,12 +219,18 @@ void Detalhe::DBEdit2Exit(TObject*) {
   }
 }
 
+// A bank code of no bank is refused and keeps the focus.
 void Detalhe::DBEdit10Exit(TObject*) {
   if (!ConfereCodigo(MainTable, DBEdit10)) return;
   TDataSet& t = *MainTable;
-  t.FieldByName("NOME_BANCO")
-      .SetAsString(Texto(BuscaCampo("ZUMAR_FIN.Banco", "Nome", "Codigo_Banco", "",
-                                    t.FieldByName("CODIGO_BANCO").Value())));
+  const Variant nome = BuscaCampo("ZUMAR_FIN.Banco", "Nome", "Codigo_Banco", "",
+                                  t.FieldByName("CODIGO_BANCO").Value());
+  t.FieldByName("NOME_BANCO").SetAsString(Texto(nome));
+  if (nome.IsNull()) {
+    MessageDlg("Banco inválido!", mtWarning, mbOK);
+    Foca(DBEdit10);
+    Abort();
+  }
 }
 
 void Detalhe::b_EmpresaClick(TObject* Sender) {

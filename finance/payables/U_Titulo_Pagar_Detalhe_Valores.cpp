@@ -274,17 +274,19 @@ void Detalhe::MostraPaineisMoeda(bool Estrangeira) {
 
 void Detalhe::DBEdit4Exit(TObject*) {
   TDataSet& t = *MainTable;
+  bool recusada = false;
   if (EmEdicao(MainTable)) {
     const std::string codigo = DBEdit4->Text();
-    if (!codigo.empty()) {
-      t.FieldByName("DESCRICAO_INDICE")
-          .SetAsString(BuscaCampo("ZUMAR_FIN.indice", "Descricao", "Codigo_indice", "",
-                                  t.FieldByName("CODIGO_INDICE").Value())
-                           .AsString());
-    } else {
-      // The other steps still run: the focus only goes back to the currency.
+    const Variant descricao = codigo.empty()
+                                  ? Variant::Null()
+                                  : BuscaCampo("ZUMAR_FIN.indice", "Descricao", "Codigo_indice", "",
+                                               t.FieldByName("CODIGO_INDICE").Value());
+    if (!codigo.empty()) t.FieldByName("DESCRICAO_INDICE").SetAsString(descricao.AsString());
+    // An empty or unknown currency: the other steps still run, then the
+    // focus stays in the currency (the post refuses an unknown one).
+    if (descricao.IsNull()) {
       MessageDlg("Moeda Inválida", mtWarning, mbOK);
-      Foca(DBEdit4);
+      recusada = true;
     }
     const std::string formato = t.FieldByName("VALOR").DisplayFormat;
     for (const char* campo : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
@@ -315,6 +317,10 @@ void Detalhe::DBEdit4Exit(TObject*) {
   const bool estrangeiro = t.FieldByName("CODIGO_INDICE").AsFloat() != nacional;
   if (estrangeiro) lbMoedaEstrangeira->SetCaption(BuscaCifraMoeda(indice.AsFloat()));
   MostraPaineisMoeda(estrangeiro);
+  if (recusada) {
+    Foca(DBEdit4);
+    Abort();
+  }
 }
 
 void Detalhe::DBEdit7Exit(TObject*) {

@@ -244,5 +244,38 @@ TEST_F(Pesquisas, ACodeEditDropsLettersAndKeepsTheRecordsCode) {
   }
 }
 
+TEST_F(Pesquisas, ACurrencyOrBankCodeOfNoRowIsRefusedAndKeepsTheFocus) {
+  struct Caso {
+    const char* name;
+    const char* edit;
+    const char* digitado;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"currency", "DBEdit4", "99", "Moeda Inválida"},
+      {"bank", "DBEdit10", "9999", "Banco inválido!"},
+  };
+  Abre(10);
+  TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+  d.AtivaOuDesativa = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    usuario.ClearMessages();
+    bool focado = false;
+    usuario.OnModal("TF_Titulo_Pagar_Detalhe", [&](TCustomForm&) {
+      auto* edit = d.Find<TDBEdit>(c.edit);
+      user::Focus(edit);
+      user::Retype(edit, c.digitado);
+      user::Focus(d.DBEdit1);
+      focado = d.ActiveControl() == edit;
+    });
+    usuario.Answer(mrNo);
+    d.ShowModal();
+    ASSERT_FALSE(usuario.MessageTexts().empty());
+    EXPECT_EQ(usuario.MessageTexts().at(0), c.mensagem);
+    EXPECT_TRUE(focado);
+  }
+}
+
 }  // namespace
 }  // namespace zumar::testing

@@ -88,6 +88,10 @@ TEST_F(Regras, EachFailingCheckShowsItsMessageAndKeepsTheRecord) {
   const Caso casos[] = {
       {"no supplier", [](TQuery& q) { q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").Clear(); },
        "Fornecedor inexistente ou inativo!"},
+      {"currency of no index", [](TQuery& q) { q.FieldByName("CODIGO_INDICE").SetAsInteger(99); },
+       "Moeda Inválida"},
+      {"bank of no bank", [](TQuery& q) { q.FieldByName("CODIGO_BANCO").SetAsInteger(9999); },
+       "Banco inválido!"},
       {"unknown species", [](TQuery& q) { q.FieldByName("CODIGO_ESPECIE").SetAsString("XYZ"); },
        "Espécie de título não permitida para o usuário! Por favor, verifique!"},
       {"academic origin, document not a number",

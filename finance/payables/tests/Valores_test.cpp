@@ -150,10 +150,10 @@ TEST_F(Valores, TheOriginalDueDateFillsAnEmptyDueDate) {
   d.SetVisible(false);
 }
 
-TEST_F(Valores, AnEmptyCurrencyWarnsWithoutAborting) {
+TEST_F(Valores, AnEmptyCurrencyWarnsAfterTheOtherStepsAndKeepsTheFocus) {
   TF_Titulo_Pagar_Detalhe& d = Edita();
   Campo("CODIGO_INDICE").Clear();
-  EXPECT_NO_THROW(d.DBEdit4Exit(nullptr));
+  EXPECT_THROW(d.DBEdit4Exit(nullptr), EAbort);
   EXPECT_EQ(usuario.MessageTexts(), std::vector<std::string>{"Moeda Inválida"});
   EXPECT_EQ(Campo("DESCRICAO_INDICE").AsString(), "REAL");
 }
