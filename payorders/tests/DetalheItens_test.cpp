@@ -5,6 +5,7 @@
 
 #include "payorders/OrdemVenda.h"
 #include "payorders/tests/Vinculos.h"
+#include "platform/ui/DBCtrls.h"
 
 namespace zumar {
 namespace {
@@ -120,6 +121,56 @@ TEST(Q_OrdemPagamentoItemBeforePost, AFurtherItemAfterNovoStillMeetsTheSumCheck)
   EXPECT_EQ(proposto, 5000.00);
   EXPECT_EQ(Avisos(usuario), std::vector<std::string>{kSomaMaior});
   EXPECT_EQ(ItensDe(ordens, 3), "404:20000.00:A");
+}
+
+TEST(Q_OrdemPagamentoItemBeforePost, AnAmountNotAboveZeroIsRefusedInTheValueEdit) {
+  constexpr const char* kNaoPositivo =
+      "Atenção! O Valor Vinculado deve ser maior que zero. Por favor verifique";
+  struct Caso {
+    const char* name;
+    double valor;
+  };
+  const std::vector<Caso> casos = {
+      {"negative", -5000.00}, {"zero", 0.0}, {"under half a cent", 0.004}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.name);
+    Ordens ordens;
+    auto* lista = ordens.Lista();
+    ScriptedUser usuario;
+    bool focado = false;
+    NaOrdem(*lista, usuario, 1003, [&](TF_OrdemPagamentoDetalhe& d) {
+      usuario.OnModal("TF_OrdemPagamentoDetalheItem", [&](TCustomForm& f) {
+        auto& dialogo = static_cast<TF_OrdemPagamentoDetalheItem&>(f);
+        testing::Preenche(d, {Variant(404.0), Variant::Null(), c.valor});
+        user::Click(dialogo.B_Grava);
+        focado = dialogo.ActiveControl() == dialogo.edtValorVinculado;
+        usuario.Answer(mrNo);
+      });
+      user::Click(d.B_Adiciona);
+    });
+    user::Click(lista->B_Altera);
+    EXPECT_EQ(Avisos(usuario), std::vector<std::string>{kNaoPositivo});
+    EXPECT_TRUE(focado);
+    EXPECT_EQ(ItensDe(ordens, 3), "");
+  }
+}
+
+TEST(Q_OrdemPagamentoItemBeforePost, TheOrdersValueAndItsItemRoundHalfCentsAlike) {
+  Ordens ordens;
+  auto* lista = ordens.Lista();
+  ScriptedUser usuario;
+  std::string valor;
+  NaOrdem(*lista, usuario, 1003, [&](TF_OrdemPagamentoDetalhe& d) {
+    user::Retype(d.edtValor, "100,125");
+    user::Tab();
+    valor = d.Ordem().FieldByName("VALOR").AsString();
+    SalvaItem(usuario, d, {Variant(404.0), Variant::Null(), 100.125});
+    user::Click(d.B_Adiciona);
+  });
+  user::Click(lista->B_Altera);
+  EXPECT_EQ(valor, "100,13");
+  EXPECT_EQ(Avisos(usuario), std::vector<std::string>{});
+  EXPECT_EQ(ItensDe(ordens, 3), "404:100.13:A");
 }
 
 TEST(BuscaOrdemVenda, FindsTheCompanysAndItsBranchesExportOrders) {
