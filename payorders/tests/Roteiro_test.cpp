@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "erp/testing/ErpDb.h"
@@ -24,8 +25,9 @@ class RoteiroOrdemPagamento : public ::testing::TestWithParam<EngineKind> {
     if (GetParam() == EngineKind::PostgreSQL)
       demo_ = std::make_unique<erp::testing::ErpDb>(GetParam());
   }
-  host::ScriptedRun Roda(const std::string& roteiro) const {
-    return host::RunScript({"certpatch"}, roteiro, demo_ ? demo_->ConnectionString() : "");
+  host::ScriptedRun Roda(const std::string& roteiro,
+                         std::vector<std::string> argumentos = {"certpatch"}) const {
+    return host::RunScript(std::move(argumentos), roteiro, demo_ ? demo_->ConnectionString() : "");
   }
 
  private:
@@ -117,6 +119,102 @@ TEST_P(RoteiroOrdemPagamento, AnItemIsLinkedAndAMovementAddedOnTheDemo) {
   std::string roteiro;
   for (const auto& linha : linhas) roteiro += linha + "\n";
   const auto r = Roda(roteiro);
+  EXPECT_EQ(r.code, 0) << r.err << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
+// Dollar receivables 905 and 906 of invoice 804 are settled by a 10.500,00
+// item on order 1003 (14/12) after a negative amount is refused; a 1.000,00
+// item of invoice 802 settles receivable 902 in reais at 5,35 after more than
+// the order's value is refused. A new order dated 10/12 settles nothing of
+// what 1003 settled, and deleting its item leaves 1003's settlement dates. A
+// half cent rounds alike in an order's value and in its item.
+TEST_P(RoteiroOrdemPagamento, ItemsSettleEachReceivableOnceInItsOwnCurrencyOnTheDemo) {
+  const std::string receber =
+      "sql INSERT INTO ZUMAR_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, "
+      "ID_INVOICE, ID_ORDEM_VENDA, CODIGO_INDICE, VALOR, DATA_VENCIMENTO) VALUES ";
+  const std::string liquidacoes =
+      "sql SELECT L.ID_ORDEM_PAGAMENTO_ITEM, L.SEQUENCIAL_TITULO_RECEBER, L.VALOR, "
+      "TO_CHAR(R.DATA_BAIXA, 'DD/MM/YYYY') FROM ZUMAR_FIN.LIQUIDACAO_TITULO_RECEBER L, "
+      "ZUMAR_FIN.TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER = "
+      "L.SEQUENCIAL_TITULO_RECEBER ORDER BY 1, 2";
+  const std::vector<std::string> linhas = {
+      receber + "(905, 1, 804, 404, 2, 500, TO_DATE('20/12/2026', 'DD/MM/YYYY'))",
+      receber + "(906, 1, 804, 404, 2, 10000, TO_DATE('20/01/2027', 'DD/MM/YYYY'))",
+      "select cxGridPrincipal 1",
+      "click B_Altera",
+      "click B_Adiciona",
+      "type edtOrdemVenda 404",
+      "key Tab",
+      "retype edtValorVinculado -5000",
+      "click B_Grava",
+      "expect Atenção! O Valor Vinculado deve ser maior que zero. Por favor verifique",
+      "retype edtValorVinculado 10500",
+      "click B_Grava",
+      "click B_Adiciona",
+      "type edtOrdemVenda 402",
+      "key Tab",
+      "type edtInvoice 802",
+      "key Tab",
+      "retype edtValorVinculado 30000",
+      "click B_Grava",
+      "expect Operação não permitida! A Soma Total dos valores vinculados não poderá ser maior "
+      "que o Valor da Ordem de Pagamento. Por favor verifique",
+      "retype edtValorVinculado 1000",
+      "click B_Grava",
+      "show",
+      "expect TDBText txtSaldo: 13.500,00",
+      "answer No",
+      "close",
+      "click B_Novo",
+      "type edtBancoRecebedor 41",
+      "type edtContaCorente 350001",
+      "type edtMoeda 2",
+      "retype edtData 10/12/2026",
+      "retype edtValor 5000",
+      "click B_Adiciona",
+      "type edtOrdemVenda 404",
+      "key Tab",
+      "retype edtValorVinculado 5000",
+      "click B_Grava",
+      liquidacoes,
+      "expect 3\t905\t500\t14/12/2026\\n3\t906\t10000\t14/12/2026\\n4\t902\t5350\t\\n",
+      "expect-not 5\t90",
+      "answer Yes",
+      "click B_Exclui",
+      "answer No",
+      "close",
+      liquidacoes,
+      "expect 3\t905\t500\t14/12/2026\\n3\t906\t10000\t14/12/2026\\n4\t902\t5350\t\\n",
+      "sql SELECT TO_CHAR(DATA, 'DD/MM/YYYY'), (SELECT COUNT(*) FROM "
+      "ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM I WHERE I.ID_ORDEM_PAGAMENTO = O.ID_ORDEM_PAGAMENTO) FROM "
+      "ZUMAR_FIN.ORDEM_PAGAMENTO O WHERE NUMERO_ORDEM_PAGAMENTO = 4",
+      "expect 10/12/2026\t0",
+      "click B_Novo",
+      "type edtBancoRecebedor 41",
+      "type edtContaCorente 350001",
+      "type edtMoeda 2",
+      "retype edtValor 100,125",
+      "key Tab",
+      "show",
+      "expect TDBEdit edtValor: 100,13",
+      "click B_Adiciona",
+      "type edtOrdemVenda 404",
+      "key Tab",
+      "retype edtValorVinculado 100,125",
+      "click B_Grava",
+      "answer No",
+      "close",
+      "expect-not Soma Total",
+      "sql SELECT O.VALOR, I.VALOR_VINCULADO FROM ZUMAR_FIN.ORDEM_PAGAMENTO O, "
+      "ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM I WHERE I.ID_ORDEM_PAGAMENTO = O.ID_ORDEM_PAGAMENTO AND "
+      "O.NUMERO_ORDEM_PAGAMENTO = 5",
+      "expect 100,13\t100,13",
+  };
+  std::string roteiro;
+  for (const auto& linha : linhas) roteiro += linha + "\n";
+  // The dates the script types are the demo's own.
+  const auto r = Roda(roteiro, {"certpatch", "--as-of", "17/12/2026"});
   EXPECT_EQ(r.code, 0) << r.err << r.out;
   EXPECT_EQ(r.err, "");
 }
