@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/db/oracle/Oracle.h"
 #include "platform/db/oracle/StatementCache.h"
@@ -25,6 +26,13 @@ struct ConnectionState {
   // caller's transaction does not give a number back.
   std::unordered_map<std::string, std::int64_t> drawn;
   std::unordered_map<std::string, std::int64_t> current;
+  // An owner's: the guests' hooks, called when the connection closes.
+  std::vector<const GuestHook*> guests;
+  // A guest's: its hook, whether the owner holds it, and whether the owner's
+  // close has called it (the connection is gone).
+  GuestHook hook;
+  bool joined = false;
+  bool owner_closed = false;
 };
 
 // The state of a connection, installing the dialect first when needed.

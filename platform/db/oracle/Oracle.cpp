@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <mutex>
 #include <random>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/db/oracle/Connection.h"
 #include "platform/db/oracle/Emitter.h"
@@ -24,10 +27,18 @@ namespace {
 // keeps a translation cache of its own and registers nothing, so nothing on
 // the connection points into a library that is unloaded before the
 // connection closes, and SQL keeps seeing the owner's session and sequences.
+// A guest's state withdraws its hook from a living owner as it goes.
+void LeaveOwner(ConnectionState& guest);
+struct GuestDeleter {
+  void operator()(ConnectionState* state) const {
+    LeaveOwner(*state);
+    delete state;
+  }
+};
 struct Entry {
   ConnectionState* state = nullptr;
-  std::unique_ptr<ConnectionState> guest;  // set for a guest's own state
-  std::int64_t owner_serial = 0;           // a guest: the owner it was made for
+  std::unique_ptr<ConnectionState, GuestDeleter> guest;  // set for a guest's own state
+  std::int64_t owner_serial = 0;                         // a guest: the owner it was made for
 };
 std::mutex registry_mutex;
 std::unordered_map<sqlite3*, Entry> registry;
@@ -44,9 +55,62 @@ void DestroyState(void* p) {
 
 // The first thing a closing connection does: the kept statements go, so
 // neither sqlite3_close finds them open nor sqlite3_close_v2 waits for them.
+// The guests' statements go first too, through the hooks they handed over.
 int OnClose(unsigned, void* p, void*, void*) {
-  static_cast<ConnectionState*>(p)->statements.Clear();
+  auto* state = static_cast<ConnectionState*>(p);
+  state->statements.Clear();
+  const std::vector<const GuestHook*> guests = std::move(state->guests);
+  state->guests.clear();
+  for (const GuestHook* guest : guests) guest->closing(guest->context);
   return 0;
+}
+
+// The owner's side of a guest's hook (see Install).
+void GuestJoin(sqlite3_context* cx, int, sqlite3_value** argv) {
+  auto* state = static_cast<ConnectionState*>(sqlite3_user_data(cx));
+  const auto* hook = static_cast<const GuestHook*>(sqlite3_value_pointer(argv[0], kGuestHookType));
+  if (hook != nullptr && hook->closing != nullptr) state->guests.push_back(hook);
+  sqlite3_result_int(cx, hook != nullptr ? 1 : 0);
+}
+void GuestLeave(sqlite3_context* cx, int, sqlite3_value** argv) {
+  auto* state = static_cast<ConnectionState*>(sqlite3_user_data(cx));
+  const auto* hook = static_cast<const GuestHook*>(sqlite3_value_pointer(argv[0], kGuestHookType));
+  std::erase(state->guests, hook);
+  sqlite3_result_int(cx, 1);
+}
+
+// Runs ORA_GUEST_JOIN or ORA_GUEST_LEAVE with the guest's hook; false when the
+// owner has no such function (an older copy of the layer).
+bool HandHook(ConnectionState& guest, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(guest.db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return false;
+  }
+  sqlite3_bind_pointer(stmt, 1, &guest.hook, kGuestHookType, nullptr);
+  const bool done = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
+  sqlite3_finalize(stmt);
+  return done;
+}
+
+// Called by the owner's close: the statements go while the connection can
+// still finalise them, and nothing is kept any more.
+void GuestClosing(void* context) {
+  auto* guest = static_cast<ConnectionState*>(context);
+  guest->statements.Clear();
+  guest->statements.keep = false;
+  guest->owner_closed = true;
+}
+
+void JoinOwner(ConnectionState& guest) {
+  guest.hook = GuestHook{&GuestClosing, &guest};
+  guest.joined = HandHook(guest, "SELECT ORA_GUEST_JOIN(?1)");
+  guest.statements.keep = guest.joined;
+}
+
+void LeaveOwner(ConnectionState& guest) {
+  if (guest.joined && !guest.owner_closed) HandHook(guest, "SELECT ORA_GUEST_LEAVE(?1)");
+  guest.statements.Clear();
 }
 
 // Answers the owner's serial, by which a guest tells the connection it was
@@ -83,7 +147,11 @@ ConnectionState* Find(sqlite3* db) {
   auto it = registry.find(db);
   if (it == registry.end()) return nullptr;
   if (!it->second.guest) return it->second.state;
-  if (OwnerSerial(db) == it->second.owner_serial) return it->second.state;
+  // A guest the owner holds the hook of learns of the close from it; another
+  // asks the connection whether its owner is still the one it joined.
+  const ConnectionState& guest = *it->second.guest;
+  if (guest.joined ? !guest.owner_closed : OwnerSerial(db) == it->second.owner_serial)
+    return it->second.state;
   registry.erase(it);
   return nullptr;
 }
@@ -124,10 +192,11 @@ void Install(sqlite3* db) {
   if (Find(db) != nullptr) return;
   if (const std::int64_t owner = OwnerSerial(db); owner != 0) {
     Entry entry;
-    entry.guest = std::make_unique<ConnectionState>();
+    entry.guest.reset(new ConnectionState);
     entry.guest->db = db;
     entry.state = entry.guest.get();
     entry.owner_serial = owner;
+    JoinOwner(*entry.guest);
     std::lock_guard lock(registry_mutex);
     registry[db] = std::move(entry);
     return;
@@ -145,6 +214,10 @@ void Install(sqlite3* db) {
     std::lock_guard lock(registry_mutex);
     registry[db] = Entry{state, nullptr, 0};
   }
+  for (const auto& [name, function] :
+       {std::pair{"ORA_GUEST_JOIN", &GuestJoin}, std::pair{"ORA_GUEST_LEAVE", &GuestLeave}})
+    sqlite3_create_function_v2(db, name, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, state, function,
+                               nullptr, nullptr, nullptr);
   RegisterBuiltins(db, state);
   // Only the owner sees the connection close, so only the owner keeps
   // statements between runs. The connection's one trace slot is taken for it.
@@ -174,13 +247,15 @@ ConnectionState& StateOf(sqlite3* db) {
 
 namespace {
 
-// The kept statements of a connection this copy owns; none on one it is a
-// guest on (or does not know), whose statements are prepared and finalised
-// each time, without asking the connection who owns it.
+// The kept statements of a connection this copy owns or is a joined guest
+// on; none on one it does not know or whose owner took no hook, whose
+// statements are prepared and finalised each time, without asking the
+// connection who owns it.
 StatementCache* OwnedStatements(sqlite3* db) {
   std::lock_guard lock(registry_mutex);
   auto it = registry.find(db);
-  return it != registry.end() && !it->second.guest ? &it->second.state->statements : nullptr;
+  return it != registry.end() && it->second.state->statements.keep ? &it->second.state->statements
+                                                                   : nullptr;
 }
 
 }  // namespace

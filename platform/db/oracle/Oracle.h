@@ -90,10 +90,22 @@ using SqlValue =
 // On a connection where another copy of this layer (the host's, seen from a
 // plug-in library) installed the dialect first, registers nothing and only
 // keeps a translation cache of its own: the owner's functions and session
-// serve every statement, and the connection keeps no pointer into this copy.
+// serve every statement. A guest keeps its prepared statements too when the
+// owner takes its close hook (ORA_GUEST_JOIN): the owner's close calls it
+// before the connection closes, and the guest withdraws it (ORA_GUEST_LEAVE)
+// when this copy goes first, so the connection never keeps a pointer into an
+// unloaded copy. An owner without the hook leaves the guest keeping nothing.
 void Install(sqlite3* db);
 // Whether this copy of the layer is a guest on the connection (see Install).
 bool IsGuest(sqlite3* db);
+
+// What a guest hands the owner, as an SQLite pointer value of type
+// kGuestHookType, with ORA_GUEST_JOIN(hook) and ORA_GUEST_LEAVE(hook).
+struct GuestHook {
+  void (*closing)(void* context) = nullptr;
+  void* context = nullptr;
+};
+inline constexpr const char* kGuestHookType = "zumar_oracle_guest_hook";
 
 struct SessionSettings {
   std::string user = "ZUMAR";

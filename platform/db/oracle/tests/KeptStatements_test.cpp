@@ -168,5 +168,41 @@ TEST(KeptStatements, AGuestKeepsNoStatementOnTheOwnersConnection) {
   EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
 }
 
+// An owner that takes a guest's hook: the guest keeps its statements, and the
+// owner's close, calling the hook first, finds none left open.
+const GuestHook* held_hook = nullptr;
+void HookingMarker(sqlite3_context* cx, int, sqlite3_value**) {
+  sqlite3_result_int64(cx, 78);
+}
+void TakeHook(sqlite3_context* cx, int, sqlite3_value** argv) {
+  held_hook = static_cast<const GuestHook*>(sqlite3_value_pointer(argv[0], kGuestHookType));
+  sqlite3_result_int(cx, held_hook != nullptr ? 1 : 0);
+}
+
+TEST(KeptStatements, AGuestWhoseOwnerHoldsItsHookKeepsStatementsUntilTheOwnersClose) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  sqlite3_create_function_v2(db, "ORA_SESSION_STATE", 0, SQLITE_UTF8, nullptr, HookingMarker,
+                             nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db, "ORA_GUEST_JOIN", 1, SQLITE_UTF8, nullptr, TakeHook, nullptr,
+                             nullptr, nullptr);
+  sqlite3_exec(db, "CREATE TABLE T__LOTE (ID INTEGER, PEDIDO INTEGER, DOCUMENTO INTEGER)", nullptr,
+               nullptr, nullptr);
+  const std::vector<SqlValue> values{std::int64_t{10}, std::int64_t{500}};
+  held_hook = nullptr;
+  Execute(db, *Translate(db, kStamp), values);
+  ASSERT_TRUE(IsGuest(db));
+  ASSERT_NE(held_hook, nullptr);
+  const int kept = StatementsOn(db);
+  EXPECT_GT(kept, 0);
+  Execute(db, *Translate(db, kStamp), values);
+  EXPECT_EQ(StatementsOn(db), kept);  // the second run prepares nothing new
+
+  held_hook->closing(held_hook->context);  // what the owner's close does first
+  EXPECT_EQ(StatementsOn(db), 0);
+  EXPECT_FALSE(IsGuest(db));  // the state went with the connection
+  EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
+}
+
 }  // namespace
 }  // namespace zumar::oracle

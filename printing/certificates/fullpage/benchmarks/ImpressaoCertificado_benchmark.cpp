@@ -7,6 +7,9 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +71,8 @@ std::filesystem::path Saida(const char* nome) {
          ("zumar_bench_" + std::to_string(::getpid()) + "_" + nome);
 }
 
+double cairo_segundos = 0;  // cairo's drawing of the 200 rows, once measured
+
 host::ResultadoImpressao Imprime(erp::Fixture& fixture) {
   host::PedidoImpressao pedido{kExportacao, {601}, Saida("certificado"), 1};
   return host::ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido,
@@ -102,6 +107,7 @@ void BM_CairoDesenhaOMesmoTexto(benchmark::State& state) {
     std::filesystem::remove(resultado.pdf);
   }
   const auto pdf = Saida("cairo.pdf");
+  const auto inicio = std::chrono::steady_clock::now();
   for (auto _ : state) {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> superficie(
         cairo_pdf_surface_create(pdf.c_str(), 612, 1008), &cairo_surface_destroy);
@@ -130,8 +136,53 @@ void BM_CairoDesenhaOMesmoTexto(benchmark::State& state) {
     cr.reset();
     cairo_surface_finish(superficie.get());
   }
+  if (state.iterations() > 0)
+    cairo_segundos =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() /
+        static_cast<double>(state.iterations());
   std::filesystem::remove(pdf);
 }
 BENCHMARK(BM_CairoDesenhaOMesmoTexto)->Unit(benchmark::kMillisecond);
+
+// The same certificate printed by `zumar-host print`, a process of its own
+// whose library is a guest on the host's connection, beside the same print
+// of the demo's order as it ships (the run's fixed cost: loading, opening,
+// one page). The 200-row run reports what it costs beyond the fixed one
+// against cairo drawing the same text (`vezes_cairo`).
+int ImprimePeloProcesso(const std::filesystem::path& banco, const std::filesystem::path& saida) {
+  const auto host = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zumar-host";
+  const std::string comando = "'" + host.string() + "' print " + kExportacao +
+                              " --orders 601 --db '" + banco.string() + "' --out '" +
+                              saida.string() + "' > /dev/null 2>&1";
+  return std::system(comando.c_str());
+}
+
+void BM_ZumarHostImprimeCertificado(benchmark::State& state) {
+  const bool duzentas = state.range(0) == 1;
+  erp::Fixture fixture(erp::Fixture::Data::Demo, erp::Fixture::Storage::TempFile);
+  if (duzentas) CertificadoDeDuzentasLinhas(fixture);
+  const auto saida = Saida(duzentas ? "processo_200" : "processo_demo");
+  const auto inicio = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    if (ImprimePeloProcesso(fixture.path(), saida) != 0) {
+      state.SkipWithError("zumar-host print falhou");
+      break;
+    }
+  }
+  const double segundos =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  static double demo_segundos = 0;
+  if (!duzentas) demo_segundos = segundos;
+  if (duzentas && demo_segundos > 0 && cairo_segundos > 0)
+    state.counters["vezes_cairo"] = (segundos - demo_segundos) / cairo_segundos;
+  for (const char* extensao : {".txt", ".pdf"}) std::filesystem::remove(saida.string() + extensao);
+}
+BENCHMARK(BM_ZumarHostImprimeCertificado)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"duzentas"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
