@@ -1080,7 +1080,7 @@ constexpr Lugar kTabBradesco[] = {
     {Existente, "DBCtrlGrid1", "TabSheet_terceiro", 6, 132, 640, 130, ""},
     {Folha, "TabSheet_ChequeOp", "", 0, 0, 0, 0, "Cheque OP"},
     {Rotulo, "lblEdit1", "TabSheet_ChequeOp", 6, 9, 80, 17, "Instrução"},
-    {Existente, "Edit1", "TabSheet_ChequeOp", 92, 6, 400, 21, ""},
+    {Existente, "Edit1", "TabSheet_ChequeOp", 92, 6, 400, 21, "INSTRUCAO"},
     {Folha, "TabDDA", "", 0, 0, 0, 0, "Rastreamento de Títulos (DDA)"},
     {Rotulo, "lblDBEdit115", "TabDDA", 6, 9, 37, 17, "Banco"},
     {Existente, "DBEdit115", "TabDDA", 49, 6, 50, 21, "CODIGO_BANCO_FORNECEDOR"},

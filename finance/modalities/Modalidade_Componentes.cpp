@@ -89,6 +89,7 @@ constexpr Peca<TDBEdit> kDBEdit[] = {
     {&F::dbeCodBancoFornUnb, "dbeCodBancoFornUnb", "TabUnibanco"},
     {&F::dbeCodReceitaUnb, "dbeCodReceitaUnb", "TabUnibanco"},
     {&F::DBEdit1, "DBEdit1", ""},
+    {&F::Edit1, "Edit1", ""},
     {&F::DBEdit10, "DBEdit10", ""},
     {&F::DBEdit11, "DBEdit11", ""},
     {&F::DBEdit115, "DBEdit115", ""},
@@ -269,7 +270,6 @@ constexpr Peca<TDBText> kDBText[] = {
 };
 constexpr Peca<TEdit> kEdit[] = {
     {&F::ed_Codigo_Barra, "ed_Codigo_Barra", ""},
-    {&F::Edit1, "Edit1", ""},
     {&F::edtBanrisulCodBarraTT, "edtBanrisulCodBarraTT", "tabBanrisul"},
     {&F::edtCodBarBB, "edtCodBarBB", "TabBrasil"},
     {&F::edtCodBarBradesco, "edtCodBarBradesco", "TabBradescoCNAB240"},

@@ -269,7 +269,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TDBText* ettSofisaTributoCodPagamento = nullptr;
   // TEdit
   TEdit* ed_Codigo_Barra = nullptr;
-  TEdit* Edit1 = nullptr;
+  TDBEdit* Edit1 = nullptr;
   TEdit* edtBanrisulCodBarraTT = nullptr;
   TEdit* edtCodBarBB = nullptr;
   TEdit* edtCodBarBradesco = nullptr;

@@ -120,6 +120,7 @@ TEST_F(Leiaute, EveryStoredColumnHasAControl) {
                                             "FINALIDADE_DOC",
                                             "TIPO_CONTA",
                                             "HORA_CONSULTA_SALDO",
+                                            "INSTRUCAO",
                                             "CODIGO_BANCO_MODALIDADE",
                                             "CODIGO_COMPENSACAO",
                                             "TIPO_CONTRIBUINTE",
