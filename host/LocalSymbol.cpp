@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -46,9 +45,13 @@ void* FindLocalSymbol(const std::filesystem::path& library, std::string_view nam
   dl_iterate_phdr(Visit, &search);
   if (!search.found) return nullptr;
 
+  // One sized read: the libraries are megabytes, and every run of the host
+  // looks up its review entry points here.
+  const auto size = std::filesystem::file_size(search.wanted, error);
+  if (error) return nullptr;
+  std::vector<char> file(size);
   std::ifstream in(search.wanted, std::ios::binary);
-  const std::vector<char> file((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+  if (!in.read(file.data(), static_cast<std::streamsize>(size))) return nullptr;
   const auto* header = At<Elf64_Ehdr>(file, 0);
   if (header == nullptr || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 ||
       header->e_ident[EI_CLASS] != ELFCLASS64 || header->e_shentsize != sizeof(Elf64_Shdr)) {
