@@ -68,7 +68,17 @@ std::optional<std::string> PrimeiroNaoDigito(std::string_view codigo) {
 }  // namespace
 
 int ModuloCodigoFebraban(std::string_view codigo) {
-  return codigo.size() >= 3 && (codigo[2] == '6' || codigo[2] == '7') ? 10 : 11;
+  if (codigo.size() < 3) return 0;
+  switch (codigo[2]) {
+    case '6':
+    case '7':
+      return 10;
+    case '8':
+    case '9':
+      return 11;
+    default:
+      return 0;
+  }
 }
 
 std::optional<TDateTime> VencimentoFebraban(std::string_view codigo, TDateTime data_emissao) {
@@ -102,9 +112,10 @@ Verificacao DecodificaCodBarFEBRABAN(std::string_view codigo, TDateTime data_emi
   if (const auto caractere = PrimeiroNaoDigito(codigo)) {
     return Mensagem{InvalidIntegerMessage(*caractere), Icone::Erro, "", ""};
   }
+  // Only the identifiers with a modulus exist; another cannot be verified.
   const int modulo = ModuloCodigoFebraban(codigo);
   const std::string sem_digito = std::string(codigo.substr(0, 3)) + std::string(codigo.substr(4));
-  if (DigitoModulo(sem_digito, modulo) != codigo[3] - '0') {
+  if (modulo == 0 || DigitoModulo(sem_digito, modulo) != codigo[3] - '0') {
     return Mensagem{std::string(kDigitoNaoConfere), Icone::Erro, "", ""};
   }
   TCodBarFEBRABAN lido;
@@ -164,12 +175,17 @@ SaidaFebraban SaidaBlocoFebraban(const EntradaBlocoFebraban& entrada) {
                               foco(tab == nullptr ? "" : tab->edit_codigo)};
     return saida;
   }
-  // A non-digit third character of block 1 gives modulus 11; a non-digit
-  // twelfth character counts as 0.
+  // The check digit is read as a number: anything else in its place is
+  // refused as the digit conversion refuses it.
+  const std::string ultimo = Utf8Copy(bloco, 12, 1);
+  if (!IsAllDigits(ultimo)) {
+    saida.mensagem = Mensagem{InvalidIntegerMessage(ultimo), Icone::Erro, "", deixado};
+    return saida;
+  }
+  // Block 1's third character is the value identifier; one without a modulus
+  // leaves no digit that could agree.
   const int modulo = ModuloCodigoFebraban(bloco1);
-  const char ultimo = bloco[11];
-  const int informado = ultimo >= '0' && ultimo <= '9' ? ultimo - '0' : 0;
-  if (DigitoModulo(bloco.substr(0, 11), modulo) != informado) {
+  if (modulo == 0 || DigitoModulo(bloco.substr(0, 11), modulo) != ultimo[0] - '0') {
     saida.mensagem = Mensagem{std::string(kDigitoBlocoNaoConfere), Icone::Erro, "",
                               foco(tab == nullptr ? "" : tab->edits_blocos[0])};
     return saida;

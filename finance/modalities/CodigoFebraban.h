@@ -34,7 +34,8 @@ struct TCodBarFEBRABAN {
   }
 };
 
-// 10 or 11 by the third character of a code (or of block 1).
+// 10 or 11 by the third character of a code (or of block 1), the value
+// identifier: 6 and 7 are modulo 10, 8 and 9 modulo 11; 0 for any other.
 int ModuloCodigoFebraban(std::string_view codigo);
 
 // The due date in the free field (characters 20-27, or 24-31 for segment 6)

@@ -80,6 +80,10 @@ TEST(CodigoFebraban, RefusesWrongLengthAndCheckDigit) {
        "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
       {"a letter in 45 characters", "8264000000123450001202412311234567890123456X0",
        "Atenção! Quantidade de dígitos do Código de Barra Incorreta!"},
+      {"value identifier 1 has no modulus", "81123668078591680971462144438722918710747881",
+       "Atenção! Dígito Verificador não confere!"},
+      {"value identifier 5 has no modulus", "81550000006789000012030011500000000000000001",
+       "Atenção! Dígito Verificador não confere!"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
@@ -198,6 +202,18 @@ TEST(CodigoFebraban, BlockChecks) {
        {b1, b2_errado, "", ""},
        kDigito,
        "EdtLinDig1SofisaCtaTriComCodigoBarra"},
+      {"a letter in the check-digit place",
+       237,
+       1,
+       {"816519054687", "42747278048X", "196151702822", "164943833545"},
+       "'X' não é um valor inteiro válido",
+       "edtLinDig2BradescoCtaTriComCodigoBarra"},
+      {"block 1 with value identifier 1",
+       237,
+       0,
+       {"811236680785", "", "", ""},
+       kDigito,
+       "edtLinDig1BradescoCtaTriComCodigoBarra"},
       {"good block, others missing", 756, 1, {b1, b2, "", ""}, "", ""},
       {"empty block", 237, 1, {b1, "", "", ""}, "", ""},
   };
