@@ -29,7 +29,11 @@ constexpr std::string_view kProgramas[] = {
     "so",  "action", "workflow", "url", "webloc", "inf",  "gadget",  "msc",     "csh",
 };
 
+// The extension the desktop goes by: trailing blanks and dots are dropped
+// first, as file managers and other systems drop them ("x.desktop ", "run.sh.").
 std::string Extensao(std::string_view nome) {
+  while (!nome.empty() && (nome.back() == ' ' || nome.back() == '.' || nome.back() == '\t'))
+    nome.remove_suffix(1);
   const auto ponto = nome.rfind('.');
   if (ponto == std::string_view::npos || ponto + 1 >= nome.size()) return "";
   return LowerCase(nome.substr(ponto + 1));
@@ -86,11 +90,24 @@ std::string NomeCopiaAnexo(std::string_view nome, std::string_view chave) {
   return std::string(ultimo);
 }
 
-bool ArquivoDePrograma(std::string_view nome, std::string_view inicio) {
-  if (inicio.starts_with("#!") ||
-      inicio.starts_with("\x7f"
-                         "ELF") ||
-      inicio.starts_with("MZ"))
+// A launcher is a desktop entry whatever its name: a line holding the group
+// header "[Desktop Entry]".
+bool EntradaDeDesktop(std::string_view conteudo) {
+  constexpr std::string_view kGrupo = "[Desktop Entry]";
+  for (std::size_t pos = conteudo.find(kGrupo); pos != std::string_view::npos;
+       pos = conteudo.find(kGrupo, pos + 1)) {
+    // At the start of a line, or after a UTF-8 byte order mark.
+    if (pos == 0 || conteudo[pos - 1] == '\n' || conteudo.substr(0, pos) == "\xEF\xBB\xBF")
+      return true;
+  }
+  return false;
+}
+
+bool ArquivoDePrograma(std::string_view nome, std::string_view conteudo) {
+  if (conteudo.starts_with("#!") ||
+      conteudo.starts_with("\x7f"
+                           "ELF") ||
+      conteudo.starts_with("MZ") || EntradaDeDesktop(conteudo))
     return true;
   const std::string extensao = Extensao(nome);
   for (std::string_view p : kProgramas)
@@ -110,9 +127,8 @@ std::filesystem::path AbreAnexo(std::string_view sql, std::string_view parametro
   q.Close();
   const std::filesystem::path destino = std::filesystem::path(GetDiretorioTemp()) / nome;
   Grava(destino, conteudo);
-  const std::string_view inicio(reinterpret_cast<const char*>(conteudo.data()),
-                                std::min<std::size_t>(conteudo.size(), 4));
-  if (ArquivoDePrograma(nome, inicio)) {
+  const std::string_view texto(reinterpret_cast<const char*>(conteudo.data()), conteudo.size());
+  if (ArquivoDePrograma(nome, texto)) {
     MessageDlg("ATENÇÃO! O arquivo \"" + nome +
                    "\" é um programa e não será aberto. A cópia foi gravada em \"" +
                    destino.string() + "\".",

@@ -24,8 +24,10 @@ namespace zumar::titulos {
 // ("", ".", "..", control characters).
 std::string NomeCopiaAnexo(std::string_view nome, std::string_view chave);
 
-// Whether the file is a program or a launcher, by its name or its first bytes.
-bool ArquivoDePrograma(std::string_view nome, std::string_view inicio);
+// Whether the file is a program or a launcher, by its name's extension
+// (trailing blanks and dots dropped) or by its content: "#!", ELF or MZ at
+// the start, or a desktop entry's "[Desktop Entry]" line.
+bool ArquivoDePrograma(std::string_view nome, std::string_view conteudo);
 
 // Reads NOME_ARQUIVO and ARQUIVO by `sql` (one parameter, `parametro`, bound
 // to `chave` as a float), writes the copy and hands it to the desktop unless

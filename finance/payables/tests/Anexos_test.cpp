@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "finance/payables/Anexos.h"
@@ -112,6 +113,9 @@ TEST_F(Anexos, TheCopyTakesOnlyTheLastComponentOfTheStoredName) {
       {"empty", "", "anexo_90", true},
       {"control character", "a' || char(10) || 'b.txt", "anexo_90", true},
       {"launcher", "abrir.desktop", "abrir.desktop", false},
+      {"launcher with a trailing blank", "x.desktop ", "x.desktop ", false},
+      {"script with a trailing dot", "run.sh.", "run.sh.", false},
+      {"script with trailing dots and blanks", "run.SH . .", "run.SH . .", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
@@ -134,12 +138,29 @@ TEST_F(Anexos, TheCopyTakesOnlyTheLastComponentOfTheStoredName) {
   }
 }
 
-TEST_F(Anexos, AProgramIsKnownByItsFirstBytesToo) {
-  EXPECT_TRUE(titulos::ArquivoDePrograma("leia", "#!/b"));
-  EXPECT_TRUE(titulos::ArquivoDePrograma("leia",
-                                         "\x7f"
-                                         "ELF"));
-  EXPECT_FALSE(titulos::ArquivoDePrograma("leia.txt", "Conh"));
+TEST_F(Anexos, AProgramIsKnownByItsContentToo) {
+  struct Caso {
+    const char* name;
+    std::string_view conteudo;
+    bool programa;
+  };
+  const Caso casos[] = {
+      {"script", "#!/bin/sh\nrm -rf ~\n", true},
+      {"ELF",
+       "\x7f"
+       "ELF\x02\x01",
+       true},
+      {"MZ", "MZ\x90\x00", true},
+      {"desktop entry", "[Desktop Entry]\nType=Application\nExec=sh -c x\n", true},
+      {"desktop entry after comments", "# nota\n\n[Desktop Entry]\r\nExec=x\r\n", true},
+      {"desktop entry after a byte order mark", "\xEF\xBB\xBF[Desktop Entry]\nExec=x\n", true},
+      {"text", "Conhecimento de transporte", false},
+      {"the header quoted inside a line", "veja: [Desktop Entry] no manual", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(titulos::ArquivoDePrograma("leia.txt", c.conteudo), c.programa);
+  }
 }
 
 TEST_F(Anexos, ALinkPlantedUnderTheNameIsReplacedNotFollowed) {
