@@ -1,6 +1,12 @@
 #include "finance/contracts/JurosPlanilha.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Strings.h"
@@ -71,10 +77,41 @@ void CarregaVariaveisFormula(sheet::Workbook& xls, const std::vector<std::string
   }
 }
 
-double CalculaResultado(sheet::Workbook& xls, const std::filesystem::path& arquivo) {
-  xls.Calculate();
+namespace {
+
+// The copy is written into a fresh folder of its own beside the name and
+// renamed over it: a link planted under the name is replaced, never followed,
+// and no one else can reach the file while it is written.
+void GravaCopia(const sheet::Workbook& xls, const std::filesystem::path& arquivo) {
+  std::string modelo = (arquivo.parent_path() / ".juros_XXXXXX").string();
+  if (mkdtemp(modelo.data()) == nullptr)
+    throw std::system_error(errno, std::generic_category(), modelo);
+  const std::filesystem::path pasta = modelo;
+  const std::filesystem::path novo = pasta / arquivo.filename();
+  std::error_code ignorado;
   try {
-    xls.Write(arquivo);
+    xls.Write(novo);
+    std::filesystem::rename(novo, arquivo);
+  } catch (...) {
+    std::filesystem::remove_all(pasta, ignorado);
+    throw;
+  }
+  std::filesystem::remove(pasta, ignorado);
+}
+
+}  // namespace
+
+double CalculaResultado(sheet::Workbook& xls, const std::filesystem::path& arquivo) {
+  // A calculation the workbook stops (formulas nested too deep, an array too
+  // large) is a formula error like any other.
+  try {
+    xls.Calculate();
+  } catch (const sheet::SheetError& erro) {
+    FalhaNoCalculo(erro);
+    return 0;
+  }
+  try {
+    GravaCopia(xls, arquivo);
   } catch (const std::exception&) {
     // The file is only a copy for the user to look at (it may be open elsewhere).
   }

@@ -5,11 +5,24 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sheet/CellRef.h"
 #include "platform/sheet/Collation.h"
 #include "platform/sheet/Functions.h"
+#include "platform/sheet/SheetError.h"
 
 namespace zumar::sheet {
 namespace {
+
+// Arrays are built cell by cell, empty cells included: past this many cells
+// an array is refused rather than let fill the memory.
+constexpr long long kMaxArrayCells = 100000;
+
+std::string CellCount(long long cells) {
+  std::string digits = std::to_string(cells);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<std::size_t>(i), ".");
+  return digits;
+}
 
 CellValue NumberResult(double number) {
   if (!std::isfinite(number)) return ErrorValue::Num;
@@ -270,6 +283,17 @@ class Evaluator {
     }
     matrix.rows = area.row2 - area.row1 + 1;
     matrix.columns = area.column2 - area.column1 + 1;
+    if (static_cast<long long>(matrix.rows) * matrix.columns > kMaxArrayCells) {
+      CellRef first, last;
+      first.column = area.column1;
+      first.row = area.row1;
+      last.column = area.column2;
+      last.row = area.row2;
+      throw SheetError("Cálculo interrompido: o intervalo " + FormatCellRef(first) + ":" +
+                       FormatCellRef(last) + " passa de " + CellCount(kMaxArrayCells) +
+                       " células numa operação de matriz");
+    }
+    matrix.values.reserve(static_cast<std::size_t>(matrix.rows) * matrix.columns);
     for (int row = area.row1; row <= area.row2; ++row) {
       for (int column = area.column1; column <= area.column2; ++column)
         matrix.values.push_back(context_.ValueAt({area.sheet, column, row}));
@@ -285,6 +309,11 @@ class Evaluator {
     Matrix result;
     result.rows = std::max(left.rows, right.rows);
     result.columns = std::max(left.columns, right.columns);
+    if (static_cast<long long>(result.rows) * result.columns > kMaxArrayCells)
+      throw SheetError("Cálculo interrompido: uma operação de matriz de " + CellCount(result.rows) +
+                       " linhas por " + CellCount(result.columns) + " colunas passa de " +
+                       CellCount(kMaxArrayCells) + " células");
+    result.values.reserve(static_cast<std::size_t>(result.rows) * result.columns);
     const auto pick = [](const Matrix& m, int row, int column) -> CellValue {
       if (m.rows == 1) row = 0;
       if (m.columns == 1) column = 0;

@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/sheet/FunctionAreas.h"
 #include "platform/sheet/FunctionSupport.h"
@@ -140,7 +145,46 @@ CellValue Product(Arguments& args) {
 // cell) of one size; what is not a number in them counts as 0, so a bare
 // comparison adds nothing until it is made a number (--(A1:A3>1)); an error
 // in any of them is the result.
+// Over references alone only the cells filled in one of them can add
+// anything or hold an error, so only those are read: a whole-sheet range
+// costs its filled cells, not its size.
+std::optional<CellValue> SumProductOfReferences(Arguments& args) {
+  std::vector<Area> areas;
+  for (std::size_t i = 0; i < args.Count(); ++i) {
+    if (args.IsMissing(i)) return std::nullopt;
+    const Operand operand = args.Raw(i);
+    const Area* area = std::get_if<Area>(&operand);
+    if (area == nullptr || area->sheet < 0) return std::nullopt;
+    areas.push_back(*area);
+  }
+  const auto rows = [](const Area& a) { return a.row2 - a.row1; };
+  const auto columns = [](const Area& a) { return a.column2 - a.column1; };
+  for (const Area& area : areas) {
+    if (rows(area) != rows(areas.front()) || columns(area) != columns(areas.front()))
+      return ErrorValue::Value;
+  }
+  std::vector<std::pair<int, int>> cells;
+  for (const Area& area : areas) {
+    const auto filled = args.FilledCells(area);
+    cells.insert(cells.end(), filled.begin(), filled.end());
+  }
+  std::sort(cells.begin(), cells.end());
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+  double total = 0;
+  for (const auto& [row, column] : cells) {
+    double product = 1;
+    for (const Area& area : areas) {
+      const CellValue value = args.CellAt(area, row, column);
+      if (value.IsError()) return value;
+      product *= value.IsNumber() ? value.Number() : 0.0;
+    }
+    total += product;
+  }
+  return NumberResult(total);
+}
+
 CellValue SumProduct(Arguments& args) {
+  if (auto result = SumProductOfReferences(args)) return *result;
   std::vector<Matrix> arrays;
   for (std::size_t i = 0; i < args.Count(); ++i) {
     if (args.IsMissing(i)) return ErrorValue::Value;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -122,6 +124,14 @@ std::vector<Situacao> Situacoes() {
        Formula("VALOR/DIAS_ANTECIPACAO"),
        {{"ZU-1002", "0", "0,00", "0,00"}, {"ZU-1004", "51", "2.941,18", "15.661,76"}},
        {kFalha}},
+      {"AnArrayFormulaOverTheWholeSheetReadsItsFilledCellsAndMeetsItself",
+       Formula("SUMPRODUCT(A1:XFD1048576,A1:XFD1048576)"),
+       {{"ZU-1002", "0", "0,00", "0,00"}, {"ZU-1004", "51", "0,00", "0,00"}},
+       {}},
+      {"ArrayArithmeticOverTheWholeSheetIsRefused",
+       Formula("SUMPRODUCT(A1:XFD1048576*2)"),
+       {{"ZU-1002", "0", "0,00", "0,00"}, {"ZU-1004", "51", "0,00", "0,00"}},
+       {kFalha, kFalha}},
       {"ACircularFormulaReadsZero",
        Formula("RESULTADO_FORMULA+1"),
        {{"ZU-1002", "0", "0,00", "0,00"}, {"ZU-1004", "51", "0,00", "0,00"}},
@@ -212,6 +222,24 @@ TEST_F(DesagioContrato, TheWorkbookFileHoldsTheLastCalculatedLink) {
     SCOPED_TRACE(valor);
     EXPECT_NE(folha.find(valor), std::string::npos);
   }
+}
+
+TEST_F(DesagioContrato, ALinkPlantedUnderTheWorkbookNameIsReplacedNotFollowed) {
+  const std::filesystem::path pasta = GetDiretorioTemp();
+  const std::filesystem::path alvo = pasta / "alvo.txt";
+  const std::filesystem::path arquivo = pasta / "calculos_juros_ACC_ACE.xls";
+  std::ofstream(alvo) << "intocado";
+  std::filesystem::remove(arquivo);
+  std::filesystem::create_symlink(alvo, arquivo);
+  NoDesagio(2, [&](TF_ContratoCambioDetalhe&) {});
+  std::ifstream lido(alvo);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), "intocado");
+  EXPECT_FALSE(std::filesystem::is_symlink(arquivo));
+  EXPECT_NE(sheet::testing::XlsxReader(arquivo).Entry("xl/workbook.xml").find("RESULTADO_FORMULA"),
+            std::string::npos);
+  // Nothing of the writing is left beside the copy.
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta))
+    EXPECT_NE(entrada.path().filename().string().rfind(".juros_", 0), 0u) << entrada.path();
 }
 
 // A row of values as the discount query would hand it, for the routine alone.

@@ -121,6 +121,11 @@ TEST(FormulaLimits, RangesCountTheirFilledCellsOnly) {
       {"columns between filled ones", "=SUM(Dados!B1:C1048576)", 10},
       {"written backwards", "=SUM(Dados!XFD1048576:A1)", 1111},
       {"a logical test over the grid", "=IF(AND(Dados!A1:XFD1048576),1,0)", 1},
+      {"sum of products over the grid", "=SUMPRODUCT(Dados!A1:XFD1048576,Dados!A1:XFD1048576)",
+       1010101},
+      {"sum of products of a band of rows", "=SUMPRODUCT(Dados!A1:XFD1000,Dados!A1:XFD1000)",
+       10101},
+      {"sum of products of one range", "=SUMPRODUCT(Dados!A1:XFD1048576)", 1111},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,6 +140,42 @@ TEST(FormulaLimits, RangesCountTheirFilledCellsOnly) {
     book.Calculate();
     EXPECT_EQ(book.GetSheet(0).Value(0, 0), CellValue(c.expected));
   }
+}
+
+TEST(FormulaLimits, ArraysPastTheLimitAreRefusedNamingTheirSize) {
+  struct Case {
+    const char* name;
+    const char* formula;
+    const char* message;
+  } cases[] = {
+      {"arithmetic over the grid", "=SUMPRODUCT(Dados!A1:XFD1048576*2)",
+       "Cálculo interrompido: o intervalo A1:XFD1048576 passa de 100.000 células numa operação "
+       "de matriz"},
+      {"a comparison over a band", "=SUMPRODUCT(--(Dados!A1:XFD1000>0))",
+       "Cálculo interrompido: o intervalo A1:XFD1000 passa de 100.000 células numa operação de "
+       "matriz"},
+      {"a row against a column", "=SUMPRODUCT(Dados!A1:XFD1*Dados!A1:A100)",
+       "Cálculo interrompido: uma operação de matriz de 100 linhas por 16.384 colunas passa de "
+       "100.000 células"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbook book;
+    book.AddSheet("Dados").SetNumber(0, 0, 1);
+    book.GetSheet(0).SetFormula(0, 0, c.formula);
+    try {
+      book.Calculate();
+      ADD_FAILURE() << "not refused";
+    } catch (const SheetError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  // Within the limit the same arithmetic answers.
+  Workbook book;
+  book.AddSheet("Dados").SetNumber(0, 0, 3);
+  book.GetSheet(0).SetFormula(0, 0, "=SUMPRODUCT(Dados!A1:A100*2)");
+  book.Calculate();
+  EXPECT_EQ(book.GetSheet(0).Value(0, 0), CellValue(6.0));
 }
 
 }  // namespace
