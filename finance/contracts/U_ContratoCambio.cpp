@@ -110,7 +110,8 @@ constexpr const char* kSqlContratos =
     "           AND DECODE(:TIPO, 'V', C.DATA_VALIDADE, C.DATA_CONTRATO)\n"
     "               BETWEEN :DATA_INICIAL AND :DATA_FINAL) X\n"
     "/* Clausula WHERE */\n"
-    "/* Clausula ORDER BY */";
+    "/* Clausula ORDER BY */\n"
+    "ORDER BY X.ID_CONTRATO_CAMBIO";
 
 constexpr const char* kColunasGravadas =
     "CODIGO_BANCO, MOEDA, OPERACAO, DATA_CONTRATO, VALOR_TOTAL, VALOR_CAMBIO, "

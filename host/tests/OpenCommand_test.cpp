@@ -779,8 +779,12 @@ std::string AbreContrato(int linha) {
 
 TEST_P(ScriptedOpen,
        AnExpenseOfContract20260002OverItsValueIsRefusedAndOneAtItsValueUpdatesTheTotals) {
+  // On the server a changed row moves to the end of its table; the list keeps
+  // the contracts' order, so row 2 is still contract 2026/0002.
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
-                      AbreContrato(2) +
+                      "sql UPDATE ZUMAR_FIN.CONTRATO_CAMBIO SET OBSERVACAO = 'revisto' "
+                      "WHERE ID_CONTRATO_CAMBIO = 1\n" +
+                          AbreContrato(2) +
                           "page PageControl1 TabDespesasFinanceiras\n"
                           "click b_AdicionaDespesa\n"
                           "expect janela TF_ContratoCambioDetalheMovimento\n"
