@@ -976,8 +976,50 @@ class Emitter {
     kept.push_back(Expression(e));
   }
 
+  // An aggregate of this block (not one of a subquery inside it).
+  static bool HasAggregate(const Expr& e) {
+    if (e.aggregate) return true;
+    for (const auto& a : e.args)
+      if (a && HasAggregate(*a)) return true;
+    return false;
+  }
+
+  static bool Grouped(const Select& s) {
+    if (!s.group_by.empty() || s.having) return true;
+    for (const auto& item : s.items)
+      if (item.expr && HasAggregate(*item.expr)) return true;
+    return false;
+  }
+
+  // Oracle numbers the rows as they are read, before grouping: a ROWNUM bound
+  // on a grouped block cuts the rows its one source gives, and the groups
+  // and aggregates are made of what is left. The source keeps its name, so
+  // the select list, GROUP BY and HAVING read it as written.
+  std::string CutSource(const Select& s, long long rows) {
+    if (s.from.size() != 1 || s.from[0]->optional)
+      Unsupported("ROWNUM com agregação sobre mais de uma tabela", s.at);
+    const oracle::Source& src = *s.from[0];
+    std::string alias = !src.alias.empty() ? src.alias : src.names.empty() ? "" : src.names.back();
+    std::string inner = "SELECT * FROM " + Source(src);
+    if (s.where) {
+      std::string where = WhereClause(s, *s.where);
+      if (!where.empty()) inner += " WHERE " + where;
+    }
+    inner += " LIMIT " + std::to_string(rows);
+    return "(" + inner + ")" +
+           (!alias.empty() ? " AS " + Quote(alias)
+            : pg_          ? " AS " + Unnamed()
+                           : "");
+  }
+
   std::string Core(const Select& s, const std::vector<OrderItem>* order_by,
                    const std::string& lock = {}) {
+    std::optional<long long> rows;
+    for (const Expr* r : s.where_rownum) {
+      const auto cap = RownumCap(*r);
+      if (cap && (!rows || *cap < *rows)) rows = cap;
+    }
+    const bool cut_source = rows && Grouped(s);
     std::string out = "SELECT ";
     for (const auto& c : s.comments) out += c + " ";
     if (s.distinct) out += "DISTINCT ";
@@ -990,10 +1032,15 @@ class Emitter {
         out += Expression(*item.expr) + " AS " + Quote(item.alias);
       }
     }
-    if (!s.from.empty()) out += " FROM " + From(s);
-    if (s.where) {
-      std::string where = WhereClause(s, *s.where);
-      if (!where.empty()) out += " WHERE " + where;
+    if (cut_source) {
+      out += " FROM " + CutSource(s, *rows);
+      rows.reset();
+    } else {
+      if (!s.from.empty()) out += " FROM " + From(s);
+      if (s.where) {
+        std::string where = WhereClause(s, *s.where);
+        if (!where.empty()) out += " WHERE " + where;
+      }
     }
     if (!s.group_by.empty()) {
       out += " GROUP BY ";
@@ -1002,11 +1049,6 @@ class Emitter {
     }
     if (s.having) out += " HAVING " + Expression(*s.having);
     std::string limit;
-    std::optional<long long> rows;
-    for (const Expr* r : s.where_rownum) {
-      const auto cap = RownumCap(*r);
-      if (cap && (!rows || *cap < *rows)) rows = cap;
-    }
     if (rows) limit = " LIMIT " + std::to_string(*rows);
     bool ordered = order_by != nullptr && !order_by->empty();
     if (!limit.empty() && ordered) {

@@ -197,6 +197,42 @@ TEST_P(Engines, RownumBoundsAdmitTheRowsOracleAdmits) {
   }
 }
 
+// Oracle numbers the rows as it reads them, before grouping: the aggregates
+// are made of the rows the bound admits.
+TEST_P(Engines, RownumCutsTheRowsBeforeTheyAreGrouped) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"count and sum of the first row",
+       "SELECT COUNT(*), SUM(ID) FROM T.G WHERE ROWNUM < 2",
+       {"1|14"}},
+      {"a count of no rows is one row", "SELECT COUNT(*) FROM T.G WHERE ROWNUM < 0", {"0"}},
+      {"the existence test", "SELECT COUNT(*) FROM T.G WHERE EMPRESA = 2 AND ROWNUM = 1", {"1"}},
+      {"groups of the first three rows",
+       "SELECT EMPRESA, COUNT(*) FROM T.G WHERE ROWNUM <= 3 GROUP BY EMPRESA ORDER BY EMPRESA",
+       {"1|2", "2|1"}},
+      {"the condition filters before the cut",
+       "SELECT E.EMPRESA, MAX(E.ID) FROM T.G E WHERE E.ID > 12 AND ROWNUM <= 2 "
+       "GROUP BY E.EMPRESA HAVING COUNT(*) > 0 ORDER BY 1",
+       {"1|14", "2|13"}},
+      {"from the dual table", "SELECT COUNT(*) FROM DUAL WHERE ROWNUM <= 5", {"1"}},
+      {"no bound", "SELECT EMPRESA, COUNT(*) FROM T.G GROUP BY EMPRESA ORDER BY 1", {"1|4", "2|1"}},
+  };
+  db->CreateTable("T.G", "ID NUMBER(4), EMPRESA NUMBER(4)");
+  for (const char* row : {"14, 1", "11, 1", "13, 2", "12, 1", "15, 1"})
+    db->Exec(std::string("INSERT INTO T.G VALUES (") + row + ")");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      EXPECT_EQ(db->Rows(c.sql), c.rows);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
 TEST_P(Engines, SequencesKeepNumbersDrawnInRolledBackWork) {
   db->CreateSequence("ZUMAR_FIN.SQ_TITULO_PAGAR", 10);
   EXPECT_EQ(db->Value("SELECT ZUMAR_FIN.SQ_TITULO_PAGAR.NEXTVAL FROM DUAL"), "10");
