@@ -2,7 +2,9 @@
 #include "platform/db/TDataSet.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/base/Strings.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TParams.h"
@@ -416,6 +418,36 @@ void TDataSet::BeginInsertAppend(bool append) {
   Fire(AfterScroll);
 }
 
+namespace {
+
+// Whether a value is wider than its column holds: a text longer than
+// VARCHAR2(n) or CHAR(n), a number with more whole digits than NUMBER(p,s)
+// keeps once rounded to its scale.
+bool TooWide(const TField& field, const db::SqlValue& value) {
+  if (field.IsText() && field.Size() > 0) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text != nullptr && Utf8Length(*text) > static_cast<std::size_t>(field.Size());
+  }
+  if (field.IsNumeric() && field.Precision > 0) {
+    double number = 0;
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+      number = static_cast<double>(*i);
+    } else if (const auto* d = std::get_if<double>(&value)) {
+      number = *d;
+    } else {
+      return false;
+    }
+    const int whole = field.Precision - field.Scale;
+    if (whole < 0 || field.Scale < 0) return false;
+    const double unit = std::pow(10.0, field.Scale);
+    const double rounded = std::round(std::fabs(number) * unit) / unit;
+    return !std::isfinite(rounded) || rounded >= std::pow(10.0, whole);
+  }
+  return false;
+}
+
+}  // namespace
+
 void TDataSet::Post() {
   CheckActive();
   UpdateRecord();
@@ -426,6 +458,19 @@ void TDataSet::Post() {
       throw EDatabaseError("O campo '" + field->DisplayName() + "' deve ter um valor");
     }
   Fire(BeforePost);
+  // Oracle refuses a value wider than its column; the record is refused here,
+  // before anything is sent, so that either engine behaves as Oracle does.
+  // Only values changed in this edit are looked at: what is stored stays
+  // readable and savable.
+  const Record* stored = state_ == dsEdit ? Current() : nullptr;
+  for (const TField* field : fields_) {
+    if (field->kind_ != fkData) continue;
+    const db::SqlValue& value = buffer_[static_cast<std::size_t>(field->index_)];
+    if (value.index() == 0) continue;
+    if (stored != nullptr && value == ValueOf(*stored, field->index_)) continue;
+    if (TooWide(*field, value))
+      throw EDatabaseError("Valor maior que o permitido para o campo " + field->FieldName());
+  }
   if (state_ == dsEdit) {
     Record* record = Current();
     KeepOriginal(*record);

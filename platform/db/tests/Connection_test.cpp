@@ -5,6 +5,9 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
@@ -26,12 +29,13 @@ class HostConnection : public ::testing::TestWithParam<EngineKind> {
     if (GetParam() == EngineKind::SQLite) {
       sqlite3_open(":memory:", &sqlite_);
       descriptor_ = {ZumarSQLite, sqlite_};
-      Raw("CREATE TABLE T__CONTA (ID NUMBER(10) NOT NULL, NOME VARCHAR2(30))");
+      Raw("CREATE TABLE T__CONTA (ID NUMBER(10) NOT NULL, NOME VARCHAR2(30), "
+          "VALOR NUMBER(15,2))");
     } else {
       pg_ = PQconnectdb(PgCluster::Get()->NewDatabase().c_str());
       descriptor_ = {ZumarPostgreSQL, pg_};
       Raw("SET client_min_messages = warning; CREATE SCHEMA \"T\"; CREATE TABLE \"T\".\"CONTA\" "
-          "(\"ID\" numeric(10) NOT NULL, \"NOME\" varchar(30))");
+          "(\"ID\" numeric(10) NOT NULL, \"NOME\" varchar(30), \"VALOR\" numeric(15,2))");
     }
     database_.SetConnection(&descriptor_);
   }
@@ -116,6 +120,67 @@ TEST_P(HostConnection, ApplyOutsideATransactionKeepsWhatItSent) {
   q.ApplyUpdates();
   EXPECT_FALSE(database_.InTransaction());
   EXPECT_EQ(Names(), "gravada;");
+}
+
+// As Oracle refuses a value wider than its column, on either engine: the
+// record is refused when posted, naming the column, and nothing is written.
+TEST_P(HostConnection, AValueWiderThanItsColumnIsRefusedAndNothingWritten) {
+  struct Caso {
+    const char* name;
+    const char* campo;
+    Variant valor;
+    const char* mensagem;  // "" accepted
+  };
+  const std::string longo(31, 'x');
+  const std::string acentos = [] {
+    std::string s;
+    for (int i = 0; i < 30; ++i) s += "ç";
+    return s;
+  }();
+  const Caso casos[] = {
+      {"a text past its width", "NOME", Variant(longo),
+       "Valor maior que o permitido para o campo NOME"},
+      {"thirty accented letters are thirty characters", "NOME", Variant(acentos), ""},
+      {"a whole number past its precision", "ID", Variant(12345678901.0),
+       "Valor maior que o permitido para o campo ID"},
+      {"a number past its whole digits", "VALOR", Variant(99999999999999999999999999.0),
+       "Valor maior que o permitido para o campo VALOR"},
+      {"rounding to the scale carries past them", "VALOR", Variant(9999999999999.996),
+       "Valor maior que o permitido para o campo VALOR"},
+      {"a negative one", "VALOR", Variant(-10000000000000.0),
+       "Valor maior que o permitido para o campo VALOR"},
+      {"the largest the column holds", "VALOR", Variant(9999999999999.99), ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    Raw("DELETE FROM " + std::string(sqlite_ != nullptr ? "T__CONTA" : "\"T\".\"CONTA\""));
+    TUpdateSQL update;
+    update.InsertSQL.SetText("INSERT INTO T.CONTA (ID, NOME, VALOR) VALUES (:ID, :NOME, :VALOR)");
+    TQuery q("Hospedeiro");
+    q.SQL.Add("SELECT ID, NOME, VALOR FROM T.CONTA");
+    q.CachedUpdates = true;
+    q.UpdateObject = &update;
+    q.Open();
+    q.Append();
+    if (std::string_view(c.campo) != "ID") q.FieldByName("ID").SetAsFloat(1);
+    if (std::string_view(c.campo) != "NOME") q.FieldByName("NOME").SetAsString("conta");
+    q.FieldByName(c.campo).SetValue(c.valor);
+    if (std::string_view(c.mensagem).empty()) {
+      q.Post();
+      q.ApplyUpdates();
+      EXPECT_EQ(q.RecordCount(), 1);
+      continue;
+    }
+    try {
+      q.Post();
+      ADD_FAILURE() << "not refused";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(std::string(e.what()), c.mensagem);
+    }
+    q.Cancel();
+    q.ApplyUpdates();
+    EXPECT_EQ(Names(), "");
+  }
 }
 
 TEST_P(HostConnection, AFailedStatementInsideATransactionUndoesOnlyItself) {
