@@ -18,10 +18,29 @@ namespace {
 // Sessions by connection. The entry is removed by the destructor callback of
 // the function that carries the session, which SQLite runs when the
 // connection closes, so a later connection at the same address starts afresh.
+// A connection may close after the map is gone (a program that keeps its
+// database in a static closes it after this file's statics): the map then
+// tells it is gone, through a flag that stays readable, and nothing touches it.
 std::mutex sessions_mutex;
-std::map<sqlite3*, ErpSession*>& Sessions() {
-  static std::map<sqlite3*, ErpSession*> sessions;
-  return sessions;
+using SessionMap = std::map<sqlite3*, ErpSession*>;
+class SessionRegistry {
+ public:
+  ~SessionRegistry() { gone_ = true; }
+  // Null once the map is destroyed.
+  static SessionMap* Get() {
+    static SessionRegistry registry;
+    return gone_ ? nullptr : &registry.sessions_;
+  }
+
+ private:
+  SessionMap sessions_;
+  static inline bool gone_ = false;
+};
+
+SessionMap& Sessions() {
+  SessionMap* sessions = SessionRegistry::Get();
+  if (sessions == nullptr) throw ErpError("Rotinas do ERP não registradas nesta conexão.");
+  return *sessions;
 }
 
 struct Carrier {
@@ -33,9 +52,10 @@ void DestroyCarrier(void* pointer) {
   auto* carrier = static_cast<Carrier*>(pointer);
   {
     std::lock_guard lock(sessions_mutex);
-    auto& sessions = Sessions();
-    auto it = sessions.find(carrier->db);
-    if (it != sessions.end() && it->second == &carrier->session) sessions.erase(it);
+    if (SessionMap* sessions = SessionRegistry::Get()) {
+      auto it = sessions->find(carrier->db);
+      if (it != sessions->end() && it->second == &carrier->session) sessions->erase(it);
+    }
   }
   delete carrier;
 }

@@ -2,15 +2,33 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include <gtest/gtest.h>
 
+#include "erp/ErpDatabase.h"
 #include "erp/Fixture.h"
 #include "erp/routines/Sql.h"
 
 namespace zumar::erp {
 namespace {
+
+// A program may keep its database in a static. It closes at exit, after the
+// statics of the layers beneath it are gone, and must leave them untouched.
+std::optional<ErpDatabase> kept_in_a_static;
+
+TEST(Session, ADatabaseKeptInAStaticClosesCleanAtExit) {
+  EXPECT_EXIT(
+      {
+        kept_in_a_static.emplace(ErpDatabase::InMemory());
+        kept_in_a_static->SetEmpresa(2);
+        const auto rows = kept_in_a_static->Rows("SELECT ZUMAR.PKG_ZUMAR.GET_EMPRESA() FROM DUAL");
+        std::exit(rows.size() == 1 ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 
 TEST(Session, RefusesAConnectionWithoutRoutines) {
   sqlite3* db = nullptr;

@@ -92,9 +92,10 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 
-TF_Titulo_Pagar_Vencimentos_Notas_Entrada::~TF_Titulo_Pagar_Vencimentos_Notas_Entrada() {
-  DBGrid1->SetDataSource(nullptr);
-}
+// Nothing to unhook here: when the form is freed its owned grid goes before
+// this destructor runs (touching it here would touch freed memory), and a data
+// source that goes first clears the links of the controls still on it.
+TF_Titulo_Pagar_Vencimentos_Notas_Entrada::~TF_Titulo_Pagar_Vencimentos_Notas_Entrada() = default;
 
 void TF_Titulo_Pagar_Vencimentos_Notas_Entrada::FormShow(TObject* Sender) {
   TF_Single_Form5::FormShow(Sender);

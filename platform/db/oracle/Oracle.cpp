@@ -40,15 +40,35 @@ struct Entry {
   std::unique_ptr<ConnectionState, GuestDeleter> guest;  // set for a guest's own state
   std::int64_t owner_serial = 0;                         // a guest: the owner it was made for
 };
+//
+// A connection may close after the registry is gone: a program that keeps its
+// database in a static closes it after this layer's own statics. The
+// registry then tells it is gone, through a flag that stays readable, and
+// nothing touches it.
+using Entries = std::unordered_map<sqlite3*, Entry>;
+class Registry {
+ public:
+  ~Registry() { gone_ = true; }
+  // Null once the registry is destroyed.
+  static Entries* Get() {
+    static Registry registry;
+    return gone_ ? nullptr : &registry.entries_;
+  }
+
+ private:
+  Entries entries_;
+  static inline bool gone_ = false;
+};
 std::mutex registry_mutex;
-std::unordered_map<sqlite3*, Entry> registry;
 
 void DestroyState(void* p) {
   auto* state = static_cast<ConnectionState*>(p);
   {
     std::lock_guard lock(registry_mutex);
-    auto it = registry.find(state->db);
-    if (it != registry.end() && it->second.state == state) registry.erase(it);
+    if (Entries* registry = Registry::Get()) {
+      auto it = registry->find(state->db);
+      if (it != registry->end() && it->second.state == state) registry->erase(it);
+    }
   }
   delete state;
 }
@@ -144,16 +164,25 @@ std::int64_t OwnerSerial(sqlite3* db) {
 // (the connection closed and another opened at its address) is forgotten.
 ConnectionState* Find(sqlite3* db) {
   std::lock_guard lock(registry_mutex);
-  auto it = registry.find(db);
-  if (it == registry.end()) return nullptr;
+  Entries* registry = Registry::Get();
+  if (registry == nullptr) return nullptr;
+  auto it = registry->find(db);
+  if (it == registry->end()) return nullptr;
   if (!it->second.guest) return it->second.state;
   // A guest the owner holds the hook of learns of the close from it; another
   // asks the connection whether its owner is still the one it joined.
   const ConnectionState& guest = *it->second.guest;
   if (guest.joined ? !guest.owner_closed : OwnerSerial(db) == it->second.owner_serial)
     return it->second.state;
-  registry.erase(it);
+  registry->erase(it);
   return nullptr;
+}
+
+// The registry while it lasts; installing after it is gone is refused.
+Entries& LiveRegistry() {
+  Entries* registry = Registry::Get();
+  if (registry == nullptr) throw DatabaseError(SQLITE_MISUSE, "Conexão inexistente");
+  return *registry;
 }
 
 bool IsBlockStart(const std::vector<Token>& tokens) {
@@ -198,7 +227,7 @@ void Install(sqlite3* db) {
     entry.owner_serial = owner;
     JoinOwner(*entry.guest);
     std::lock_guard lock(registry_mutex);
-    registry[db] = std::move(entry);
+    LiveRegistry()[db] = std::move(entry);
     return;
   }
   auto* state = new ConnectionState;
@@ -212,7 +241,7 @@ void Install(sqlite3* db) {
   }
   {
     std::lock_guard lock(registry_mutex);
-    registry[db] = Entry{state, nullptr, 0};
+    LiveRegistry()[db] = Entry{state, nullptr, 0};
   }
   for (const auto& [name, function] :
        {std::pair{"ORA_GUEST_JOIN", &GuestJoin}, std::pair{"ORA_GUEST_LEAVE", &GuestLeave}})
@@ -235,8 +264,10 @@ void Install(sqlite3* db) {
 bool IsGuest(sqlite3* db) {
   ConnectionState* state = Find(db);
   std::lock_guard lock(registry_mutex);
-  auto it = registry.find(db);
-  return state != nullptr && it != registry.end() && it->second.guest != nullptr;
+  const Entries* registry = Registry::Get();
+  if (state == nullptr || registry == nullptr) return false;
+  auto it = registry->find(db);
+  return it != registry->end() && it->second.guest != nullptr;
 }
 
 ConnectionState& StateOf(sqlite3* db) {
@@ -253,9 +284,11 @@ namespace {
 // connection who owns it.
 StatementCache* OwnedStatements(sqlite3* db) {
   std::lock_guard lock(registry_mutex);
-  auto it = registry.find(db);
-  return it != registry.end() && it->second.state->statements.keep ? &it->second.state->statements
-                                                                   : nullptr;
+  Entries* registry = Registry::Get();
+  if (registry == nullptr) return nullptr;
+  auto it = registry->find(db);
+  return it != registry->end() && it->second.state->statements.keep ? &it->second.state->statements
+                                                                    : nullptr;
 }
 
 }  // namespace
