@@ -108,7 +108,7 @@ void TF_Banco_Detalhe::CriaTipos() {
   for (auto [item, botao] :
        {std::pair{Adiciona2, bt_AdicionaTpCodBar}, std::pair{Modifica2, bt_ModificaTpCodBar},
         std::pair{Exclui2, bt_ExcluirTpCodBar}, std::pair{Cpia1, b_copiaTpCodBar}})
-    item->OnClick = [botao](TObject*) {
+    item->OnClick = [botao = botao](TObject*) {
       if (botao->Enabled()) botao->Click();
     };
 

@@ -134,7 +134,7 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent*
   DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
   // F3 in a history code searches it.
   for (auto [edit, botao] : {std::pair{DBEdit2, b_banco}, std::pair{DBEdit3, b_bancoDeb}})
-    edit->OnKeyDown = [botao](TObject*, TKey& k, TShiftState) {
+    edit->OnKeyDown = [botao = botao](TObject*, TKey& k, TShiftState) {
       if (k == VK_F3) botao->Click();
     };
 }

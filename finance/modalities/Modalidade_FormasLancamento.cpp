@@ -250,7 +250,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaFormasLancamento() {
   // A rule runs on the user's choice of an item, not on every text the list
   // shows for the row.
   for (const auto& [lista, handler] : fixas)
-    lista->OnSelect = [this, handler](TObject* s) { (this->*handler)(s); };
+    lista->OnSelect = [this, handler = handler](TObject* s) { (this->*handler)(s); };
   // The two older lists take no typing: an item is only picked.
   for (TDBComboBox* antiga : {DBComboBox1}) {
     antiga->OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) {
@@ -274,7 +274,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaFormasLancamento() {
     lista->SetListSource(&dados_->dsModalidadePagFor);
     lista->KeyField = "modalidade_pagamento";
     lista->ListField = "descricao_modalidade";
-    lista->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
+    lista->OnClick = [this, handler = handler](TObject* s) { (this->*handler)(s); };
   }
   TQuery* consultas[] = {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto,
                          Q_FinalidadeTedPagto};

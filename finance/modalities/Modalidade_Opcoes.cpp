@@ -165,7 +165,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaOpcoes() {
     caixa->DataBinding.SetDataField("PAGAMENTO_FGTS");
     caixa->Properties.ValueChecked = Variant(std::string("1"));
     caixa->Properties.ImmediatePost = true;
-    caixa->Properties.OnChange = [this, handler](TObject* s) { (this->*handler)(s); };
+    caixa->Properties.OnChange = [this, handler = handler](TObject* s) { (this->*handler)(s); };
   }
   for (TcxDBCheckBox* caixa : {CkBPgtoFGTSSicoob, cxDBCheckBox1, cxDBCheckBox2})
     caixa->Properties.ValueUnchecked = Variant(std::string("0"));

@@ -239,7 +239,7 @@ void Detalhe::LigaRegistro() {
   for (const auto& [nome, recusa] : codigos) {
     TField* campo = MainTable->FindField(nome);
     if (campo == nullptr) continue;
-    campo->OnSetText = [recusa](TField& f, std::string_view texto) {
+    campo->OnSetText = [recusa = recusa](TField& f, std::string_view texto) {
       const std::string codigo = Trim(texto);
       if (!codigo.empty() && !EhInteiro(codigo)) recusa();
       f.SetAsString(codigo);

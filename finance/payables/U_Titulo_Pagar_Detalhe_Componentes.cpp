@@ -588,7 +588,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
       {edtFavorecido, &F::edtFavorecidoExit},
   };
   for (const auto& [controle, saida] : saidas)
-    controle->OnExit = [this, saida](TObject* s) { (this->*saida)(s); };
+    controle->OnExit = [this, saida = saida](TObject* s) { (this->*saida)(s); };
 
   // The search buttons, and F3 on their edits.
   using Clique = void (F::*)(TObject*);
@@ -608,7 +608,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
       {b_parcela, &F::b_parcelaClick},
   };
   for (const auto& [botao, clique] : cliques)
-    botao->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+    botao->OnClick = [this, clique = clique](TObject* s) { (this->*clique)(s); };
   for (TDBEdit* edit : {DBEdit20, DBEdit13, DBEdit15, DBEdit2, DBEdit4, DBEdit10, edtFavorecido})
     edit->OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) { EditKeyDown(s, k, sh); };
 
@@ -624,7 +624,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos() {
       {Exclui2, &F::Exclui2Click},
   };
   for (const auto& [item, clique] : itens)
-    item->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+    item->OnClick = [this, clique = clique](TObject* s) { (this->*clique)(s); };
   DBEdit18->OnExit = [this](TObject* s) { DBEdit18Exit(s); };
   DBEdit18->OnKeyPress = [this](TObject* s, TChar& k) { DBEdit18KeyPress(s, k); };
   DBEdit18->OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) { DBEdit18KeyDown(s, k, sh); };

@@ -189,7 +189,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner)
   // F3 in an edit searches it.
   for (auto [edit, botao] : {std::pair{DBEdit2, b_objeto}, std::pair{DBEdit3, b_empenho},
                              std::pair{DBEdit4, btn_historico}})
-    edit->OnKeyDown = [botao](TObject*, TKey& k, TShiftState) {
+    edit->OnKeyDown = [botao = botao](TObject*, TKey& k, TShiftState) {
       if (k == VK_F3) botao->Click();
     };
 }
