@@ -78,6 +78,10 @@ class Engine {
   virtual bool InTransaction() const = 0;
   // Transaction control and the engine's own SQL, untranslated.
   virtual void ExecDirect(std::string_view engine_sql) = 0;
+  // Opens a transaction meant to write. On a shared file the write lock is
+  // taken at once, so what the transaction checks before writing cannot be
+  // changed by another process until it ends.
+  virtual void Begin() { ExecDirect("BEGIN"); }
   // A savepoint inside the open transaction, or opening one when there is none.
   virtual void Savepoint(const std::string& name) = 0;
   virtual void RollbackTo(const std::string& name) = 0;

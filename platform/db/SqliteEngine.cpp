@@ -137,6 +137,17 @@ class SqliteCursor final : public Cursor {
     }
   }
 
+  // A table "SCHEMA.TABLE" of the dialect is "SCHEMA__TABLE" in the file.
+  ColumnOrigin Origin(int column) const override {
+    const char* table = sqlite3_column_table_name(stmt_, column);
+    const char* name = sqlite3_column_origin_name(stmt_, column);
+    if (table == nullptr || name == nullptr) return {};
+    std::string dialect(table);
+    if (const auto schema = dialect.find("__"); schema != std::string::npos)
+      dialect.replace(schema, 2, ".");
+    return {std::move(dialect), name};
+  }
+
   void Pack(int column, RowPacker& packer) const override {
     switch (sqlite3_column_type(stmt_, column)) {
       case SQLITE_INTEGER:
@@ -199,13 +210,31 @@ class SqliteEngine final : public Engine {
     const std::string sql(engine_sql);
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) ThrowEngineError(db_, rc, sql);
+    if (!InTransaction()) opened_by_.clear();
   }
 
-  // SQLite's SAVEPOINT opens a transaction of its own when none is open, and
-  // releasing that outermost savepoint commits it.
-  void Savepoint(const std::string& name) override { ExecDirect("SAVEPOINT " + name); }
+  // Another process may write the file between a read and a write of a
+  // deferred transaction: a transaction meant to write holds the write lock
+  // from its start (waiting its turn behind another writer).
+  void Begin() override { ExecDirect("BEGIN IMMEDIATE"); }
+
+  // A savepoint taken outside a transaction opens one that writes, and
+  // releasing that savepoint commits it.
+  void Savepoint(const std::string& name) override {
+    if (!InTransaction()) {
+      Begin();
+      opened_by_ = name;
+    }
+    ExecDirect("SAVEPOINT " + name);
+  }
   void RollbackTo(const std::string& name) override { ExecDirect("ROLLBACK TO " + name); }
-  void Release(const std::string& name) override { ExecDirect("RELEASE " + name); }
+  void Release(const std::string& name) override {
+    ExecDirect("RELEASE " + name);
+    if (name == opened_by_) {
+      opened_by_.clear();
+      if (InTransaction()) ExecDirect("COMMIT");
+    }
+  }
 
   void SetSession(const oracle::SessionSettings& session) override {
     oracle::Session(db_) = session;
@@ -216,6 +245,7 @@ class SqliteEngine final : public Engine {
  private:
   sqlite3* db_;
   bool owned_;
+  std::string opened_by_;  // the savepoint that opened the transaction
 };
 
 }  // namespace

@@ -201,7 +201,9 @@ bool TDatabase::InTransaction() const {
 void TDatabase::StartTransaction() {
   CheckedEngine();
   if (InTransaction()) throw EDatabaseError("Já existe uma transação ativa");
-  ExecDirect("BEGIN");
+  db::Engine& engine = CheckedEngine();
+  Trace("BEGIN", {});
+  engine.Begin();
 }
 
 void TDatabase::Commit() {

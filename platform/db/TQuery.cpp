@@ -111,6 +111,7 @@ void TQuery::InternalOpen() {
   }
   DefineColumns(columns);
   origins_.clear();
+  written_.clear();
   if (UpdateObject != nullptr) {
     for (int c = 0; c < count; ++c) {
       db::ColumnOrigin origin = cursor.Origin(c);
@@ -185,51 +186,130 @@ bool SameValue(const db::SqlValue& a, const db::SqlValue& b) {
 
 }  // namespace
 
-// Another session may have written the row since it was read: the row is
-// locked until the transaction ends and the columns this change would
-// overwrite must still hold what was read, or the change is refused.
-void TQuery::CheckUnchanged(const std::string& oracle_sql, const Record& record) {
-  if (origins_.empty() || record.status == usInserted || record.packed == nullptr ||
-      record.original != nullptr)
-    return;
-  const std::optional<db::ChangeTarget> target = db::ReadChangeTarget(oracle_sql);
-  if (!target) return;
-  std::vector<std::string> columns;
-  std::vector<int> fields;
+std::vector<TQuery::Checked> TQuery::CheckedColumns(const db::ChangeTarget& target,
+                                                    TUpdateStatus status) const {
+  std::vector<Checked> checked;
   for (const Origin& origin : origins_) {
-    if (!db::SameName(origin.table, target->table)) continue;
-    if (record.status == usModified &&
-        std::none_of(target->columns.begin(), target->columns.end(),
+    if (!db::SameName(origin.table, target.table)) continue;
+    if (status == usModified &&
+        std::none_of(target.columns.begin(), target.columns.end(),
                      [&](const std::string& set) { return db::SameName(set, origin.column); }))
       continue;
     const TField* field = FindField(origin.field);
     if (field == nullptr || field->FieldKind() != fkData) continue;
-    columns.push_back(origin.column);
-    fields.push_back(field->Index());
+    checked.push_back({origin.column, field->Index()});
   }
-  if (columns.empty()) return;
+  return checked;
+}
+
+std::unique_ptr<db::Cursor> TQuery::ReadTarget(const db::ChangeTarget& target,
+                                               const std::vector<Checked>& checked,
+                                               const Record& record, bool as_written) {
+  std::vector<std::string> columns;
+  columns.reserve(checked.size());
+  for (const Checked& c : checked) columns.push_back(c.column);
   TDatabase& database = Database();
   db::Engine& engine = database.CheckedEngine();
-  const std::string text = db::LockingRead(*target, columns);
+  const std::string text = db::LockingRead(target, columns);
   const auto statement = engine.Translate(text);
-  const std::vector<db::SqlValue> values = BindRecord(statement->parameters, record);
+  std::vector<db::SqlValue> values;
+  if (as_written) {
+    // The row as it now stands: its key is the one just written.
+    const std::vector<db::SqlValue> row = NewValues(record);
+    for (const auto& name : statement->parameters) {
+      const bool old = name.size() > 4 && db::SameName(std::string_view(name).substr(0, 4), "OLD_");
+      const TField* field = FindField(old ? std::string_view(name).substr(4) : name);
+      values.push_back(field && field->FieldKind() == fkData
+                           ? row[static_cast<size_t>(field->Index())]
+                           : db::SqlValue{});
+    }
+  } else {
+    values = BindRecord(statement->parameters, record);
+  }
   database.Trace(statement->sql, values);
-  const std::unique_ptr<db::Cursor> row = engine.Open(*statement, values, text);
+  return engine.Open(*statement, values, text);
+}
+
+const TQuery::Written* TQuery::WrittenFor(const Record& record) const {
+  const auto found = written_.find(record.id);
+  if (found == written_.end()) return nullptr;
+  // Only while the row's committed values are the ones that were written:
+  // a save rolled back or a row read again leaves the snapshot behind.
+  const std::vector<db::SqlValue> old_values = OldValues(record);
+  const auto data = static_cast<std::ptrdiff_t>(DataFieldCount());
+  for (const Written& written : found->second)
+    if (std::equal(written.sent.begin(), written.sent.begin() + data, old_values.begin()))
+      return &written;
+  return nullptr;
+}
+
+// Another session may have written the row since it was read, or since this
+// query last wrote it: the row is locked until the transaction ends and the
+// columns this change would overwrite must still hold what this query last
+// knew of them, or the change is refused.
+void TQuery::CheckUnchanged(const std::string& oracle_sql, const Record& record) {
+  if (origins_.empty() || record.status == usInserted) return;
+  const Written* written = WrittenFor(record);
+  // A row given as values, never read nor written by this query, has nothing to compare.
+  if (record.packed == nullptr && written == nullptr) return;
+  const std::optional<db::ChangeTarget> target = db::ReadChangeTarget(oracle_sql);
+  if (!target) return;
+  std::vector<Checked> checked = CheckedColumns(*target, record.status);
+  // Of a row this query inserted, only what it read back after writing is known.
+  if (record.packed == nullptr)
+    std::erase_if(checked, [&](const Checked& c) { return !written->Find(c.column); });
+  if (checked.empty()) return;
+  const std::unique_ptr<db::Cursor> row = ReadTarget(*target, checked, record, false);
   bool same = row->Step();
   const std::vector<db::SqlValue> old_values = OldValues(record);
   const std::vector<db::SqlValue> new_values = NewValues(record);
-  for (std::size_t i = 0; same && i < columns.size(); ++i) {
+  for (std::size_t i = 0; same && i < checked.size(); ++i) {
     db::SqlValue stored;
     row->Read(static_cast<int>(i), stored);
+    const auto field = static_cast<size_t>(checked[i].field);
+    const db::SqlValue* known = written ? written->Find(checked[i].column) : nullptr;
     // A column that already holds what this change writes loses nothing.
-    const auto field = static_cast<size_t>(fields[i]);
-    same =
-        stored == old_values[field] || (record.status == usModified && stored == new_values[field]);
+    same = SameValue(stored, known ? *known : old_values[field]) ||
+           (record.status == usModified && SameValue(stored, new_values[field]));
   }
   if (!same)
     throw EDatabaseError(
         "Registro alterado ou excluído por outro usuário: " + target->table + " (SQLSTATE 40001)",
         1, oracle_sql);
+}
+
+const db::SqlValue* TQuery::Written::Find(const std::string& column) const {
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (db::SameName(columns[i], column)) return &stored[i];
+  return nullptr;
+}
+
+// What the database holds of the row just written becomes what the row's next
+// save compares against: the statement's own expressions (NVL, TRUNC…) and
+// the database's defaults may store other values than the ones sent.
+void TQuery::RememberWritten(const Record& record) {
+  if (origins_.empty() || UpdateObject == nullptr) return;
+  if (record.status == usDeleted) {
+    written_.erase(record.id);
+    return;
+  }
+  const std::optional<db::ChangeTarget> target =
+      db::ReadChangeTarget(db::ParseSQL(UpdateObject->ModifySQL.Text()).text);
+  if (!target) return;
+  const std::vector<Checked> checked = CheckedColumns(*target, usModified);
+  if (checked.empty()) return;
+  const std::unique_ptr<db::Cursor> row = ReadTarget(*target, checked, record, true);
+  if (!row->Step()) return;
+  Written written{NewValues(record), {}, {}};
+  for (std::size_t i = 0; i < checked.size(); ++i) {
+    written.columns.push_back(checked[i].column);
+    row->Read(static_cast<int>(i), written.stored.emplace_back());
+  }
+  // The last write, and the one before it for a save that is undone after
+  // this apply.
+  std::vector<Written>& kept = written_[record.id];
+  if (kept.size() > 1) kept.erase(kept.begin());
+  kept.push_back(std::move(written));
 }
 
 void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
@@ -246,6 +326,7 @@ void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
   // A block reports no count of its own; a plain statement must hit its one row.
   if (statement->kind != db::StatementKind::Block && affected != 1)
     throw EDatabaseError("Update failed", 0, oracle_sql);
+  RememberWritten(record);
 }
 
 void TQuery::SendChange(const Record& record, TUpdateStatus kind) {

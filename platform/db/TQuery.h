@@ -16,12 +16,14 @@
 // CommitUpdates, and on failure the rows stay as the user left them.
 //
 // Several workstations: where the engine tells which table column a result
-// column reads (the server), a change or delete of a row as fetched first
-// locks the row (its statement's own WHERE) and reads again the columns it
-// would write; when another session changed or deleted them since (to other
-// values than this change writes), the apply is refused ("… (SQLSTATE
-// 40001)") instead of overwriting that work. A row this query already sent
-// once is not checked again until it is read anew.
+// column reads, a change or delete of a row first locks the row (its
+// statement's own WHERE; on a shared file the write transaction holds the
+// file) and reads again the columns it would write; when another session
+// changed or deleted them since this query last knew them (to other values
+// than this change writes), the apply is refused ("… (SQLSTATE 40001)")
+// instead of overwriting that work. Every save is checked: after a row is
+// written, what the database then holds of it is what the next save of the
+// row compares against.
 //
 // Ownership: the query owns its parameters, fields and rows, and the
 // statement while it runs (finalised on every path); it points at its
@@ -29,8 +31,12 @@
 // Threads: one thread. Errors: EDatabaseError (engine code and SQL attached);
 // "Update failed" when a sent statement touches other than one row.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/db/TDataSet.h"
 #include "platform/db/TDataSource.h"
@@ -38,6 +44,10 @@
 #include "platform/db/TSQLLines.h"
 
 namespace zumar {
+namespace db {
+struct ChangeTarget;
+class Cursor;
+}  // namespace db
 
 class TDatabase;
 class TUpdateSQL;
@@ -99,6 +109,7 @@ class TQuery : public TDataSet {
   std::vector<db::SqlValue> BindRecord(const std::vector<std::string>& names,
                                        const Record& record) const;
   void CheckUnchanged(const std::string& oracle_sql, const Record& record);
+  void RememberWritten(const Record& record);
 
   mutable TParams params_;
   mutable bool params_stale_ = false;
@@ -113,6 +124,27 @@ class TQuery : public TDataSet {
     std::string column;
   };
   std::vector<Origin> origins_;
+  // A table column a change writes and the field that holds it.
+  struct Checked {
+    std::string column;
+    int field;
+  };
+  std::vector<Checked> CheckedColumns(const db::ChangeTarget& target, TUpdateStatus status) const;
+  // The target row's checked columns, locked; by the row as last known, or
+  // (as_written) as it stands after this query wrote it.
+  std::unique_ptr<db::Cursor> ReadTarget(const db::ChangeTarget& target,
+                                         const std::vector<Checked>& checked, const Record& record,
+                                         bool as_written);
+  // A row's checked columns as the database held them right after this
+  // query wrote the row with the values `sent`.
+  struct Written {
+    std::vector<db::SqlValue> sent;
+    std::vector<std::string> columns;
+    std::vector<db::SqlValue> stored;
+    const db::SqlValue* Find(const std::string& column) const;
+  };
+  const Written* WrittenFor(const Record& record) const;
+  std::unordered_map<std::uint64_t, std::vector<Written>> written_;  // by row id
 };
 
 }  // namespace zumar
