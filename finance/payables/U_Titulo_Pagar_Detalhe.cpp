@@ -192,7 +192,14 @@ void Detalhe::FormShow(TObject* Sender) {
   LigaRegistro();
   FormatosValores();
   PaineisMoeda();
-  ReabreConsultas();
+  mostrando_ = true;
+  try {
+    ReabreConsultas();
+  } catch (...) {
+    mostrando_ = false;
+    throw;
+  }
+  mostrando_ = false;
   OrigemPadrao();
   AvisaPedidoCheque();
   EstadosIniciais();

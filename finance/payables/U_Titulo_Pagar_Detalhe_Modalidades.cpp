@@ -4,6 +4,8 @@
 // the modality dialog. A new row gets its defaults here and every row is
 // checked here before it is posted; the dialog edits and saves it.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -351,13 +353,24 @@ void Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& DataSet) {
   // only looks: opening must not fail on a save he may not make.
   const bool podeGravar = !NO_Update || titulo.State() == dsInsert;
   if (podeGravar && titulo.FieldByName("DATA_BAIXA").IsNull() && (semLinhas || saldo > 0)) {
-    const double carteira = semLinhas ? saldo : descoberto;
-    titulo.Edit();
-    titulo.FieldByName("VALOR_CARTEIRA").SetAsFloat(carteira < 0 ? 0 : carteira);
-    Calcula_Valor_Liquido();
-    if (titulo.State() == dsEdit) {
-      TF_DetailGrid2::Grava();
+    const double carteira = std::max(semLinhas ? saldo : descoberto, 0.0);
+    // A wallet that already holds this value is left alone; the one a
+    // showing computes is stored by the person's save (a read-only view keeps
+    // the stored one). A save at the showing would store a row the person has
+    // not changed and stand between this screen and what other workstations
+    // change meanwhile.
+    const TField& guardada = titulo.FieldByName("VALOR_CARTEIRA");
+    const bool igual =
+        !guardada.IsNull() && std::round(guardada.AsFloat() * 100) == std::round(carteira * 100);
+    const bool muda = titulo.State() == dsInsert || (!igual && (!mostrando_ || AtivaOuDesativa));
+    if (muda) {
       titulo.Edit();
+      titulo.FieldByName("VALOR_CARTEIRA").SetAsFloat(carteira);
+      Calcula_Valor_Liquido();
+      if (titulo.State() == dsEdit && !mostrando_) {
+        TF_DetailGrid2::Grava();
+        titulo.Edit();
+      }
     }
   }
   edtFavorecido->SetEnabled(semLinhas);
