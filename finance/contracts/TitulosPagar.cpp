@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
 
 #include "finance/contracts/Componentes.h"
@@ -529,6 +530,29 @@ std::string Detalhe::ProximoNumeroTituloDesagio() {
   return prefixo + std::to_string(maior + 1);
 }
 
+// The number shown was read when the payable was started; other workstations
+// may have stored payables of this contract since. When the payable is
+// stored, the contract's row is locked until that save ends and the number
+// read again, so no two payables of the contract get one number. A number
+// the person typed over the proposed one is kept.
+void Detalhe::NumeraAoGravar(TQuery& titulo, const std::string& numero) {
+  auto proposto = std::make_shared<std::string>(numero);
+  titulo.BeforePost = [this, proposto, antes = titulo.BeforePost](TDataSet& t) {
+    if (antes) antes(t);
+    if (t.State() != dsInsert) return;
+    TField& campo = t.FieldByName("NUMERO_TITULO");
+    if (campo.AsString() != *proposto) return;
+    TQuery trava(kDataBase);
+    trava.SQL.SetText(
+        "SELECT ID_CONTRATO_CAMBIO FROM ZUMAR_FIN.CONTRATO_CAMBIO\n"
+        " WHERE ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO FOR UPDATE");
+    trava.ParamByName("ID_CONTRATO_CAMBIO").SetAsFloat(Campo("ID_CONTRATO_CAMBIO").AsFloat());
+    trava.Open();
+    *proposto = ProximoNumeroTituloDesagio();
+    campo.SetAsString(*proposto);
+  };
+}
+
 void Detalhe::btnTitulosPagarDesagioAdicionarClick(TObject*) {
   const Direitos direitos = zumar::LeDireitos();
   ExigeDireito(direitos.NO_Insert, kSemDireitoIncluir);
@@ -593,6 +617,7 @@ void Detalhe::btnTitulosPagarDesagioAdicionarClick(TObject*) {
           .SetValue(BuscaCampo("ZUMAR_MAT.Fornecedor", "Razao_Social", "Codigo_Fornecedor", "",
                                Variant(codigoFornecedor)));
     }
+    NumeraAoGravar(t, numero);
     TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
     DaDireitos(d, direitos);
     d.AtivaOuDesativa = true;

@@ -343,6 +343,7 @@ class TF_ContratoCambioDetalhe : public TF_DetailGrid5 {
   void btnTitulosPagarDesagioExcluirClick(TObject* Sender);
   bool TituloPagarDisponivel(const std::string& chave);
   std::string ProximoNumeroTituloDesagio();
+  void NumeraAoGravar(TQuery& titulo, const std::string& numero);
   int ContaTitulosSelecionados();
   void MarcaTitulosPagarDesagio(int valor);
   void InverteSelecaoTitulosPagarDesagio();
