@@ -224,6 +224,57 @@ TEST(ServerDatabase, WorkstationsOpeningAnOlderSetAtOnceAllOpen) {
   EXPECT_FALSE(InstallServerRoutines(server.Database().Engine()));
 }
 
+// Workstations opening at once each hand their own user, language and
+// company to the library over the shared table: each reads back and deletes
+// only what its own session wrote, round after round.
+TEST(ServerDatabase, EachSessionReadsOnlyItsOwnHandOver) {
+  std::string reason;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
+  ErpDb server(EngineKind::PostgreSQL);
+  constexpr int kStations = 4;
+  constexpr int kRounds = 25;
+  std::vector<std::string> failures(kStations);
+  std::vector<std::thread> stations;
+  for (int station = 0; station < kStations; ++station) {
+    stations.emplace_back([&server, &failures, station] {
+      try {
+        ErpDatabase database = ErpDatabase::OpenOnServer(server.ConnectionString());
+        const std::string own = std::to_string(station);
+        for (int round = 0; round < kRounds && failures[station].empty(); ++round) {
+          const std::pair<const char*, std::string> handed[] = {
+              {"*BDE*USER NAME", "USUARIO" + own},
+              {"*BDE*LANGUAGE", std::to_string(station % 3 + 1)},
+              {"*BDE*DEFAULT COMPANY", std::to_string(10 + station)}};
+          std::int64_t order = 0;
+          for (const auto& [name, value] : handed)
+            database.Execute(
+                "INSERT INTO ZUMAR.ZUMAR_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:1, :2, :3)",
+                {std::string(name), value, ++order});
+          std::vector<std::string> read;
+          for (const auto& row : database.Rows("select * from zumar.zumar_session where name "
+                                               "like '*BDE*%' order by n_value"))
+            read.push_back(zumar::testing::ValueText(row.at(1)) + "=" +
+                           zumar::testing::ValueText(row.at(0)));
+          database.Execute("delete zumar.zumar_session where name like '*BDE*%'");
+          const std::vector<std::string> expected = {
+              std::string(handed[0].first) + "=" + handed[0].second,
+              std::string(handed[1].first) + "=" + handed[1].second,
+              std::string(handed[2].first) + "=" + handed[2].second};
+          if (read != expected) {
+            failures[station] = "round " + std::to_string(round) + ":";
+            for (const std::string& line : read) failures[station] += " " + line;
+          }
+        }
+      } catch (const std::exception& e) {
+        failures[station] = e.what();
+      }
+    });
+  }
+  for (std::thread& station : stations) station.join();
+  EXPECT_EQ(failures, std::vector<std::string>(kStations));
+  EXPECT_EQ(server.Value("SELECT COUNT(*) FROM ZUMAR.ZUMAR_SESSION"), "0");
+}
+
 class BothEngines : public ::testing::TestWithParam<EngineKind> {
  protected:
   void SetUp() override {
