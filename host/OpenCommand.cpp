@@ -314,6 +314,7 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
   int codigo = 0;
   try {
     banco.emplace(AbreBanco(*pedido));
+    if (banco->OnServer()) ConfereSessaoMantida(static_cast<PGconn*>(banco->Descriptor().handle));
     ZumarConnection descritor = banco->Descriptor();
     emprestimo.conexao = &conexao.emplace(descritor);
     std::optional<std::string> usuario;

@@ -2,7 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <string>
 
 namespace zumar::host {
 
@@ -18,6 +20,39 @@ void ConfereConexao(const std::string& conninfo) {
     throw std::runtime_error(
         "a conexão dada em --pg não é uma cadeia de conexão do PostgreSQL "
         "(palavra=valor … ou postgresql://…)");
+}
+
+namespace {
+
+// The one value a read gives; empty when it fails.
+std::string Le(PGconn* connection, const char* sql, const std::string& valor = {}) {
+  const char* valores[] = {valor.c_str()};
+  PGresult* resultado =
+      PQexecParams(connection, sql, valor.empty() ? 0 : 1, nullptr, valores, nullptr, nullptr, 0);
+  std::string lido;
+  if (PQresultStatus(resultado) == PGRES_TUPLES_OK && PQntuples(resultado) == 1)
+    lido = PQgetvalue(resultado, 0, 0);
+  PQclear(resultado);
+  return lido;
+}
+
+}  // namespace
+
+// A mark set for the session must read back, on the same server process, in
+// each of the transactions that follow (each statement here is one).
+void ConfereSessaoMantida(PGconn* connection) {
+  const std::string processo = Le(connection, "SELECT pg_backend_pid()::text");
+  const std::string marca =
+      processo + "@" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+  Le(connection, "SELECT set_config('zumar.marca_sessao', $1, false)", marca);
+  for (int vez = 0; vez < 3; ++vez) {
+    if (Le(connection, "SELECT pg_backend_pid()::text") != processo ||
+        Le(connection, "SELECT current_setting('zumar.marca_sessao', true)") != marca)
+      throw std::runtime_error(
+          "a conexão dada em --pg não mantém as configurações da sessão de uma transação para "
+          "outra (um pooler em modo transação?): as estações trocariam usuário, data e empresa; "
+          "use o pooler em modo sessão ou conecte direto ao servidor");
+  }
 }
 
 std::string NomeDoBanco(PGconn* connection) {

@@ -17,6 +17,12 @@ namespace zumar::host {
 // would quote it.
 void ConfereConexao(const std::string& conninfo);
 
+// Refuses (std::runtime_error) a connection on which what a session sets
+// does not stay from one transaction to the next, as behind a pooler in
+// transaction or statement mode: the workstations' settings (user, clock,
+// company, lock wait, date style) would reach one another.
+void ConfereSessaoMantida(PGconn* connection);
+
 // The name of the connection's database on the server.
 std::string NomeDoBanco(PGconn* connection);
 
