@@ -1,5 +1,5 @@
-// Two workstations saving payables on one server at once, each a process of
-// its own with its own connection, as two hosts are. Each opens titles
+// Eight workstations saving payables on one server at once, each a process of
+// its own with its own connection, as hosts are. Each opens titles
 // through the payable list's query (the table the detail edits), adds to
 // their value and saves them as the detail saves (one transaction), and posts
 // new titles the list numbers from the sequence. Whatever the interleaving:
@@ -37,6 +37,7 @@ namespace {
 using erp::testing::EngineKind;
 using erp::testing::ErpDb;
 
+constexpr int kEstacoes = 8;
 constexpr int kGravacoes = 12;  // saves of each workstation
 // Open titles of company 1 both workstations change.
 constexpr int kTitulos[] = {1, 2};
@@ -163,7 +164,7 @@ std::vector<std::string> Linhas(Processo p) {
   return linhas;
 }
 
-TEST(DuasEstacoes, SavingTheSamePayablesAtOnceLosesNothingAndTellsEveryRefusal) {
+TEST(OitoEstacoes, SavingTheSamePayablesAtOnceLosesNothingAndTellsEveryRefusal) {
   std::string motivo;
   if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
   ErpDb db(EngineKind::PostgreSQL);
@@ -180,17 +181,19 @@ TEST(DuasEstacoes, SavingTheSamePayablesAtOnceLosesNothingAndTellsEveryRefusal) 
     return textos;
   }();
 
-  // The second workstation connects once the first is ready: opening is not
+  // Each workstation connects once the one before is ready: opening is not
   // what is tried here.
-  const Processo a = Inicia(db.ConnectionString(), 0);
-  ASSERT_EQ(Linha(a), "PRONTA");
-  const Processo b = Inicia(db.ConnectionString(), 1);
-  ASSERT_EQ(Linha(b), "PRONTA");
-  std::vector<std::string> linhas = Linhas(a);
-  const std::vector<std::string> de_b = Linhas(b);
-  ASSERT_EQ(linhas.size(), static_cast<std::size_t>(kGravacoes)) << linhas.back();
-  ASSERT_EQ(de_b.size(), static_cast<std::size_t>(kGravacoes)) << de_b.back();
-  linhas.insert(linhas.end(), de_b.begin(), de_b.end());
+  std::vector<Processo> estacoes;
+  for (int estacao = 0; estacao < kEstacoes; ++estacao) {
+    estacoes.push_back(Inicia(db.ConnectionString(), estacao));
+    ASSERT_EQ(Linha(estacoes.back()), "PRONTA");
+  }
+  std::vector<std::string> linhas;
+  for (const Processo& p : estacoes) {
+    const std::vector<std::string> de_p = Linhas(p);
+    ASSERT_EQ(de_p.size(), static_cast<std::size_t>(kGravacoes)) << de_p.back();
+    linhas.insert(linhas.end(), de_p.begin(), de_p.end());
+  }
 
   std::map<int, int> somas;
   std::vector<std::string> novos;
