@@ -545,8 +545,7 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 
   int oldOrigem = 0;
   std::string sql_baixa;
-  // While the screen is being shown: what it computes then is stored only by
-  // the person's own save.
+  // While the screen is being shown: the showing stores nothing.
   bool mostrando_ = false;
 
   struct Dados;

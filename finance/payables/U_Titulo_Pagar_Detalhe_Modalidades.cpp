@@ -354,20 +354,19 @@ void Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet& DataSet) {
   const bool podeGravar = !NO_Update || titulo.State() == dsInsert;
   if (podeGravar && titulo.FieldByName("DATA_BAIXA").IsNull() && (semLinhas || saldo > 0)) {
     const double carteira = std::max(semLinhas ? saldo : descoberto, 0.0);
-    // A wallet that already holds this value is left alone; the one a
-    // showing computes is stored by the person's save (a read-only view keeps
-    // the stored one). A save at the showing would store a row the person has
-    // not changed and stand between this screen and what other workstations
-    // change meanwhile.
+    // A wallet that already holds this value is left alone, and the showing
+    // only computes it (for Add): a save there would store a row the person
+    // has not changed and stand between this screen and what other
+    // workstations change meanwhile. The next opening of the rows stores it.
     const TField& guardada = titulo.FieldByName("VALOR_CARTEIRA");
     const bool igual =
         !guardada.IsNull() && std::round(guardada.AsFloat() * 100) == std::round(carteira * 100);
-    const bool muda = titulo.State() == dsInsert || (!igual && (!mostrando_ || AtivaOuDesativa));
+    const bool muda = titulo.State() == dsInsert || (!igual && !mostrando_);
     if (muda) {
       titulo.Edit();
       titulo.FieldByName("VALOR_CARTEIRA").SetAsFloat(carteira);
       Calcula_Valor_Liquido();
-      if (titulo.State() == dsEdit && !mostrando_) {
+      if (titulo.State() == dsEdit) {
         TF_DetailGrid2::Grava();
         titulo.Edit();
       }

@@ -181,6 +181,12 @@ bool SameValue(const db::SqlValue& a, const db::SqlValue& b) {
   };
   const auto x = number(a), y = number(b);
   if (x && y) return *x == *y;
+  // An empty text is no value, as on the ERP's own server.
+  const auto empty = [](const db::SqlValue& v) {
+    const auto* text = std::get_if<std::string>(&v);
+    return v.index() == 0 || (text != nullptr && text->empty());
+  };
+  if (empty(a) && empty(b)) return true;
   return a == b;
 }
 

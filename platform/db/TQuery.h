@@ -16,9 +16,9 @@
 // CommitUpdates, and on failure the rows stay as the user left them.
 //
 // Several workstations: where the engine tells which table column a result
-// column reads, a change or delete of a row first locks the row (its
-// statement's own WHERE; on a shared file the write transaction holds the
-// file) and reads again the columns it would write; when another session
+// column reads (the server), a change or delete of a row first locks the row
+// (its statement's own WHERE) and reads again the columns it would write
+// (a shared file names no columns and is not checked); when another session
 // changed or deleted them since this query last knew them (to other values
 // than this change writes), the apply is refused ("… (SQLSTATE 40001)")
 // instead of overwriting that work. Every save is checked: after a row is

@@ -322,8 +322,12 @@ TEST_F(Modalidades, WhatWasPaidOutsideTheRowsLeavesTheWallet) {
   bool adiciona = false;
   usuario.OnModal("TF_Titulo_Pagar_Detalhe", [&](TCustomForm&) {
     TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
-    carteira = d.MainTable->FieldByName("VALOR_CARTEIRA").AsFloat();
     adiciona = d.SpeedButton1->Enabled();
+    // The showing only computes the wallet; the next opening of the rows
+    // (the tab, an Add) stores it.
+    d.Q_Titulo_Modalidade->Close();
+    d.Q_Titulo_Modalidade->Open();
+    carteira = d.MainTable->FieldByName("VALOR_CARTEIRA").AsFloat();
     historico = d.Q_Baixa->SQL.Text();
   });
   user::Click(l.B_Altera);

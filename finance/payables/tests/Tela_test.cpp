@@ -277,13 +277,13 @@ TEST_F(Tela, AlterRecordsTheTitleInTheAuditLogOnlyAfterItsSave) {
   EXPECT_TRUE(l.Log_Zumar.empty());
 }
 
-// Opening the modality rows at the showing stores an open title's portfolio
-// amount, and a stored title is recorded even when the user changed nothing.
-TEST_F(Tela, AlterRecordsTheTitleTheShowingStored) {
+// Showing a title stores nothing the user did not change, so nothing is
+// recorded either.
+TEST_F(Tela, AlterStoresNothingTheUserDidNotChange) {
   TF_Titulo_Pagar& l = Mostra();
   ASSERT_TRUE(l.Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));
   user::Click(l.B_Altera);
-  EXPECT_EQ(Banco("SELECT ACTION FROM ZUMAR__LOG_ZUMAR"), "ALTERACAO");
+  EXPECT_EQ(Banco("SELECT ACTION FROM ZUMAR__LOG_ZUMAR"), "<nulo>");
   EXPECT_TRUE(usuario.Messages().empty());
 }
 

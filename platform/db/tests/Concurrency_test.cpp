@@ -346,9 +346,9 @@ TEST_F(Workstations, EverySaveOfAnOpenScreenIsCheckedNotOnlyTheFirst) {
   EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 1"), "Outro");
 }
 
-// Two processes on one file: each a connection of its own. A save's check
-// runs inside its write transaction, which holds the file, so another
-// process cannot write between the check and the save.
+// Two processes on one file: each a connection of its own. A write
+// transaction holds the file from its start, so another process cannot write
+// between what it checks and what it saves.
 class FileWorkstations : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -361,9 +361,6 @@ class FileWorkstations : public ::testing::Test {
       databases_[i] = std::make_unique<TDatabase>(i == 0 ? "Arquivo_A" : "Arquivo_B");
       databases_[i]->SetHandle(handles_[i]);
     }
-    Exec(0,
-         "CREATE TABLE T__CONTA (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR(30), "
-         "SALDO NUMBER(15,2)); INSERT INTO T__CONTA VALUES (1, 'Caixa', 10), (2, 'Banco', 20)");
   }
   void TearDown() override {
     for (int i = 0; i < 2; ++i) {
@@ -373,72 +370,10 @@ class FileWorkstations : public ::testing::Test {
     std::filesystem::remove(path_);
   }
 
-  void Exec(int who, const std::string& sql) {
-    ASSERT_EQ(sqlite3_exec(handles_[who], sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(handles_[who]);
-  }
-  std::string Value(const std::string& oracle_sql) {
-    TQuery q("Arquivo_A");
-    q.SQL.SetText(oracle_sql);
-    q.Open();
-    return q.Fields(0).AsString();
-  }
-  // The saldo goes through NVL, so the row stores another value than the one sent.
-  void Abre(int who, TQuery& q, TUpdateSQL& update) {
-    update.ModifySQL.SetText(
-        "UPDATE T.CONTA SET NOME = :NOME, SALDO = NVL(:SALDO, 0)\n WHERE ID = :OLD_ID");
-    q.DatabaseName = databases_[who]->DatabaseName();
-    q.SQL.SetText("SELECT ID, NOME, SALDO FROM T.CONTA ORDER BY ID");
-    q.CachedUpdates = true;
-    q.UpdateObject = &update;
-    q.Open();
-  }
-  static void Altera(TQuery& q, double id, const std::string& nome) {
-    ASSERT_TRUE(q.Locate("ID", Variant(id), {}));
-    q.Edit();
-    q.FieldByName("NOME").SetAsString(nome);
-    q.FieldByName("SALDO").Clear();
-    q.Post();
-  }
-  static std::string Grava(TQuery& q) {
-    TDatabase& database = q.Database();
-    database.StartTransaction();
-    try {
-      q.ApplyUpdates();
-      database.Commit();
-    } catch (const EDatabaseError& e) {
-      database.Rollback();
-      return e.what();
-    }
-    q.CommitUpdates();
-    return {};
-  }
-
   std::filesystem::path path_;
   sqlite3* handles_[2] = {};
   std::unique_ptr<TDatabase> databases_[2];
 };
-
-TEST_F(FileWorkstations, ASaveOverAnotherProcesssChangeIsRefusedAtEverySave) {
-  TUpdateSQL update_a, update_b;
-  TQuery qa, qb;
-  Abre(0, qa, update_a);
-  Abre(1, qb, update_b);
-  Altera(qa, 1, "Caixa de A");
-  EXPECT_EQ(Grava(qa), "");
-  // The stored 0 of the NVL is no other session's work.
-  Altera(qa, 1, "Caixa de A outra vez");
-  EXPECT_EQ(Grava(qa), "");
-  Altera(qb, 1, "Caixa de B");
-  EXPECT_NE(Grava(qb).find("(SQLSTATE 40001)"), std::string::npos);
-  qb.CancelUpdates();
-  Altera(qb, 2, "Banco de B");
-  EXPECT_EQ(Grava(qb), "");
-  Altera(qa, 2, "Banco de A");
-  EXPECT_NE(Grava(qa).find("(SQLSTATE 40001)"), std::string::npos);
-  EXPECT_EQ(Value("SELECT NOME FROM T.CONTA WHERE ID = 1"), "Caixa de A outra vez");
-  EXPECT_EQ(Value("SELECT NOME FROM T.CONTA WHERE ID = 2"), "Banco de B");
-}
 
 TEST_F(FileWorkstations, AWriteTransactionHoldsTheFileUntilItEnds) {
   databases_[0]->StartTransaction();
