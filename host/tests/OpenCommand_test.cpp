@@ -22,6 +22,7 @@
 
 #include "erp/ErpDatabase.h"
 #include "erp/testing/ErpDb.h"
+#include "host/testing/BothEngines.h"
 #include "host/testing/ScriptedRun.h"
 #include "platform/db/tests/PgCluster.h"
 
@@ -40,33 +41,16 @@ Resultado Abre(std::vector<std::string> argumentos, const std::string& roteiro) 
   return {r.code, r.out, r.err};
 }
 
-// Every screen's script runs on both engines with the same expected output:
-// on SQLite on a fresh in-memory demo database, on PostgreSQL on a copy of
-// the demo database made once on the private cluster, dated for the demo's
-// day with the server's clock on it.
-class ScriptedOpen : public ::testing::TestWithParam<erp::testing::EngineKind> {
+// Every screen's script runs on both engines with the same expected output.
+class ScriptedOpen : public ScriptedOnBothEngines {
  protected:
-  void SetUp() override {
-    std::string motivo;
-    if (!erp::testing::ErpDb::Available(GetParam(), motivo)) GTEST_SKIP() << motivo;
-    if (GetParam() == erp::testing::EngineKind::PostgreSQL)
-      demo_ = std::make_unique<erp::testing::ErpDb>(GetParam());
-  }
-
   Resultado Abre(std::vector<std::string> argumentos, const std::string& roteiro) const {
-    const auto r =
-        RunScript(std::move(argumentos), roteiro, demo_ ? demo_->ConnectionString() : "");
+    const auto r = Run(std::move(argumentos), roteiro);
     return {r.code, r.out, r.err};
   }
-
- private:
-  std::unique_ptr<erp::testing::ErpDb> demo_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, ScriptedOpen,
-                         ::testing::Values(erp::testing::EngineKind::SQLite,
-                                           erp::testing::EngineKind::PostgreSQL),
-                         erp::testing::EngineNamer());
+INSTANTIATE_TEST_SUITE_P(Both, ScriptedOpen, kBothEngines, erp::testing::EngineNamer());
 
 bool Contem(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;

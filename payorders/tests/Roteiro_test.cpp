@@ -9,33 +9,20 @@
 #include <utility>
 #include <vector>
 
-#include "erp/testing/ErpDb.h"
-#include "host/testing/ScriptedRun.h"
+#include "host/testing/BothEngines.h"
 
 namespace zumar {
 namespace {
 
-using erp::testing::EngineKind;
-
-class RoteiroOrdemPagamento : public ::testing::TestWithParam<EngineKind> {
+class RoteiroOrdemPagamento : public host::ScriptedOnBothEngines {
  protected:
-  void SetUp() override {
-    std::string motivo;
-    if (!erp::testing::ErpDb::Available(GetParam(), motivo)) GTEST_SKIP() << motivo;
-    if (GetParam() == EngineKind::PostgreSQL)
-      demo_ = std::make_unique<erp::testing::ErpDb>(GetParam());
-  }
   host::ScriptedRun Roda(const std::string& roteiro,
                          std::vector<std::string> argumentos = {"certpatch"}) const {
-    return host::RunScript(std::move(argumentos), roteiro, demo_ ? demo_->ConnectionString() : "");
+    return Run(std::move(argumentos), roteiro);
   }
-
- private:
-  std::unique_ptr<erp::testing::ErpDb> demo_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, RoteiroOrdemPagamento,
-                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Both, RoteiroOrdemPagamento, host::kBothEngines,
                          erp::testing::EngineNamer());
 
 // The fully linked order in the list, its header read-only because it has

@@ -8,36 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "erp/testing/ErpDb.h"
-#include "host/testing/ScriptedRun.h"
+#include "host/testing/BothEngines.h"
 
 namespace zumar {
 namespace {
 
-using erp::testing::EngineKind;
-
-class RoteiroContratos : public ::testing::TestWithParam<EngineKind> {
+class RoteiroContratos : public host::ScriptedOnBothEngines {
  protected:
-  void SetUp() override {
-    std::string motivo;
-    if (!erp::testing::ErpDb::Available(GetParam(), motivo)) GTEST_SKIP() << motivo;
-    if (GetParam() == EngineKind::PostgreSQL)
-      demo_ = std::make_unique<erp::testing::ErpDb>(GetParam());
-  }
   host::ScriptedRun Roda(const std::vector<std::string>& linhas) const {
     std::string roteiro;
     for (const auto& linha : linhas) roteiro += linha + "\n";
-    return host::RunScript({"finpatch", "--as-of", "17/12/2026"}, roteiro,
-                           demo_ ? demo_->ConnectionString() : "");
+    return Run({"finpatch", "--as-of", "17/12/2026"}, roteiro);
   }
-
- private:
-  std::unique_ptr<erp::testing::ErpDb> demo_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, RoteiroContratos,
-                         ::testing::Values(EngineKind::SQLite, EngineKind::PostgreSQL),
-                         erp::testing::EngineNamer());
+INSTANTIATE_TEST_SUITE_P(Both, RoteiroContratos, host::kBothEngines, erp::testing::EngineNamer());
 
 // A link of contract 2026/0001 saved without its link date carries the day
 // and user of its creation, so it is changed and deleted; a search first
