@@ -98,21 +98,28 @@ void ValorRecebimentoMoeda(Call& call) {
       {call.Value(0)}));
 }
 
-std::optional<double> ReceivableOpen(sqlite3* db, const Value& key, const std::string& day) {
+// The receivable's value less what `received` (a sum over ?1, the key, and ?2)
+// counts as received, never below zero; nothing when there is no such receivable.
+std::optional<double> ValueLess(sqlite3* db, const Value& key, std::string_view received,
+                                const Value& second) {
   const auto valor = sql::QueryReal(
       db,
       "SELECT IFNULL(VALOR,0) FROM ZUMAR_FIN__TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?",
       {key});
   if (!valor) return std::nullopt;
-  const auto received = sql::QueryReal(
-      db,
+  const auto sum = sql::QueryReal(db, received, {key, second});
+  return std::max(sql::RoundCents(*valor - sum.value_or(0.0)), 0.0);
+}
+
+std::optional<double> ReceivableOpen(sqlite3* db, const Value& key, const std::string& day) {
+  return ValueLess(
+      db, key,
       "SELECT (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER "
       "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND substr(DATA_LIQUIDACAO,1,10) <= "
       "substr(?2,1,10))"
       "     + (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__RECEBIMENTO_FATURA "
       "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND substr(DATA,1,10) <= substr(?2,1,10))",
-      {key, day});
-  return std::max(sql::RoundCents(*valor - received.value_or(0.0)), 0.0);
+      Value(day));
 }
 
 // PKG_TITULO_RECEBER.VALOR_ABERTO(key, date): the receivable's value less what
@@ -126,19 +133,13 @@ void ValorAbertoReceber(Call& call) {
 // settlement by other items and every receipt, whatever their dates (an order
 // dated before another must not settle again what the other settled).
 std::optional<double> OpenToSettle(sqlite3* db, const Value& key, const Value& item) {
-  const auto valor = sql::QueryReal(
-      db,
-      "SELECT IFNULL(VALOR,0) FROM ZUMAR_FIN__TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ?",
-      {key});
-  if (!valor) return std::nullopt;
-  const auto received = sql::QueryReal(
-      db,
+  return ValueLess(
+      db, key,
       "SELECT (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER "
       "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND ID_ORDEM_PAGAMENTO_ITEM <> ?2)"
       "     + (SELECT IFNULL(SUM(VALOR),0) FROM ZUMAR_FIN__RECEBIMENTO_FATURA "
       "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1)",
-      {key, item});
-  return std::max(sql::RoundCents(*valor - received.value_or(0.0)), 0.0);
+      item);
 }
 
 // A receivable is settled exactly while its settlements and receipts cover its
