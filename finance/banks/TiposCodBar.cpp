@@ -39,10 +39,6 @@ constexpr const char* kSqlTipoPadrao =
 
 constexpr const char* kTipoCodBar = "\"Tipo de CodBar\"";
 
-bool EmEdicao(const TQuery& q) {
-  return q.State() == dsEdit || q.State() == dsInsert;
-}
-
 bool Disponivel(const TButton* b) {
   return b->Enabled() && b->Visible();
 }

@@ -378,10 +378,6 @@ constexpr int kLarguraEstrangeira = 104;
 constexpr int kAlturaNotasSozinhas = 330;
 constexpr int kAlturaNotasAdiantamento = 108;
 
-bool EmEdicao(const TDataSet* t) {
-  return t != nullptr && (t->State() == dsInsert || t->State() == dsEdit);
-}
-
 void Reabre(TQuery& q, const char* parametro, const Variant& valor) {
   q.Close();
   q.ParamByName(parametro).SetValue(valor);

@@ -90,10 +90,6 @@ constexpr Coluna kGrade[] = {
 };
 constexpr int kColunaDescricao = 4;
 
-bool EmEdicao(const TDataSet& d) {
-  return d.State() == dsInsert || d.State() == dsEdit;
-}
-
 double Chave(const TDataSet& titulo) {
   const TField& f = titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR");
   return f.IsNull() ? 0 : f.AsFloat();

@@ -28,11 +28,6 @@ T* Place(TWinControl* parent, TForm* owner, const char* name, TAlign align = alN
   return control;
 }
 
-// The rectangle of `widget` in the coordinates of `ancestor`.
-QRect Within(QWidget* widget, QWidget* ancestor) {
-  return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
-}
-
 // A sheet given no size of its own, as the screens declare them: a header
 // panel on top and a memo filling the rest, on each of two sheets.
 class SheetLayoutTest : public WindowsTest {
