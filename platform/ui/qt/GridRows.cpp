@@ -27,18 +27,6 @@ kit::CellLook Painted(std::string text, TColor brush, const TFont& font) {
   return look;
 }
 
-kit::Align AlignOf(TAlignment alignment) {
-  switch (alignment) {
-    case taRightJustify:
-      return kit::Align::Right;
-    case taCenter:
-      return kit::Align::Center;
-    case taLeftJustify:
-      break;
-  }
-  return kit::Align::Left;
-}
-
 // The width both kinds of column start with when the screen gives none.
 constexpr int kUnsetWidth = 64;
 // A column sized by its texts reads them in the first rows only, and grows
@@ -196,6 +184,8 @@ int ShownIndex(const std::vector<TcxGridColumn*>& columns, const TcxGridColumn* 
 }
 
 // Each summary stands under its column; one of no shown column under the first.
+// A column's own footer summary and a footer item naming that column are one
+// summary told twice: it shows once.
 void ViewFooter(TcxCustomGridTableView& view, const std::vector<TcxGridColumn*>& columns,
                 kit::GridShape& shape) {
   shape.footer.assign(columns.size(), std::string());
@@ -206,11 +196,16 @@ void ViewFooter(TcxCustomGridTableView& view, const std::vector<TcxGridColumn*>&
     slot += slot.empty() ? text : "  " + text;
   };
   auto& controller = view.DataController();
-  for (int i = 0; i < static_cast<int>(controller.FooterSummaryItems().size()); ++i)
-    put(controller.FooterSummaryItems()[static_cast<std::size_t>(i)].Column,
-        controller.FooterSummaryText(i));
+  const auto& items = controller.FooterSummaryItems();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    put(items[static_cast<std::size_t>(i)].Column, controller.FooterSummaryText(i));
+  const auto itemFor = [&](const TcxGridColumn* column) {
+    return std::any_of(items.begin(), items.end(),
+                       [&](const auto& item) { return item.Column == column; });
+  };
   for (const TcxGridColumn* column : columns)
-    if (column->Summary.FooterKind != skNone) put(column, view.FooterText(column));
+    if (column->Summary.FooterKind != skNone && !itemFor(column))
+      put(column, view.FooterText(column));
 }
 
 // The bands over the shown columns: each run of columns of one band under

@@ -249,6 +249,16 @@ TEST_F(GridWindowsTest, AFooterSumStandsUnderItsColumn) {
   EXPECT_EQ(frame->findChild<QLabel*>("Footer0")->text().toStdString(), "");
 }
 
+// The column's own footer sum and a footer item naming the column are one sum.
+TEST_F(GridWindowsTest, ASumToldByTheColumnAndByAFooterItemShowsOnce) {
+  TcxGrid* grid = ViewGrid();
+  TcxCustomGridTableView* view = grid->ActiveView();
+  view->DataController().FooterSummaryItems().push_back(
+      {.Column = view->Columns(1), .Kind = skSum, .Format = ",0.00"});
+  ShowForm();
+  EXPECT_EQ(Widget("G_Parcelas")->findChild<QLabel*>("Footer1")->text().toStdString(), "390,50");
+}
+
 TEST_F(GridWindowsTest, TheDataGridsDrawingHandlerColoursItsCells) {
   TDBGrid* grid = DataGrid();
   grid->OnDrawColumnCell = [&](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
