@@ -32,7 +32,9 @@ const T& Of(const TControl& control) {
 void Nothing(const TControl&, Look&) {}
 
 void FillLabel(const TControl& c, Look& look) {
-  look.auto_size = Of<TCustomLabel>(c).AutoSize();
+  const auto& label = Of<TCustomLabel>(c);
+  look.auto_size = label.AutoSize();
+  look.align = AlignOf(label.Alignment());
 }
 
 void FillForm(const TControl& c, Look& look) {
@@ -218,6 +220,18 @@ const Adapter& AdapterFor(const TControl& control) {
   for (const auto& adapter : kAdapters)
     if (adapter.matches(control)) return adapter;
   return control.Is<TWinControl>() ? kContainer : kPlain;
+}
+
+kit::Align AlignOf(TAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify:
+      return kit::Align::Right;
+    case taCenter:
+      return kit::Align::Center;
+    case taLeftJustify:
+      break;
+  }
+  return kit::Align::Left;
 }
 
 std::uint32_t Rgb(TColor colour) {

@@ -30,6 +30,7 @@ const Adapter& AdapterFor(const TControl& control);
 kit::Look LookOf(const TControl& control, const Adapter& adapter);
 // 0xRRGGBB of a colour, system colours resolved from the classic theme.
 std::uint32_t Rgb(TColor colour);
+kit::Align AlignOf(TAlignment alignment);
 
 // Grids: their frame, and one cell, asked only for rows in sight.
 // What a view shows (its columns and records in order) is read once per

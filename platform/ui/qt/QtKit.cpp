@@ -64,6 +64,12 @@ QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+Qt::Alignment Horizontal(Align align) {
+  return align == Align::Right    ? Qt::AlignRight
+         : align == Align::Center ? Qt::AlignHCenter
+                                  : Qt::AlignLeft;
+}
+
 QColor Colour(std::uint32_t rgb) {
   return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
@@ -286,10 +292,7 @@ class GridModel final : public QAbstractTableModel {
   }
   static Qt::Alignment Across(const std::vector<Align>& alignments, int column) {
     const auto at = static_cast<std::size_t>(column);
-    const Align align = column >= 0 && at < alignments.size() ? alignments[at] : Align::Left;
-    return align == Align::Right    ? Qt::AlignRight
-           : align == Align::Center ? Qt::AlignHCenter
-                                    : Qt::AlignLeft;
+    return Horizontal(column >= 0 && at < alignments.size() ? alignments[at] : Align::Left);
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal)
@@ -567,9 +570,12 @@ class QtKit final : public Kit, public QObject {
         break;
       case Kind::Navigator:
         break;
-      case Kind::Label:
-        static_cast<QLabel*>(w)->setText(text);
+      case Kind::Label: {
+        auto* label = static_cast<QLabel*>(w);
+        label->setText(text);
+        label->setAlignment(Qt::AlignVCenter | Horizontal(look.align));
         break;
+      }
       case Kind::Edit: {
         auto* edit = static_cast<QLineEdit*>(w);
         if (edit->text() != text) {
@@ -687,8 +693,14 @@ class QtKit final : public Kit, public QObject {
     }
     w->setPalette(palette);
     if (node.kind == Kind::Label && (look.auto_size || look.width <= 0 || look.height <= 0)) {
-      w->move(look.left, look.top);
       w->adjustSize();
+      // As large as its text, a right-aligned label keeps its right edge and a
+      // centred one its middle, where the form placed them.
+      const int free = look.width > 0 ? look.width - w->width() : 0;
+      const int shift = look.align == Align::Right    ? free
+                        : look.align == Align::Center ? free / 2
+                                                      : 0;
+      w->move(look.left + shift, look.top);
       w->setVisible(look.visible);
     } else if (node.kind != Kind::Window) {
       w->setGeometry(look.left, look.top, look.width, look.height);

@@ -50,6 +50,8 @@ enum class BevelKind : int {
   Divider
 };
 
+enum class Align : int { Left, Right, Center };
+
 // What a widget shows. Colours are 0xRRGGBB.
 struct Look {
   int left = 0, top = 0, width = 0, height = 0;
@@ -59,10 +61,13 @@ struct Look {
   bool password = false;
   bool modal = false;      // windows: application-modal
   bool auto_size = false;  // labels: as large as their text
-  bool focusable = true;   // false: a click leaves the focus where it was
-  bool editable = false;   // combo boxes: a text box one types into
-  std::string text;        // caption, or an editor's text
-  std::string hint;        // shown when the mouse rests on the widget; empty: none
+  // Labels: where the text stands in the label's width; a right-aligned
+  // label as large as its text keeps its right edge, a centred one its middle.
+  Align align = Align::Left;
+  bool focusable = true;  // false: a click leaves the focus where it was
+  bool editable = false;  // combo boxes: a text box one types into
+  std::string text;       // caption, or an editor's text
+  std::string hint;       // shown when the mouse rests on the widget; empty: none
   std::vector<std::string> items;
   int index = -1;   // item index, check state (0, 1, 2 grayed) or active page
   int columns = 1;  // radio groups: the columns their items stand in
@@ -84,8 +89,6 @@ struct Look {
   bool center = false;
   bool proportional = false;
 };
-
-enum class Align : int { Left, Right, Center };
 
 // The frame of a grid: its rows are asked for one by one, only when seen.
 struct GridShape {

@@ -135,12 +135,33 @@ TEST_F(WindowsTest, TheFormIsATopLevelWindowWithItsCaptionAndSize) {
   EXPECT_EQ(window->size(), QSize(640, 480));
 }
 
-TEST_F(WindowsTest, AnAutoSizedLabelIsAsLargeAsItsText) {
-  Place<TLabel>(form.get(), "L_Nome", "Nome do favorecido:");
-  ShowForm();
-  QWidget* label = Widget("L_Nome");
-  EXPECT_EQ(label->pos(), QPoint(10, 20));
-  EXPECT_EQ(label->size(), label->sizeHint());
+// Placed at 10 across a width of 120: a right-aligned amount keeps its right
+// edge (130) whatever its length, a centred caption its middle (70).
+TEST_F(WindowsTest, AnAutoSizedLabelIsAsLargeAsItsTextAndKeepsItsAlignedEdge) {
+  struct Case {
+    const char* name;
+    TAlignment alignment;
+    int (*left)(int width);
+    Qt::Alignment shown;
+  };
+  const Case cases[] = {
+      {"left", taLeftJustify, [](int) { return 10; }, Qt::AlignLeft},
+      {"right", taRightJustify, [](int width) { return 130 - width; }, Qt::AlignRight},
+      {"centre", taCenter, [](int width) { return 70 - width / 2; }, Qt::AlignHCenter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* model = Place<TLabel>(form.get(), c.name, "12.300,00");
+    model->SetAlignment(c.alignment);
+    ShowForm();
+    auto* label = Widget<QLabel>(c.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->size(), label->sizeHint());
+    EXPECT_NEAR(label->x(), c.left(label->width()), 1);
+    EXPECT_EQ(label->y(), 20);
+    EXPECT_TRUE(label->alignment() & c.shown);
+    model->SetVisible(false);
+  }
 }
 
 TEST_F(WindowsTest, AWindowLargerThanTheScreenShowsReducedToIt) {
