@@ -216,6 +216,7 @@ TEST_F(LinhasCusto, TheFirstLineIsProposedAtTheWholeValueAndTheNextAtWhatIsLeft)
   EXPECT_EQ(Linha("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 3);
   EXPECT_EQ(d.LabelADistribuir->Caption(), "400,01");
   d.Q_Custo_Titulo_Pagar->Cancel();
+  EXPECT_EQ(d.DBTextDistribuido->Caption(), "600,00");
 
   fixture.Exec("DELETE FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 3");
   d.ReabreCustoTitulo();
