@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/Postgres.h"
+#include "platform/db/PostgresCatalog.h"
 #include "platform/db/PostgresFunctions.h"
 #include "platform/db/RowStore.h"
 #include "platform/db/oracle/Catalog.h"
@@ -225,55 +227,24 @@ std::size_t BindsIn(std::string_view sql) {
   return highest;
 }
 
-// The tables the server named by number, read from its catalogue once each.
-class TableNames {
- public:
-  ColumnOrigin Of(PGconn* connection, Oid table, int column) {
-    if (table == 0 || column <= 0) return {};
-    auto known = tables_.find(table);
-    if (known == tables_.end()) known = tables_.emplace(table, Read(connection, table)).first;
-    const auto& [name, columns] = known->second;
-    if (static_cast<std::size_t>(column) > columns.size()) return {};
-    return {name, columns[static_cast<std::size_t>(column) - 1]};
-  }
-
- private:
-  using Table = std::pair<std::string, std::vector<std::string>>;
-
-  static Table Read(PGconn* connection, Oid table) {
-    const std::string oid = std::to_string(table);
-    const char* sql =
-        "SELECT n.nspname, c.relname, a.attnum, a.attname FROM pg_class c "
-        "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid "
-        "WHERE c.oid = $1::oid AND a.attnum > 0 ORDER BY a.attnum";
-    const char* values[] = {oid.c_str()};
-    Result result(PQexecParams(connection, sql, 1, nullptr, values, nullptr, nullptr, 0));
-    Table out;
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) return out;
-    for (int row = 0; row < PQntuples(result.get()); ++row) {
-      if (row == 0) {
-        const std::string schema = PQgetvalue(result.get(), 0, 0);
-        out.first = (schema == "public" ? "" : schema + ".") + PQgetvalue(result.get(), 0, 1);
-      }
-      const auto attnum = static_cast<std::size_t>(std::atoi(PQgetvalue(result.get(), row, 2)));
-      out.second.resize(attnum);
-      out.second[attnum - 1] = PQgetvalue(result.get(), row, 3);
-    }
-    return out;
-  }
-
-  std::unordered_map<Oid, Table> tables_;
-};
+// Whether a statement may change what the catalogue tells of a table.
+bool ChangesSchema(std::string_view sql) {
+  const std::size_t start = sql.find_first_not_of(" \t\r\n(");
+  if (start == std::string_view::npos) return false;
+  std::string word;
+  for (std::size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i]));
+       ++i)
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+  return word == "CREATE" || word == "ALTER" || word == "DROP";
+}
 
 // The rows of a read, fetched whole when it opens.
 class PostgresCursor final : public Cursor {
  public:
   PostgresCursor(PGconn* connection, const Translated& statement,
                  const std::vector<SqlValue>& values, std::string_view original_sql,
-                 TableNames& tables)
-      : connection_(connection),
-        tables_(tables),
-        result_(Binds(values).Run(connection, statement.sql)) {
+                 PostgresCatalog& catalog)
+      : catalog_(catalog), result_(Binds(values).Run(connection, statement.sql)) {
     if (PQresultStatus(result_.get()) != PGRES_TUPLES_OK)
       ThrowServerError(connection, result_.get(), original_sql);
     rows_ = PQntuples(result_.get());
@@ -298,8 +269,7 @@ class PostgresCursor final : public Cursor {
   }
 
   ColumnOrigin Origin(int column) const override {
-    return tables_.Of(connection_, PQftable(result_.get(), column),
-                      PQftablecol(result_.get(), column));
+    return catalog_.Origin(PQftable(result_.get(), column), PQftablecol(result_.get(), column));
   }
 
   void Pack(int column, RowPacker& packer) const override {
@@ -329,56 +299,32 @@ class PostgresCursor final : public Cursor {
   }
 
  private:
-  PGconn* connection_;
-  TableNames& tables_;
+  PostgresCatalog& catalog_;
   Result result_;
   int rows_ = 0;
   int row_ = -1;
 };
 
-// The server's type of a column as its Oracle declaration reads
-// ("numeric(15,2)" → "NUMBER(15,2)").
-std::string OracleDeclared(const std::string& server_type) {
-  static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
-      {"numeric", "NUMBER"},
-      {"character varying", "VARCHAR2"},
-      {"character", "CHAR"},
-      {"timestamp", "DATE"},
-      {"date", "DATE"},
-      {"bytea", "BLOB"},
-      {"text", "CLOB"},
-      {"integer", "INTEGER"},
-      {"bigint", "INTEGER"},
-      {"smallint", "INTEGER"},
-      {"double precision", "FLOAT"},
-      {"real", "FLOAT"},
-  };
-  for (auto [server, oracle] : kTypes) {
-    if (server_type.compare(0, server.size(), server) != 0) continue;
-    std::string rest = server_type.substr(server.size());
-    // Only a size or precision follows the name; timestamp's is its seconds'.
-    if (oracle == "DATE" || rest.empty() || rest[0] != '(') return std::string(oracle);
-    return std::string(oracle) + rest.substr(0, rest.find(')') + 1);
-  }
-  return server_type;
-}
-
 class PostgresEngine final : public Engine {
  public:
   PostgresEngine(PGconn* connection, bool owned) : connection_(connection), owned_(owned) {
     if (PQstatus(connection_) != CONNECTION_OK) ThrowServerError(connection_, nullptr, {});
-    Exec(connection_, "SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8'");
-    // The server's notices have no reader on a connection of this layer's own.
-    if (owned_) Exec(connection_, "SET client_min_messages = warning");
-    // A row another workstation holds is waited for, but not for ever: the
-    // wait ends in a refusal the user can act on. A wait the server or the
-    // host configured stays as it is.
-    Exec(connection_, "SELECT set_config('lock_timeout', '" + std::string(kLockWait) +
-                          "', false) WHERE current_setting('lock_timeout') IN ('0', '0ms')");
+    // The session's settings and the check of the dialect's functions go in
+    // one round trip and one transaction: every library on the host's
+    // connection binds an engine of its own, and each repeats them. The
+    // server's notices have no reader on a connection of this layer's own. A
+    // row another workstation holds is waited for, but not for ever: the wait
+    // ends in a refusal the user can act on; a wait the server or the host
+    // configured stays as it is. The check is one read of the functions'
+    // index by name and schema.
     Result installed =
         Exec(connection_,
-             "SELECT 1 FROM pg_proc WHERE oid = "
-             "to_regproc('public.ora_dialect_version') AND btrim(prosrc) = 'SELECT " +
+             std::string("SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8';") +
+                 (owned_ ? " SET client_min_messages = warning;" : "") +
+                 " SELECT set_config('lock_timeout', '" + std::string(kLockWait) +
+                 "', false) WHERE current_setting('lock_timeout') IN ('0', '0ms');"
+                 " SELECT 1 FROM pg_catalog.pg_proc WHERE proname = 'ora_dialect_version'"
+                 " AND pronamespace = to_regnamespace('public') AND btrim(prosrc) = 'SELECT " +
                  std::to_string(kPostgresFunctionsVersion) + "'");
     // One text, so one transaction: a set is installed whole or not at all.
     // Sessions starting at once take turns (the lock lasts the transaction):
@@ -387,7 +333,7 @@ class PostgresEngine final : public Engine {
       Exec(connection_, std::string("SELECT pg_advisory_xact_lock(hashtext('zumar: dialect'));") +
                             kPostgresFunctions + kPostgresConversions);
     }
-    columns_ = [this](const std::string& table) { return Columns(table); };
+    columns_ = [this](const std::string& table) { return catalog_.Columns(table); };
   }
   ~PostgresEngine() override {
     if (owned_) PQfinish(connection_);
@@ -430,6 +376,7 @@ class PostgresEngine final : public Engine {
         return oracle::RunBlock(blocks, *native.block, native.parameters, values);
       });
     }
+    SchemaMayChange(statement.sql);
     return Atomically([&] {
       Result result = Binds(values).Run(connection_, statement.sql);
       const ExecStatusType status = PQresultStatus(result.get());
@@ -446,7 +393,7 @@ class PostgresEngine final : public Engine {
     return NoticingLoss(false, [&] {
       return Atomically([&] {
         return std::make_unique<PostgresCursor>(connection_, statement, values, original_sql,
-                                                tables_);
+                                                catalog_);
       });
     });
   }
@@ -457,6 +404,7 @@ class PostgresEngine final : public Engine {
   }
 
   void ExecDirect(std::string_view engine_sql) override {
+    SchemaMayChange(engine_sql);
     NoticingLoss(engine_sql == "COMMIT", [&] { Exec(connection_, std::string(engine_sql)); });
     if (engine_sql == "BEGIN") Began();
     Ended(engine_sql);
@@ -528,6 +476,7 @@ class PostgresEngine final : public Engine {
       // The interpreter hands every value its piece names, also those the
       // engine's text leaves out (INTO targets); the server takes only the
       // binds the text uses.
+      engine_.SchemaMayChange(sql);
       const std::vector<SqlValue> used(values.begin(),
                                        values.begin() + std::min(values.size(), BindsIn(sql)));
       // Inside a transaction a failing statement undoes only itself, so a
@@ -615,12 +564,22 @@ class PostgresEngine final : public Engine {
   void Began() { committed_ = false; }
   void Ended(std::string_view sql) {
     if (InTransaction()) return;
+    // What was read after a change the rollback undid no longer holds.
+    if (schema_changed_ && sql != "COMMIT") catalog_.Forget();
+    schema_changed_ = false;
     if (sql == "COMMIT") committed_ = true;
     if (sql == "ROLLBACK") committed_ = false;
   }
 
   static constexpr std::size_t kCacheLimit = 4096;
   static constexpr std::string_view kLockWait = "20s";
+
+  // Tables made, changed or dropped: what was read of them goes.
+  void SchemaMayChange(std::string_view sql) {
+    if (!ChangesSchema(sql)) return;
+    catalog_.Forget();
+    schema_changed_ = true;
+  }
 
   // Inside a transaction a failing statement undoes only itself, as in
   // Oracle; the server would otherwise refuse everything up to the rollback.
@@ -639,36 +598,14 @@ class PostgresEngine final : public Engine {
     }
   }
 
-  // The declared columns of "SCHEMA__TABLE" (or "TABLE"), from the server's catalogue.
-  std::optional<std::vector<oracle::ColumnType>> Columns(const std::string& table) {
-    const std::size_t split = table.find("__");
-    const std::string schema = split == std::string::npos ? "public" : table.substr(0, split);
-    const std::string name = split == std::string::npos ? table : table.substr(split + 2);
-    const char* sql =
-        "SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a "
-        "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-        "WHERE n.nspname = $1 AND c.relname = $2 AND a.attnum > 0 AND NOT a.attisdropped "
-        "ORDER BY a.attnum";
-    const char* values[] = {schema.c_str(), name.c_str()};
-    Result result(PQexecParams(connection_, sql, 2, nullptr, values, nullptr, nullptr, 0));
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) return std::nullopt;
-    const int rows = PQntuples(result.get());
-    if (rows == 0) return std::nullopt;
-    std::vector<oracle::ColumnType> columns;
-    for (int row = 0; row < rows; ++row) {
-      columns.push_back(oracle::ParseDeclaredType(
-          PQgetvalue(result.get(), row, 0), OracleDeclared(PQgetvalue(result.get(), row, 1))));
-    }
-    return columns;
-  }
-
   PGconn* connection_;
   bool owned_;
-  std::string opened_by_;   // the savepoint that opened the transaction
-  bool committed_ = false;  // the last transaction's COMMIT was acknowledged, none begun since
+  std::string opened_by_;        // the savepoint that opened the transaction
+  bool committed_ = false;       // the last transaction's COMMIT was acknowledged, none begun since
+  bool schema_changed_ = false;  // by a statement of the open transaction
+  PostgresCatalog catalog_{connection_};
   oracle::ColumnReader columns_;
   std::unordered_map<std::string, std::shared_ptr<const Translated>> cache_;
-  TableNames tables_;
 };
 
 }  // namespace

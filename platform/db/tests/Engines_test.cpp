@@ -262,6 +262,21 @@ TEST_P(Engines, UnknownColumnIsAnErrorNotItsOwnName) {
   EXPECT_THROW(db->Value("SELECT \"Nao_Existe\" FROM ZUMAR.CONFIG_ZUMAR"), EDatabaseError);
 }
 
+// What the engine knows of a table's columns goes with the table: one made
+// again with other types is typed by its new columns.
+TEST_P(Engines, ATableMadeAgainIsTypedByItsNewColumns) {
+  db->CreateTable("ZUMAR.CONFIG_ZUMAR", "VALOR NUMBER(5)");
+  db->Exec("INSERT INTO ZUMAR.CONFIG_ZUMAR VALUES (1)");
+  EXPECT_EQ(db->Value("SELECT VALOR + 1 FROM ZUMAR.CONFIG_ZUMAR"), "2");
+  db->Engine().ExecDirect(GetParam() == EngineKind::SQLite
+                              ? "DROP TABLE ZUMAR__CONFIG_ZUMAR"
+                              : "DROP TABLE \"ZUMAR\".\"CONFIG_ZUMAR\"");
+  db->CreateTable("ZUMAR.CONFIG_ZUMAR", "VALOR DATE");
+  db->Exec("INSERT INTO ZUMAR.CONFIG_ZUMAR VALUES (TO_DATE('31/12/2026', 'DD/MM/YYYY'))");
+  EXPECT_EQ(db->Value("SELECT VALOR + 1 FROM ZUMAR.CONFIG_ZUMAR WHERE VALOR IS NOT NULL"),
+            "2027-01-01 00:00:00");
+}
+
 TEST_P(Engines, AllTabColumnsListsTheCatalogue) {
   db->CreateTable("ZUMAR_FIN.TITULO_PAGAR_MODALIDADE", "ID NUMBER(10), CODIGO_BARRA VARCHAR2(60)");
   EXPECT_EQ(
