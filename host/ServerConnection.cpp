@@ -39,15 +39,19 @@ std::string Le(PGconn* connection, const char* sql, const std::string& valor = {
 }  // namespace
 
 // A mark set for the session must read back, on the same server process, in
-// each of the transactions that follow (each statement here is one).
+// each of the transactions that follow (each statement here is one). The
+// process and the mark are read together: a read each.
 void ConfereSessaoMantida(PGconn* connection) {
-  const std::string processo = Le(connection, "SELECT pg_backend_pid()::text");
   const std::string marca =
-      processo + "@" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-  Le(connection, "SELECT set_config('zumar.marca_sessao', $1, false)", marca);
+      "@" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::string sessao =
+      Le(connection, "SELECT pg_backend_pid()::text || set_config('zumar.marca_sessao', $1, false)",
+         marca);
   for (int vez = 0; vez < 3; ++vez) {
-    if (Le(connection, "SELECT pg_backend_pid()::text") != processo ||
-        Le(connection, "SELECT current_setting('zumar.marca_sessao', true)") != marca)
+    if (sessao.empty() ||
+        Le(connection,
+           "SELECT pg_backend_pid()::text || current_setting('zumar.marca_sessao', true)") !=
+            sessao)
       throw std::runtime_error(
           "a conexão dada em --pg não mantém as configurações da sessão de uma transação para "
           "outra (um pooler em modo transação?): as estações trocariam usuário, data e empresa; "

@@ -23,12 +23,16 @@ CREATE VIEW "ZUMAR"."ZUMAR_SESSION" AS
    WHERE "SESSAO" = public."SESSAO_CLAUSULA_IN"();
 
 -- Rows a session wrote and never read (its host stopped before the library
--- started) go with the next session's first hand-over.
+-- started) go with the next session's first hand-over: a session clears them
+-- once, not at each of its rows.
 CREATE OR REPLACE FUNCTION public."LIMPA_ZUMAR_SESSION"() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
-  DELETE FROM public."ZUMAR_SESSION_SESSAO"
-   WHERE split_part("SESSAO", '@', 1)::integer NOT IN (SELECT pid FROM pg_stat_activity);
+  IF current_setting('zumar.sessoes_encerradas_limpas', true) IS DISTINCT FROM 'S' THEN
+    DELETE FROM public."ZUMAR_SESSION_SESSAO"
+     WHERE split_part("SESSAO", '@', 1)::integer NOT IN (SELECT pid FROM pg_stat_activity);
+    PERFORM set_config('zumar.sessoes_encerradas_limpas', 'S', false);
+  END IF;
   RETURN NULL;
 END
 $$;
