@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -56,10 +58,52 @@ std::string Quoted(const std::string& text) {
 PgCluster* PgCluster::Get() {
   static std::unique_ptr<PgCluster> cluster = [] {
     std::unique_ptr<PgCluster> made(new PgCluster);
-    if (!made->Start(ReasonText())) made.reset();
+    if (!made->Start(ReasonText(), false)) made.reset();
     return made;
   }();
   return cluster.get();
+}
+
+PgCluster* PgCluster::Durable() {
+  static std::unique_ptr<PgCluster> cluster = [] {
+    std::unique_ptr<PgCluster> made(new PgCluster);
+    if (!made->Start(ReasonText(), true)) made.reset();
+    return made;
+  }();
+  return cluster.get();
+}
+
+int PgCluster::ServerPid() const {
+  std::ifstream lock(folder_ + "/data/postmaster.pid");
+  int pid = 0;
+  lock >> pid;
+  return pid;
+}
+
+// The postmaster's own line of /proc: its children's times (fields 16 and
+// 17, after the name in parentheses) are those of the processes it has
+// waited for.
+double PgCluster::EndedProcessesCpuSeconds() const {
+  const int pid = ServerPid();
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto name_end = line.rfind(')');
+  if (pid == 0 || name_end == std::string::npos) return 0;
+  std::istringstream fields(line.substr(name_end + 2));
+  std::vector<std::string> field{"", "", ""};  // numbering from 1, as proc(5) does
+  for (std::string value; fields >> value;) field.push_back(value);
+  if (field.size() < 18) return 0;
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (std::stod(field[16]) + std::stod(field[17])) / ticks;
+}
+
+std::size_t PgCluster::ServerProcesses() const {
+  const std::string pid = std::to_string(ServerPid());
+  std::ifstream children("/proc/" + pid + "/task/" + pid + "/children");
+  std::size_t count = 0;
+  for (std::string child; children >> child;) ++count;
+  return count;
 }
 
 const std::string& PgCluster::Reason() {
@@ -102,7 +146,7 @@ std::string PgCluster::Template(std::string& reason) {
   return path;
 }
 
-bool PgCluster::Start(std::string& reason) {
+bool PgCluster::Start(std::string& reason, bool durable) {
   bin_ = FindServerPrograms();
   if (bin_.empty()) {
     reason = "PostgreSQL não instalado (initdb e pg_ctl ausentes): testes do servidor pulados";
@@ -137,9 +181,12 @@ bool PgCluster::Start(std::string& reason) {
     return false;
   }
   // No network address: only the socket in the private folder.
-  const std::string options = "-c listen_addresses='' -c unix_socket_directories=" + folder_ +
-                              " -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c "
-                              "shared_buffers=16MB -c max_connections=20";
+  const std::string options =
+      "-c listen_addresses='' -c unix_socket_directories=" + folder_ +
+      (durable ? " -c fsync=on -c synchronous_commit=on -c full_page_writes=on -c "
+                 "shared_buffers=64MB -c max_connections=40"
+               : " -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c "
+                 "shared_buffers=16MB -c max_connections=20");
   if (Run(Quoted(bin_ + "/pg_ctl") + " -D " + Quoted(data) + " -l " +
           Quoted(folder_ + "/server.log") + " -w -o " + Quoted(options) + " start") != 0) {
     reason = "o servidor não subiu (veja " + folder_ + "/server.log): testes do servidor pulados";

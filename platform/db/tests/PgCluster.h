@@ -7,7 +7,12 @@
 //
 // Where the server's programs or that user are missing, Get() answers
 // nothing and Reason() says why, for the tests to skip with that message.
+//
+// The tests' cluster does not wait for its writes to reach the disk; the
+// benchmarks of workstations saving at once take Durable(), a second
+// cluster that commits as a production server does.
 
+#include <cstddef>
 #include <string>
 
 namespace zumar::testing {
@@ -17,6 +22,15 @@ class PgCluster {
   // The running cluster, started on first use; nullptr when it cannot run.
   static PgCluster* Get();
   static const std::string& Reason();
+  // A cluster of its own whose commits wait for the disk (fsync, synchronous
+  // commit and full-page writes on), with room for 16 workstations and more.
+  static PgCluster* Durable();
+
+  // The CPU time, in seconds, the kernel accounted to the server's processes
+  // that have ended (its closed sessions among them).
+  double EndedProcessesCpuSeconds() const;
+  // How many processes the server runs now (its sessions, its workers).
+  std::size_t ServerProcesses() const;
 
   // A libpq connection string for a fresh, empty database of its own, or for
   // a copy of the database `from` names (no one may be connected to it).
@@ -32,7 +46,8 @@ class PgCluster {
 
  private:
   PgCluster() = default;
-  bool Start(std::string& reason);
+  bool Start(std::string& reason, bool durable);
+  int ServerPid() const;
   std::string Template(std::string& reason);
   int Run(const std::string& command) const;
 
