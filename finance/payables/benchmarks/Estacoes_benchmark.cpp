@@ -1,20 +1,25 @@
-// Several workstations on one server: 1, 2, 4 and 8 clients, each a thread
-// with a connection of its own, each opening a payable through the payable
-// list's query and saving a change to it as the detail saves it (one
+// Several workstations on one server: 1, 2, 4, 8 and 16 clients, each a
+// thread with a connection of its own, each opening a payable through the
+// payable list's query and saving a change to it as the detail saves it (one
 // transaction). Reports the operations per second of every client count and
-// their ratio to one client's; each client changes a title of its own, so
-// the ratio measures the server and the layers, not waits on one row.
-// The server is the tests' private cluster with the ERP demo.
+// their ratio to one client's on the same data (vezes_um_cliente); each
+// client changes a title of its own, so the ratio measures the server and
+// the layers, not waits on one row. The server commits as a production
+// server does (its commits wait for the disk), and holds the ERP demo with a
+// plant's volume added: 1,000 contracts and 10,000 payables, and 5,000 and
+// 50,000 (the second argument).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "erp/ErpDatabase.h"
+#include "erp/testing/Volume.h"
 #include "finance/payables/Colunas.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "framework/U_ZUMAR.h"
@@ -29,9 +34,11 @@ namespace {
 
 using namespace zumar;
 
-constexpr int kRodadas = 4;  // list-and-save rounds of each client per iteration
+constexpr int kRodadas = 4;    // list-and-save rounds of each client per iteration
+constexpr int kClientes = 16;  // the most clients a run has, each with a title of its own
 
-// The demo on the server, and the list's query as the list sends it for one title.
+// The demo with the volume on the server, and the list's query as the list
+// sends it for one title.
 struct Demo {
   std::string conexao;
   std::string sql;
@@ -39,37 +46,43 @@ struct Demo {
   std::vector<double> titulos;  // one per client
 };
 
-const Demo* Servidor() {
-  static std::unique_ptr<Demo> demo = []() -> std::unique_ptr<Demo> {
-    testing::PgCluster* cluster = testing::PgCluster::Get();
-    if (cluster == nullptr) return nullptr;
-    auto feito = std::make_unique<Demo>();
-    feito->conexao = cluster->NewDatabase();
-    erp::ErpDatabase erp = erp::ErpDatabase::CreateOnServer(feito->conexao, true, erp::kDemoDay);
-    const ZumarConnection descritor = erp.Descriptor();
-    TDatabase database(kDataBase);
-    database.SetConnection(&descritor);
-    TF_Titulo_Pagar* lista = Create<TF_Titulo_Pagar>(&Application());
-    TQuery& q = *lista->Q_TituloPagar;
-    for (double chave : {0.0, 1.0}) {
-      q.Close();
-      q.ParamByName("chave").SetAsFloat(chave);
-      q.ParamByName("empresa").SetAsFloat(0);
-      q.ParamByName("aberto").SetAsString("S");
-      q.ParamByName("liquidado").SetAsString("S");
-      q.ParamByName("vencido").SetAsString("S");
-      q.Open();
-      if (chave != 0) break;
-      for (q.First(); !q.Eof() && feito->titulos.size() < 8; q.Next())
-        feito->titulos.push_back(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
-    }
-    feito->sql = q.SQL.Text();
-    feito->parametros = q.Params();
+std::unique_ptr<Demo> FazDemo(int volume) {
+  testing::PgCluster* cluster = testing::PgCluster::Durable();
+  if (cluster == nullptr) return nullptr;
+  auto feito = std::make_unique<Demo>();
+  feito->conexao = cluster->NewDatabase();
+  erp::ErpDatabase erp = erp::ErpDatabase::CreateOnServer(feito->conexao, true, erp::kDemoDay);
+  erp::testing::AddVolume(erp, volume);
+  const ZumarConnection descritor = erp.Descriptor();
+  TDatabase database(kDataBase);
+  database.SetConnection(&descritor);
+  TF_Titulo_Pagar* lista = Create<TF_Titulo_Pagar>(&Application());
+  TQuery& q = *lista->Q_TituloPagar;
+  for (double chave : {0.0, 1.0}) {
     q.Close();
-    Free(lista);
-    database.SetConnection(nullptr);
-    return feito;
-  }();
+    q.ParamByName("chave").SetAsFloat(chave);
+    q.ParamByName("empresa").SetAsFloat(0);
+    q.ParamByName("aberto").SetAsString("S");
+    q.ParamByName("liquidado").SetAsString("S");
+    q.ParamByName("vencido").SetAsString("S");
+    q.Open();
+    if (chave != 0) break;
+    for (q.First(); !q.Eof() && feito->titulos.size() < static_cast<std::size_t>(kClientes);
+         q.Next())
+      feito->titulos.push_back(q.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+  }
+  feito->sql = q.SQL.Text();
+  feito->parametros = q.Params();
+  q.Close();
+  Free(lista);
+  database.SetConnection(nullptr);
+  return feito;
+}
+
+const Demo* Servidor(int volume) {
+  static std::map<int, std::unique_ptr<Demo>> demos;
+  auto& demo = demos[volume];
+  if (demo == nullptr) demo = FazDemo(volume);
   return demo.get();
 }
 
@@ -112,7 +125,8 @@ struct Cliente {
 };
 
 void BM_ListaEGravacaoPorClientes(benchmark::State& state) {
-  const Demo* demo = Servidor();
+  const int volume = static_cast<int>(state.range(1));
+  const Demo* demo = Servidor(volume);
   if (demo == nullptr || demo->titulos.empty()) {
     state.SkipWithError(testing::PgCluster::Reason().c_str());
     return;
@@ -133,17 +147,21 @@ void BM_ListaEGravacaoPorClientes(benchmark::State& state) {
   const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inicio;
   const double operacoes = static_cast<double>(state.iterations()) * clientes * kRodadas;
   state.counters["operacoes"] = benchmark::Counter(operacoes, benchmark::Counter::kIsRate);
-  // The throughput against one client's, measured first.
-  static double um_cliente = 0;
+  // The throughput against one client's on the same volume, measured first.
+  static std::map<int, double> um_cliente;
   const double por_segundo = operacoes / tempo.count();
-  if (clientes == 1) um_cliente = por_segundo;
-  if (um_cliente > 0) state.counters["vezes_um_cliente"] = por_segundo / um_cliente;
+  if (clientes == 1) um_cliente[volume] = por_segundo;
+  if (um_cliente[volume] > 0) state.counters["vezes_um_cliente"] = por_segundo / um_cliente[volume];
+}
+
+void ClientesEVolumes(benchmark::internal::Benchmark* benchmark) {
+  for (int volume : {1000, 5000})
+    for (int clientes = 1; clientes <= kClientes; clientes *= 2)
+      benchmark->Args({clientes, volume});
 }
 BENCHMARK(BM_ListaEGravacaoPorClientes)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
+    ->Apply(ClientesEVolumes)
+    ->ArgNames({"clientes", "volume"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
