@@ -92,9 +92,9 @@ TEST_F(Pesquisas, TheSupplierExitFillsAnActiveSupplierAndDropsAnyOther) {
     const char* cgc;
   };
   const Caso casos[] = {
-      {"active company", 103, "EMBALAGENS PLASTIFORT S.A.", "33444555000163"},
-      {"inactive supplier cleared silently", 105, "", "33444555000163"},
-      {"unknown supplier cleared silently", 999, "", "33444555000163"},
+      {"active company", 103, "EMBALAGENS PLASTIFORT S.A.", "33444555000181"},
+      {"inactive supplier cleared silently", 105, "", "33444555000181"},
+      {"unknown supplier cleared silently", 999, "", "33444555000181"},
   };
   TF_Titulo_Pagar_Detalhe& d = Detalhe();
   d.MainTable->Edit();

@@ -495,7 +495,7 @@ TEST_F(Recibo, EachPageOfTheDaysReceiptNamesItsOwnPayee) {
   };
   const Pagina esperadas[] = {
       {"AGROPECUÁRIA BOA VISTA LTDA", "11.222.333/0001-81", "REC-0107", "TRANSPORTES RODOSUL LTDA"},
-      {"TRANSPORTES RODOSUL LTDA", "22.333.444/0001-72", "CT-4410", "AGROPECUÁRIA BOA VISTA LTDA"},
+      {"TRANSPORTES RODOSUL LTDA", "22.333.444/0001-81", "CT-4410", "AGROPECUÁRIA BOA VISTA LTDA"},
   };
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(esperadas[i].nome);
