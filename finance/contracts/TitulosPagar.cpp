@@ -55,6 +55,8 @@ constexpr const char* kColunasTitulo =
     "              'R', 'Não Aprovado') SITUACAO,\n"
     "       T.CODIGO_EMPRESA\n";
 
+// Payables of one species keep the order of their keys, so a payable saved on
+// the server (where a changed row moves to the end of its table) keeps its row.
 const std::string kSqlTitulos =
     std::string("SELECT 0 SELECAO, 1 ORDEM, 1 AUTOMATICO, ") + kColunasTitulo +
     "  FROM ZUMAR_FIN.CONTRATO_CAMBIO C, ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIN.INDICE I\n"
@@ -72,7 +74,7 @@ const std::string kSqlTitulos =
     "                    WHERE X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
     "                      AND X.OPERACAO IN ('C', 'E'))\n"
     "   AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
-    " ORDER BY 2, 6";
+    " ORDER BY 2, 6, 4";
 
 constexpr const char* kSqlPesquisa =
     "SELECT T.CODIGO_FORNECEDOR \"Código\",\n"
