@@ -821,10 +821,10 @@ constexpr Lugar kTabHSBC[] = {
     {Existente, "DBEdit10", "TabSheet1", 460, 33, 25, 21, "DIGITO_CONTA_FORNECEDOR"},
     {Rotulo, "lblDBEdit3", "TabSheet1", 6, 62, 37, 17, "Valor"},
     {Existente, "DBEdit3", "TabSheet1", 49, 59, 100, 21, "VALOR"},
-    {Existente, "AdrockDBRadioGroup12", "TabSheet1", 6, 85, 380, 40,
+    {Existente, "AdrockDBRadioGroup12", "TabSheet1", 6, 85, 560, 40,
      "FINALIDADE_DOC|Finalidade|Crédito em Conta Corrente=1;Pagamento de "
      "Fornecedores=20;Tributos=95"},
-    {Existente, "AdrockDBRadioGroup6", "TabSheet1", 392, 85, 260, 40,
+    {Existente, "AdrockDBRadioGroup6", "TabSheet1", 572, 85, 260, 40,
      "TIPO_CONTA|Tipo Conta|Conta Corrente=1;Conta Poupança=2"},
     {Existente, "AdrockDBRadioGroup16", "TabSheet1", 6, 130, 220, 40, "|Câmara de Compensação"},
     {Existente, "Label17", "TabSheet1", 6, 178, 130, 17, "Código Pagamento INSS"},
