@@ -1,0 +1,485 @@
+// Every bank's launch forms saved through the modality dialog's controls, as
+// a person fills them in, and read back from the database after "Grava"; bad
+// input refused with its message and nothing written. One table of cases per
+// group of banks, each case a scripted run on one demo database per engine,
+// put back as the demo has it before every case. Every window of every run is
+// checked for a person's use (--check-windows).
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "erp/ErpDatabase.h"
+#include "erp/testing/ErpDb.h"
+#include "host/testing/ScriptedRun.h"
+
+namespace zumar::host {
+namespace {
+
+struct Caso {
+  const char* name;
+  const char* banco;                  // typed into the dialog's bank edit
+  std::vector<std::string> passos;    // the person's actions before "Grava"
+  const char* colunas;                // read back after "Grava"
+  const char* gravado;                // the row read back; nullptr: refused, nothing written
+  const char* mensagem = nullptr;     // the refusal's text (or a message the save shows)
+  std::vector<std::string> sql = {};  // the bank's settings the case needs
+};
+
+// What a case may change, as the demo has it.
+const char* const kRestaura[] = {
+    "DELETE FROM ZUMAR_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 10",
+    "DELETE FROM ZUMAR_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 11 "
+    "AND ID_TITULO_PAGAR_MODALIDADE > 6",
+    "UPDATE ZUMAR_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237",
+    "UPDATE ZUMAR_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = NULL "
+    "WHERE CODIGO_BANCO IN (356, 399, 409, 745)",
+    "UPDATE ZUMAR_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'financeiro@boavista.com.br' "
+    "WHERE CODIGO_FORNECEDOR = 101",
+};
+
+// Banks 356, 399, 409 and 745 pay only once they send electronic payments.
+const std::vector<std::string> kRemessa = {
+    "UPDATE ZUMAR_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 'remessa' "
+    "WHERE CODIGO_BANCO IN (356, 399, 409, 745)"};
+const std::vector<std::string> kCnab240 = {
+    "UPDATE ZUMAR_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237"};
+
+// A payable of contract 2026/0002 (its row on the contract's payables tab),
+// its modality tab, "Adiciona".
+std::string AbreDialogo(int linha) {
+  return "retype edtDataInicial 01/10/2026\n"
+         "retype edtDataFinal 31/12/2026\n"
+         "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+         "click B_Localiza\n"
+         "select grdContratoCambio 2\n"
+         "click B_Altera\n"
+         "page PageControl1 TabTitulosPagarDesagio\n"
+         "select grdTitulosPagarDesagio " +
+         std::to_string(linha) +
+         "\nclick btnTitulosPagarDesagioAlterar\n"
+         "tab PageControl1 TabSheet4\n"
+         "click SpeedButton1\n";
+}
+
+// A 1.200,00 Bradesco boleto (the payable's value), due 15/01/2027.
+constexpr const char* kBoleto = "23794169200001200000334090000000001200550010";
+
+constexpr const char* kConta =
+    "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, "
+    "TIPO_PESSOA_FAVORECIDO, CNPJ_CPF_FAVORECIDO, CODIGO_BANCO_FORNECEDOR, "
+    "CODIGO_AGENCIA_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, CODIGO_COMPENSACAO";
+constexpr const char* kTitulo =
+    "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, CODIGO_BANCO_FORNECEDOR, ID_TIPO_CODBAR, "
+    "VALOR_DOCUMENTO, NOSSO_NUMERO, CARTEIRA, CODIGO_BARRA_BOLETO";
+constexpr const char* kTributo =
+    "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, TIPO_CONTRIBUINTE, ID_CONTRIBUINTE, "
+    "CODIGO_RECEITA_TRIBUTO, EXERCICIO";
+constexpr const char* kPix =
+    "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, TIPO_CHAVE, CHAVE_PIX, TIPO_CONTA, "
+    "FINALIDADE_DOC";
+
+// The same run on both engines: a demo database file made once per test on
+// SQLite, a copy of the demo database on the tests' private cluster.
+class FormasLancamento : public ::testing::TestWithParam<erp::testing::EngineKind> {
+ protected:
+  void SetUp() override {
+    std::string motivo;
+    if (!erp::testing::ErpDb::Available(GetParam(), motivo)) GTEST_SKIP() << motivo;
+    if (GetParam() == erp::testing::EngineKind::PostgreSQL) {
+      servidor_ = std::make_unique<erp::testing::ErpDb>(GetParam());
+    } else {
+      arquivo_ = std::filesystem::temp_directory_path() /
+                 ("zumar_formas_" + std::to_string(::getpid()) + ".db");
+      std::filesystem::remove(arquivo_);
+      erp::ErpDatabase::Create(arquivo_, true, erp::kDemoDay);
+    }
+  }
+  void TearDown() override {
+    if (!arquivo_.empty()) std::filesystem::remove(arquivo_);
+  }
+
+  // Each case on payable TAR-20260002 (10, row 2 of the contract's payables)
+  // unless another is named; the rows it adds are read back.
+  void Confere(const std::vector<Caso>& casos, int linha = 2,
+               const char* titulo = "SEQUENCIAL_TITULO_PAGAR = 10") const {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.name) + " (banco " + c.banco + ")");
+      std::string roteiro;
+      for (const char* s : kRestaura) roteiro += std::string("sql ") + s + "\n";
+      for (const auto& s : c.sql) roteiro += "sql " + s + "\n";
+      roteiro += AbreDialogo(linha);
+      roteiro += std::string("type DBEdit2 ") + c.banco + "\nkey DBEdit2 Tab\n";
+      for (const auto& p : c.passos) roteiro += p + "\n";
+      roteiro += "click B_Grava\n";
+      // A refused row stays in the dialog, which is then closed without saving.
+      if (c.gravado == nullptr) roteiro += "answer No\nclose\n";
+      roteiro += std::string("sql SELECT 'gravado', ") + c.colunas +
+                 " FROM ZUMAR_FIN.TITULO_PAGAR_MODALIDADE WHERE " + titulo + "\n";
+      roteiro += "close\nclose\nclick B_Sair\n";
+
+      std::vector<std::string> argumentos = {"finpatch", "--check-windows"};
+      if (!arquivo_.empty())
+        argumentos.insert(argumentos.end(), {"--db", arquivo_.string(), "--as-of", "17/12/2026"});
+      const auto r =
+          RunScript(argumentos, roteiro, servidor_ ? servidor_->ConnectionString() : std::string());
+      EXPECT_EQ(r.code, 0) << r.err << r.out;
+      EXPECT_EQ(r.err, "");
+      if (c.gravado != nullptr) {
+        EXPECT_NE(r.out.find(std::string("\ngravado\t") + c.gravado + "\n"), std::string::npos)
+            << r.out;
+      } else {
+        EXPECT_EQ(r.out.find("\ngravado\t"), std::string::npos) << r.out;
+      }
+      if (c.mensagem != nullptr)
+        EXPECT_NE(r.out.find(c.mensagem), std::string::npos) << r.out;
+      else
+        EXPECT_EQ(r.out.find("\nmensagem "), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find(" windows, 0 problems\n"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("finpatch: LibExit\n"), std::string::npos) << r.out;
+    }
+  }
+
+ private:
+  std::filesystem::path arquivo_;
+  std::unique_ptr<erp::testing::ErpDb> servidor_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, FormasLancamento,
+                         ::testing::Values(erp::testing::EngineKind::SQLite,
+                                           erp::testing::EngineKind::PostgreSQL),
+                         erp::testing::EngineNamer());
+
+// The typed line of the 1.200,00 boleto with its general digit changed.
+constexpr const char* kLinhaErrada = "23790334069000000000112005500108916920000120000";
+constexpr const char* kM4 =
+    "  Atenção! Código de Barra Incorreto!\n"
+    "  Dígito verificador do Código de Barras não confere!\n";
+constexpr const char* kCpfErrado =
+    "  Tipo Chave CPF/CNPJ com dígito verificador inválido!\n  Favor verificar.\n";
+
+TEST_P(FormasLancamento, ItauSantanderAndBancoDoBrasil) {
+  Confere({
+      {"Itaú credit in account",
+       "341",
+       {"choose dbFormaLancamentoItau CRÉDITO EM CONTA CORRENTE NO ITAÚ",
+        "choose rgTipoPessoaItau Jurídica"},
+       kConta,
+       "341\t01\tCRÉDITO EM CONTA CORRENTE NO ITAÚ\t1200\tJ\t11222333000181\t1\t1234\t11223\t"},
+      {"Itaú person kind left as the list set it",
+       "341",
+       {"choose dbFormaLancamentoItau CRÉDITO EM CONTA CORRENTE NO ITAÚ"},
+       kConta,
+       nullptr,
+       "CPF do Favorecido inválido !"},
+      {"Itaú DOC",
+       "341",
+       {"choose dbFormaLancamentoItau DOC \"C\"", "choose rgTipoPessoaItau Jurídica"},
+       kConta,
+       "341\t03\tDOC \"C\"\t1200\tJ\t11222333000181\t1\t1234\t11223\t"},
+      {"Itaú title of another bank, bar code decoded",
+       "341",
+       {"choose dbFormaLancamentoItau PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS",
+        "choose rgTipoPessoaItau Jurídica", "type dbtCodBancoFornItau 237",
+        "key dbtCodBancoFornItau Tab", std::string("type edtCodBarItau ") + kBoleto,
+        "key edtCodBarItau Enter", "key edtCodBarItau Tab"},
+       kTitulo,
+       "341\t31\t237\t2\t1200\t00000000012\t09\t"},
+      {"Itaú typed line with a wrong general digit",
+       "341",
+       {"choose dbFormaLancamentoItau PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS",
+        "choose rgTipoPessoaItau Jurídica", "type dbtCodBancoFornItau 237",
+        "key dbtCodBancoFornItau Tab", "choose rgTipoLayoutItau Linha Digitável",
+        std::string("type edtCodBarItau ") + kLinhaErrada, "key edtCodBarItau Tab"},
+       kTitulo,
+       "341\t31\t237\t2\t\t\t\t",
+       kM4},
+      {"Itaú PIX to a CPF key",
+       "341",
+       {"choose dbFormaLancamentoItau PIX TRANSFERÊNCIA", "choose rgTipoPessoaItau Jurídica",
+        "choose cxTipoChave CPF/CNPJ", "type memoChave 11144477735", "key memoChave Tab"},
+       kPix,
+       "341\t45\t03\t11144477735\t01\t20"},
+      {"Itaú PIX to a CPF key with wrong digits",
+       "341",
+       {"choose dbFormaLancamentoItau PIX TRANSFERÊNCIA", "choose rgTipoPessoaItau Jurídica",
+        "choose cxTipoChave CPF/CNPJ", "type memoChave 11144477736", "key memoChave Tab"},
+       kPix,
+       nullptr,
+       kCpfErrado},
+      {"Santander DOC/TED",
+       "33",
+       {"choose dbFormaLancamentoSantander Transferências para outros bancos (DOC, TED CIP e "
+        "TED STR)",
+        "choose rgTipoPessoaSantander Jurídica"},
+       kConta,
+       "33\t03\tTransferências para outros bancos (DOC, TED CIP e TED STR)\t1200\tJ\t"
+       "11222333000181\t1\t1234\t11223\t700"},
+      {"Santander typed line with a wrong general digit",
+       "33",
+       {"choose dbFormaLancamentoSantander Liquidação de Títulos outros Bancos",
+        "choose rgTipoPessoaSantander Jurídica", "choose rgTipoLayoutSantander Linha Digitável",
+        std::string("type edtCodBarSantander ") + kLinhaErrada, "key edtCodBarSantander Tab"},
+       kTitulo,
+       "33\t31\t1\t\t\t\t\t",
+       kM4},
+      {"Santander DARF Simples with its tribute data",
+       "33",
+       {"choose dbFormaLancamentoSantander Tributo - DARF Simples",
+        "type dbeTipoContribuinteSantander 2", "type dbeIdContribuinteSantander 11222333000181",
+        "type dbeCodReceitaSantander 6106", "type dbeExercicioSantander 12/2026"},
+       kTributo,
+       "33\t18\t1200\t2\t11222333000181\t6106\t12/2026"},
+      {"Banco do Brasil credit in account",
+       "1",
+       {"choose dbFormaLancamento Crédito em Conta Corrente", "choose rgTipoPessoaBB Jurídica"},
+       kConta,
+       "1\t01\tCrédito em Conta Corrente\t1200\tJ\t11222333000181\t1\t1234\t11223\t"},
+      {"Banco do Brasil DARF Simples with its tribute data",
+       "1",
+       {"choose dbFormaLancamento Tributo - DARF Simples", "type dbeTipoContribuinteBB 2",
+        "type dbeIdContribuinteBB 11222333000181", "type dbeExercicioBB 12/2026"},
+       kTributo,
+       "1\t18\t1200\t2\t11222333000181\t6106\t12/2026"},
+  });
+}
+
+// Banks 356, 399, 409 and 745 with their remittance.
+TEST_P(FormasLancamento, RealHsbcUnibancoAndCitibank) {
+  Confere({
+      {"Real without a remittance is no paying bank",
+       "356",
+       {},
+       kConta,
+       nullptr,
+       "Banco não Localizado! Por favor, verifique!"},
+      {"Real credit in account",
+       "356",
+       {"choose dbFormaLancamentoReal Crédito em Conta Corrente",
+        "choose rgTipoPessoaReal Jurídica"},
+       kConta,
+       "356\t01\tCrédito em Conta Corrente\t1200\tJ\t11222333000181\t356\t1234\t11223\t",
+       nullptr,
+       kRemessa},
+      {"Real title of another bank, bar code decoded",
+       "356",
+       {"choose dbFormaLancamentoReal Pagamento de Títulos de Outros Bancos",
+        "choose rgTipoPessoaReal Jurídica", "type dbtCodBancoFornReal 237",
+        "key dbtCodBancoFornReal Tab", std::string("type edtCodBarReal ") + kBoleto,
+        "key edtCodBarReal Enter", "key edtCodBarReal Tab"},
+       kTitulo,
+       "356\t31\t237\t2\t1200\t00000000012\t09\t",
+       nullptr,
+       kRemessa},
+      {"HSBC DOC to another bank",
+       "399",
+       {"choose DBComboBox2 DOC - Documento de Crédito", "choose rgTipoPessoaHSBC Jurídica"},
+       kConta,
+       "399\t03\tDOC - Documento de Crédito\t1200\tJ\t11222333000181\t1\t1234\t11223\t",
+       nullptr,
+       kRemessa},
+      {"HSBC credit in account at another bank",
+       "399",
+       {"choose DBComboBox2 Crédito Conta Corrente", "choose rgTipoPessoaHSBC Jurídica"},
+       kConta,
+       nullptr,
+       "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco",
+       kRemessa},
+      {"HSBC credit in account at HSBC",
+       "399",
+       {"choose DBComboBox2 Crédito Conta Corrente", "choose rgTipoPessoaHSBC Jurídica",
+        "retype DBEdit6 399", "key DBEdit6 Tab"},
+       kConta,
+       "399\t01\tCrédito Conta Corrente\t1200\tJ\t11222333000181\t399\t1234\t11223\t",
+       nullptr,
+       kRemessa},
+      {"Unibanco credit at another bank",
+       "409",
+       {"choose dbFormaLancamentoUnb Crédito em Conta Corrente de Outros Bancos (DOC / TED)",
+        "choose rgTipoPessoaUnb Jurídica"},
+       kConta,
+       "409\t01\tCrédito em Conta Corrente de Outros Bancos (DOC / TED)\t1200\tJ\t"
+       "11222333000181\t1\t1234\t11223\t5",
+       nullptr,
+       kRemessa},
+      {"Unibanco credit at Unibanco to an account of another bank",
+       "409",
+       {"choose dbFormaLancamentoUnb Crédito em Conta Corrente do Unibanco",
+        "choose rgTipoPessoaUnb Jurídica", "retype dbeCodBancoFornUnb 237",
+        "key dbeCodBancoFornUnb Tab"},
+       kConta,
+       nullptr,
+       "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco "
+       "409-Unibanco!.",
+       kRemessa},
+      {"Citibank DOC",
+       "745",
+       {"choose dbFormaLancamentoCtb DOC COMPE", "choose rgTipoPessoaCtb Jurídica"},
+       kConta,
+       "745\t071\tDOC COMPE\t1200\tJ\t11222333000181\t1\t1234\t11223\t",
+       nullptr,
+       kRemessa},
+      {"Citibank title, bar code decoded",
+       "745",
+       {"choose dbFormaLancamentoCtb Pagamento de título bancário (Ficha de Compensação)",
+        "choose rgTipoPessoaCtb Jurídica", "type dbtCodBancoFornCtb 237",
+        "key dbtCodBancoFornCtb Tab", std::string("type edtCodBarCtb ") + kBoleto,
+        "key edtCodBarCtb Enter", "key edtCodBarCtb Tab"},
+       kTitulo,
+       "745\t081\t237\t2\t1200\t00000000012\t09\t",
+       nullptr,
+       kRemessa},
+  });
+}
+
+// Bradesco on its older layout ("CNAB 500", the demo's) and on "CNAB 240".
+TEST_P(FormasLancamento, BradescoOnBothLayouts) {
+  Confere({
+      {"CNAB 500 credit in account",
+       "237",
+       {"choose DBComboBox1 Crédito Conta Corrente", "choose rgTipoPessoaBrd Jurídica"},
+       kConta,
+       "237\t01\tCrédito Conta Corrente\t1200\tJ\t11222333000181\t1\t1234\t11223\t"},
+      {"CNAB 500 title of another bank, bar code decoded",
+       "237",
+       {"choose DBComboBox1 Título de Terceiro (Boleto Bancário)",
+        "choose rgTipoPessoaBrd Jurídica", "type edBanco 237", "key edBanco Tab",
+        std::string("type ed_Codigo_Barra ") + kBoleto, "key ed_Codigo_Barra Enter",
+        "key ed_Codigo_Barra Tab"},
+       kTitulo,
+       "237\t31\t237\t2\t1200\t00000000012\t09\t"},
+      {"CNAB 240 credit in account",
+       "237",
+       {"choose DBCBFormaLancamentoBradesco Crédito em Conta Corrente\t",
+        "choose rgTipoPessoaBradesco Jurídica"},
+       kConta,
+       "237\t01\tCrédito em Conta Corrente\t\t1200\tJ\t11222333000181\t1\t1234\t11223\t",
+       nullptr,
+       kCnab240},
+      {"CNAB 240 bills without bar code",
+       "237",
+       {"choose DBCBFormaLancamentoBradesco Pagamento de Contas e Tributos com Código de "
+        "Barras\t",
+        "choose rgTipoPessoaBradesco Jurídica"},
+       kConta,
+       nullptr,
+       "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.",
+       kCnab240},
+      {"CNAB 240 PIX to a CPF key",
+       "237",
+       {"choose DBCBFormaLancamentoBradesco Pix Transferência",
+        "choose rgTipoPessoaBradesco Jurídica", "choose cxDBRG_tipo_chave_pix CPF/CNPJ",
+        "retype DBM_chave_pix 11144477735", "key DBM_chave_pix Tab",
+        "choose cxDBRG_tipo_conta Conta Corrente", "choose cxDBRG_tipo_do_pagamento 0"},
+       kPix,
+       "237\t45\t03\t11144477735\t01\t01",
+       nullptr,
+       kCnab240},
+      {"CNAB 240 PIX to a CPF key with wrong digits",
+       "237",
+       {"choose DBCBFormaLancamentoBradesco Pix Transferência",
+        "choose rgTipoPessoaBradesco Jurídica", "choose cxDBRG_tipo_chave_pix CPF/CNPJ",
+        "retype DBM_chave_pix 11144477736", "key DBM_chave_pix Tab"},
+       kPix,
+       nullptr,
+       kCpfErrado,
+       kCnab240},
+  });
+}
+
+TEST_P(FormasLancamento, BanrisulSafraSofisaAndSicoob) {
+  Confere({
+      {"Banrisul DOC/TED",
+       "41",
+       {"choose cmbBanrisulModalidade DOC/TED", "choose rgBanrisulTipoPessoa Jurídica"},
+       kConta,
+       "41\t03\tDOC/TED\t1200\tJ\t11222333000181\t1\t1234\t11223\t700"},
+      {"Banrisul PIX to a CPF key",
+       "41",
+       {"choose cmbBanrisulModalidade PIX TRANSFERÊNCIA", "choose rgBanrisulTipoPessoa Jurídica",
+        "choose ckb_Banrisul_tipo_chave_pix CPF/CNPJ", "retype edt_Banrisul_chave_pix 11144477735",
+        "key edt_Banrisul_chave_pix Tab", "choose ckb_Banrisul_tipo_conta_pix Conta Corrente"},
+       kPix,
+       "41\t45\t03\t11144477735\t01\t20"},
+      {"Banrisul PIX to a CPF key with wrong digits",
+       "41",
+       {"choose cmbBanrisulModalidade PIX TRANSFERÊNCIA", "choose rgBanrisulTipoPessoa Jurídica",
+        "choose ckb_Banrisul_tipo_chave_pix CPF/CNPJ", "retype edt_Banrisul_chave_pix 11144477736",
+        "key edt_Banrisul_chave_pix Tab"},
+       kPix,
+       nullptr,
+       kCpfErrado},
+      {"Safra credit in account",
+       "422",
+       {"choose cmbSafraModalidade CRÉDITO EM CONTA CORRENTE", "choose rgSafraTipoPessoa Jurídica"},
+       kConta,
+       "422\tCC\tCRÉDITO EM CONTA CORRENTE\t1200\tJ\t11222333000181\t1\t1234\t11223\t"},
+      {"Safra title of another bank, bar code decoded",
+       "422",
+       {"choose cmbSafraModalidade LIQUIDAÇÃO DE TÍTULOS DE OUTROS BANCOS",
+        "choose rgSafraTipoPessoa Jurídica", "type edtSafraBancoFornecedorTT 237",
+        "key edtSafraBancoFornecedorTT Tab", std::string("type edtSafraCodBarraTT ") + kBoleto,
+        "key edtSafraCodBarraTT Enter", "key edtSafraCodBarraTT Tab"},
+       kTitulo,
+       "422\tCOB\t237\t2\t1200\t00000000012\t09\t"},
+      {"Sofisa DOC/TED",
+       "637",
+       {"choose cmbSofisaModalidade DOC/TED", "choose rgSofisaTipoPessoa Jurídica"},
+       kConta,
+       "637\t03\tDOC/TED\t1200\tJ\t11222333000181\t1\t1234\t11223\t700"},
+      {"Sofisa PIX to a CPF key",
+       "637",
+       {"choose cmbSofisaModalidade PIX TRANSFERÊNCIA", "choose ckb_Sofisa_tipo_chave_pix CPF/CNPJ",
+        "retype edt_Sofisa_chave_pix 11144477735", "key edt_Sofisa_chave_pix Tab",
+        "choose cxDBRadioGroup34 0"},
+       kPix,
+       "637\t45\t03\t11144477735\t01\t01"},
+      {"Sofisa PIX to a CPF key with wrong digits",
+       "637",
+       {"choose cmbSofisaModalidade PIX TRANSFERÊNCIA", "choose ckb_Sofisa_tipo_chave_pix CPF/CNPJ",
+        "retype edt_Sofisa_chave_pix 11144477736", "key edt_Sofisa_chave_pix Tab",
+        "choose cxDBRadioGroup34 0"},
+       kPix,
+       nullptr,
+       kCpfErrado},
+      {"Sicoob credit in account",
+       "756",
+       {"choose DBLkC_ModalidadeSicoob CRÉDITO EM CONTA CORRENTE",
+        "choose RdGTipoPessoaSicoob Jurídica"},
+       kConta,
+       "756\t01\tCRÉDITO EM CONTA CORRENTE\t1200\tJ\t11222333000181\t1\t1234\t11223\t"},
+      {"Sicoob bills without bar code",
+       "756",
+       {"choose DBLkC_ModalidadeSicoob PAGAMENTO DE CONTAS E TRIBUTOS COM CÓDIGO DE BARRAS",
+        "choose RdGTipoPessoaSicoob Jurídica"},
+       kConta,
+       nullptr,
+       "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."},
+  });
+}
+
+// Payable FRT-20260002 (11, row 3) pays the favoured party João Carlos
+// Pereira: a new row takes his name, person kind, CPF and account, which the
+// person cannot change on the bank's tab.
+TEST_P(FormasLancamento, AFavouredPartyIsStoredAndItsControlsLocked) {
+  Confere({{"Itaú credit to the favoured party",
+            "341",
+            {"choose dbFormaLancamentoItau CRÉDITO EM CONTA CORRENTE NO ITAÚ", "show",
+             "expect dbeFavorecidoItau (somente leitura, cor clBtnFace): JOÃO CARLOS PEREIRA",
+             "show", "expect dbeCnpjCpfItau (somente leitura, cor clBtnFace): 12345678909", "show",
+             "expect dbCcFornItau (somente leitura, cor clBtnFace): 8812",
+             "choose rgTipoPessoaItau Jurídica"},
+            "MODALIDADE_PAGAMENTO, VALOR, RAZAO_SOCIAL_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, "
+            "CNPJ_CPF_FAVORECIDO, CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, "
+            "CONTA_CORRENTE_FORNECEDOR",
+            "01\t500\tJOÃO CARLOS PEREIRA\tF\t12345678909\t756\t3010\t8812"}},
+          3, "SEQUENCIAL_TITULO_PAGAR = 11 AND ID_TITULO_PAGAR_MODALIDADE > 6");
+}
+
+}  // namespace
+}  // namespace zumar::host
