@@ -119,6 +119,7 @@ void Completa(TControl& c, const Lugar& l) {
   }
   if (auto* r = dynamic_cast<TcxDBRadioGroup*>(&c)) {
     if (r->DataBinding.DataField().empty()) r->DataBinding.SetDataField(g.coluna);
+    if (r->Text().empty()) r->SetCaption(g.legenda);
     if (r->Properties.Items.empty()) {
       for (const auto& [texto, valor] : g.itens)
         r->Properties.Items.push_back({texto, Variant(valor)});
