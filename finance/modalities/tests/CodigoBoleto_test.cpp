@@ -83,6 +83,7 @@ TEST(CodigoBoleto, ChecksOnLeavingTheBarCodeEdit) {
   const char* bom = kPares[1].codigo;
   const char* digito_errado = "00194100000000000010000001234567800000000017";
   const char* linha_boa = kPares[1].linha;
+  const char* linha_geral_errada = "23790334069000000000112005500108916920000120000";
   const CasoSaida casos[] = {
       {"BB 30 valid bar code", 1, "", "30", B, bom, "", "", ""},
       {"BB 30 wrong check digit", 1, "", "30", B, digito_errado, "", kM4, "edtCodBarBB"},
@@ -118,6 +119,22 @@ TEST(CodigoBoleto, ChecksOnLeavingTheBarCodeEdit) {
       {"Sicoob code found inside the list", 756, "", "31", B, digito_errado, "756", kM4,
        "EdtCodBarraSicoob"},
       {"Citibank 081", 745, "", "081", B, digito_errado, "", kM4, "edtCodBarCtb"},
+      // The typed line of a 1.200,00 Bradesco boleto with its general digit
+      // changed, on every other collection tab.
+      {"Bradesco older layout typed line", 237, "", "31", L, linha_geral_errada, "", kM4,
+       "ed_Codigo_Barra"},
+      {"Bradesco CNAB 240 typed line", 237, "CNAB 240", "31", L, linha_geral_errada, "", kM4,
+       "edtCodBarBradesco"},
+      {"Banco Real typed line", 356, "", "31", L, linha_geral_errada, "", kM4, "edtCodBarReal"},
+      {"HSBC typed line", 399, "", "31", L, linha_geral_errada, "", kM4, "edtCodBarHSBC"},
+      {"Unibanco typed line", 409, "", "31", L, linha_geral_errada, "", kM4, "edtCodBarUnb"},
+      {"Citibank typed line", 745, "", "081", L, linha_geral_errada, "", kM4, "edtCodBarCtb"},
+      {"Banrisul typed line", 41, "", "31", L, linha_geral_errada, "237", kM4,
+       "edtBanrisulCodBarraTT"},
+      {"Safra typed line", 422, "", "COB", L, linha_geral_errada, "237", kM4, "edtSafraCodBarraTT"},
+      {"Sofisa typed line", 637, "", "31", L, linha_geral_errada, "237", kM4,
+       "edtSofisaCodBarraTT"},
+      {"Sicoob typed line", 756, "", "31", L, linha_geral_errada, "237", kM4, "EdtCodBarraSicoob"},
       {"bank without collection tab", 104, "", "30", B, digito_errado, "", "", ""},
       {"empty text passes", 1, "", "30", B, "", "", "", ""},
   };
