@@ -509,7 +509,8 @@ constexpr Lugar kTabBradescoCNAB240[] = {
     {Existente, "DBM_chave_pix", "P_PrincPix", 90, 49, 440, 40, ""},
     {Rotulo, "lblContaDBM_chave_pix", "P_PrincPix", 4, 97, 80, 17, "Tipo de Conta"},
     {Existente, "cxDBRG_tipo_conta", "P_PrincPix", 90, 94, 420, 40, ""},
-    {Existente, "cxDBRG_tipo_do_pagamento", "P_PrincPix", 4, 139, 840, 170, ""},
+    {Existente, "cxDBRG_tipo_do_pagamento", "P_PrincPix", 4, 139, 840, 170,
+     "|Tipo do Serviço / Tipo do Pagamento"},
     {Rotulo, "lblQrDBM_chave_pix", "P_PrincPix", 4, 317, 80, 17, "PIX QR-CODE"},
     {Existente, "DBM_pix_qrcode", "P_PrincPix", 90, 314, 740, 44, ""},
 };
@@ -660,7 +661,7 @@ constexpr Lugar kTabItau[] = {
     {Existente, "memoChave", "tbPIX", 92, 51, 440, 40, ""},
     {Rotulo, "lblContamemoChave", "tbPIX", 6, 99, 80, 17, "Tipo de Conta"},
     {Existente, "rgTipoConta", "tbPIX", 92, 96, 420, 40, ""},
-    {Existente, "cxDBRG_itau_pix", "tbPIX", 6, 141, 840, 120, ""},
+    {Existente, "cxDBRG_itau_pix", "tbPIX", 6, 141, 840, 120, "|Finalidade"},
     {Rotulo, "lblQrmemoChave", "tbPIX", 6, 269, 80, 17, "PIX QR-CODE"},
     {Existente, "memoQRCode", "tbPIX", 92, 266, 740, 44, ""},
 };
@@ -1434,7 +1435,8 @@ constexpr Lugar kTabSofisa[] = {
     {Existente, "edt_Sofisa_chave_pix", "tabSofisaPIX", 92, 51, 440, 40, ""},
     {Rotulo, "lblContaedt_Sofisa_chave_pix", "tabSofisaPIX", 6, 99, 80, 17, "Tipo de Conta"},
     {Existente, "cxDBRadioGroup34", "tabSofisaPIX", 92, 96, 420, 40, ""},
-    {Existente, "ckb_sofisa_tipo_do_pagamento", "tabSofisaPIX", 6, 141, 840, 170, ""},
+    {Existente, "ckb_sofisa_tipo_do_pagamento", "tabSofisaPIX", 6, 141, 840, 170,
+     "|Tipo do Serviço / Tipo do Pagamento"},
     {Rotulo, "lblQredt_Sofisa_chave_pix", "tabSofisaPIX", 6, 319, 80, 17, "PIX QR-CODE"},
     {Existente, "edt_sofisa_pix_qrcode", "tabSofisaPIX", 92, 316, 740, 44, ""},
 };
