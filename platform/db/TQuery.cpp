@@ -114,6 +114,13 @@ void TQuery::InternalOpen() {
   written_.clear();
   if (UpdateObject != nullptr) {
     for (int c = 0; c < count; ++c) {
+      // A name read twice is the field of its first column (an expression
+      // over the stored column, say, before a T.* that reads it again): the
+      // later column is not where that field's value comes from.
+      const std::string& name = columns[static_cast<size_t>(c)].name;
+      if (std::any_of(columns.begin(), columns.begin() + c,
+                      [&](const ColumnDef& d) { return db::SameName(d.name, name); }))
+        continue;
       db::ColumnOrigin origin = cursor.Origin(c);
       if (!origin.table.empty())
         origins_.push_back(Origin{columns[static_cast<size_t>(c)].name, std::move(origin.table),

@@ -346,6 +346,27 @@ TEST_F(Workstations, EverySaveOfAnOpenScreenIsCheckedNotOnlyTheFirst) {
   EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 1"), "Outro");
 }
 
+// A screen that reads a column through an expression first and the stored
+// column again after it (NVL(C.NOME, 'sem nome') NOME, C.*) shows the
+// expression: its save compares what is stored with what was read of it, not
+// the expression's value.
+TEST_F(Workstations, AColumnReadTwiceIsComparedAsStoredNotAsTheExpressionShown) {
+  a->Exec("UPDATE T.CONTA SET NOME = NULL WHERE ID = 2");
+  TUpdateSQL update;
+  update.DeleteSQL.SetText("DELETE FROM T.CONTA WHERE ID = :OLD_ID");
+  TQuery q;
+  q.DatabaseName = a->Name();
+  q.SQL.SetText("SELECT NVL(C.NOME, 'sem nome') NOME, C.* FROM T.CONTA C ORDER BY C.ID");
+  q.CachedUpdates = true;
+  q.UpdateObject = &update;
+  q.Open();
+  ASSERT_TRUE(q.Locate("ID", Variant(2.0), {}));
+  EXPECT_EQ(q.FieldByName("NOME").AsString(), "sem nome");
+  q.Delete();
+  Grava(q);
+  EXPECT_EQ(b->Value("SELECT COUNT(*) FROM T.CONTA WHERE ID = 2"), "0");
+}
+
 // Two processes on one file: each a connection of its own. A write
 // transaction holds the file from its start, so another process cannot write
 // between what it checks and what it saves.
