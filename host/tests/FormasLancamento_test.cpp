@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ struct Caso {
   const char* gravado;                // the row read back; nullptr: refused, nothing written
   const char* mensagem = nullptr;     // the refusal's text (or a message the save shows)
   std::vector<std::string> sql = {};  // the bank's settings the case needs
+  std::string formas = {};  // codes read back before the last row, one "forma\tCODE" a line
 };
 
 // What a case may change, as the demo has it.
@@ -94,7 +96,11 @@ class FormasLancamento : public ::testing::TestWithParam<erp::testing::EngineKin
     if (GetParam() == erp::testing::EngineKind::PostgreSQL) {
       servidor_ = std::make_unique<erp::testing::ErpDb>(GetParam());
     } else {
-      arquivo_ = std::filesystem::temp_directory_path() /
+      // In memory where the system offers a folder there: every save syncs
+      // the file, and the cases save some hundred times.
+      const std::filesystem::path memoria = "/dev/shm";
+      arquivo_ = (std::filesystem::is_directory(memoria) ? memoria
+                                                         : std::filesystem::temp_directory_path()) /
                  ("zumar_formas_" + std::to_string(::getpid()) + ".db");
       std::filesystem::remove(arquivo_);
       erp::ErpDatabase::Create(arquivo_, true, erp::kDemoDay);
@@ -136,9 +142,14 @@ class FormasLancamento : public ::testing::TestWithParam<erp::testing::EngineKin
       } else {
         EXPECT_EQ(r.out.find("\ngravado\t"), std::string::npos) << r.out;
       }
+      std::string lidas;
+      for (std::size_t i = r.out.find("\nforma\t"); i != std::string::npos;
+           i = r.out.find("\nforma\t", i + 1))
+        lidas += r.out.substr(i + 1, r.out.find('\n', i + 1) - i);
+      EXPECT_EQ(lidas, c.formas);
       if (c.mensagem != nullptr)
         EXPECT_NE(r.out.find(c.mensagem), std::string::npos) << r.out;
-      else
+      else if (c.formas.empty())
         EXPECT_EQ(r.out.find("\nmensagem "), std::string::npos) << r.out;
       EXPECT_NE(r.out.find(" windows, 0 problems\n"), std::string::npos) << r.out;
       EXPECT_NE(r.out.find("finpatch: LibExit\n"), std::string::npos) << r.out;
@@ -479,6 +490,163 @@ TEST_P(FormasLancamento, AFavouredPartyIsStoredAndItsControlsLocked) {
             "CONTA_CORRENTE_FORNECEDOR",
             "01\t500\tJOÃO CARLOS PEREIRA\tF\t12345678909\t756\t3010\t8812"}},
           3, "SEQUENCIAL_TITULO_PAGAR = 11 AND ID_TITULO_PAGAR_MODALIDADE > 6");
+}
+
+// Every launch form of a bank's list, one after the other on payable
+// TAR-20260002: the form chosen (and the person kind where its tab shows the
+// favoured block), saved, its code read back, the row deleted for the next.
+struct Lista {
+  const char* name;
+  const char* banco;
+  const char* lista;
+  const char* pessoa;                // the favoured block's person-kind group
+  std::vector<int> sem_pessoa;       // forms whose tab hides the favoured block
+  std::vector<const char*> codigos;  // the code each form stores; nullptr: not in this run
+  std::vector<std::pair<int, std::vector<std::string>>> dados = {};  // what a form needs
+  std::vector<std::string> sql = {};
+};
+
+TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
+  const std::vector<Lista> listas = {
+      {"Banco do Brasil",
+       "1",
+       "dbFormaLancamento",
+       "rgTipoPessoaBB",
+       {8, 9, 10, 11, 12, 13, 14, 15},
+       {"01", "02", "03", "04", "05", "10", "30", "31", "11", "16", "17", "18", "21", "22", "23",
+        "24"}},
+      {"Santander",
+       "33",
+       "dbFormaLancamentoSantander",
+       "rgTipoPessoaSantander",
+       {5, 6, 7, 9, 10, 11, 12, 13, 14},
+       {"01", "03", "05", "10", "11", "16", "17", "18", "20", "22", "23", "24", "25", "26", "27",
+        "30", "31", "35"}},
+      {"Itaú",
+       "341",
+       "dbFormaLancamentoItau",
+       "rgTipoPessoaItau",
+       {8, 9, 10, 11, 12, 13, 14, 15},
+       {"01", "02", "03", "05", "06", "07", "10", "13", "16", "17", "18", "19",
+        "22", "25", "27", "28", "30", "31", "41", "43", "60", "45", "47"},
+       {{22, {"type memoQRCode 00020126580014BR.GOV.BCB.PIX"}}}},
+      {"Real",
+       "356",
+       "dbFormaLancamentoReal",
+       "rgTipoPessoaReal",
+       {4, 5, 6, 7, 9, 10, 11, 12, 13, 14},
+       {"01", "02", "03", "10", "11", "16", "17", "18", "20", "22", "23", "24", "25", "26", "27",
+        "30", "31", "41", "43"},
+       {},
+       kRemessa},
+      {"HSBC",
+       "399",
+       "DBComboBox2",
+       "rgTipoPessoaHSBC",
+       {},
+       {"01", "02", "03", "05", "07", "34", "30", "31"},
+       {{0, {"retype DBEdit6 399", "key DBEdit6 Tab"}},
+        {1, {"retype DBEdit6 399", "key DBEdit6 Tab"}},
+        {3, {"retype DBEdit6 399", "key DBEdit6 Tab"}},
+        {4, {"retype DBEdit6 399", "key DBEdit6 Tab"}},
+        {5, {"retype DBEdit6 399", "key DBEdit6 Tab"}},
+        {6, {"retype DBEdit13 399", "key DBEdit13 Tab"}}},
+       kRemessa},
+      {"Unibanco",
+       "409",
+       "dbFormaLancamentoUnb",
+       "rgTipoPessoaUnb",
+       {6, 7, 8},
+       {"01", "02", "03", "04", "30", "31", "05", "06", "07"},
+       {},
+       kRemessa},
+      {"Citibank",
+       "745",
+       "dbFormaLancamentoCtb",
+       "rgTipoPessoaCtb",
+       {},
+       {"071", "072", "073", "081", "083"},
+       {},
+       kRemessa},
+      {"Bradesco CNAB 500",
+       "237",
+       "DBComboBox1",
+       "rgTipoPessoaBrd",
+       {},
+       {"01", "02", "03", "05", "07", "08", "31", "30"}},
+      // Its bills ("11") need a bill's bar code and dates: a case above
+      // refuses them without.
+      {"Bradesco CNAB 240",
+       "237",
+       "DBCBFormaLancamentoBradesco",
+       "rgTipoPessoaBradesco",
+       {22, 23, 25, 27, 29, 31},
+       {"99", "04", "02", "01", "05",    "50", "71", "72", "03", "40", "73",
+        "70", "30", "10", "20", nullptr, "31", "47", "45", "43", "41", "44",
+        "16", "18", "21", "27", "23",    "22", "24", "17", "19", "25", "26"},
+       {{17,
+         {"type DBM_pix_qrcode 00020126580014BR.GOV.BCB.PIX",
+          "choose cxDBRG_tipo_conta Conta Corrente", "choose cxDBRG_tipo_do_pagamento 0"}}},
+       kCnab240},
+      {"Banrisul",
+       "41",
+       "cmbBanrisulModalidade",
+       "rgBanrisulTipoPessoa",
+       {5},
+       {"01", "03", "31", "11", "45", "16"}},
+      {"Safra",
+       "422",
+       "cmbSafraModalidade",
+       "rgSafraTipoPessoa",
+       {},
+       {"CHQ", "CC", "DOC", "COB", "CAB", "TED"}},
+      {"Sofisa",
+       "637",
+       "cmbSofisaModalidade",
+       "rgSofisaTipoPessoa",
+       {},
+       {"01", "03", "30", "31", "47", "45"}},
+      // Its bills need a bar code: a case above refuses them without.
+      {"Sicoob",
+       "756",
+       "DBLkC_ModalidadeSicoob",
+       "RdGTipoPessoaSicoob",
+       {5},
+       {"01", "03", "31", nullptr, "45", "16"}},
+  };
+  std::vector<Caso> casos;
+  std::vector<std::string> ultimos;  // kept alive for the cases' texts
+  ultimos.reserve(listas.size());
+  for (const auto& l : listas) {
+    std::vector<std::string> passos;
+    std::string formas;
+    const char* ultimo = nullptr;
+    for (int i = 0; i < static_cast<int>(l.codigos.size()); ++i) {
+      if (l.codigos[i] == nullptr) continue;
+      if (ultimo != nullptr) {
+        // The previous form saved: its code read back, its row deleted.
+        passos.insert(passos.end(),
+                      {"click B_Grava",
+                       "sql SELECT 'forma', MODALIDADE_PAGAMENTO FROM "
+                       "ZUMAR_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 10",
+                       "answer Yes", "click SpeedButton3", "click SpeedButton1",
+                       std::string("type DBEdit2 ") + l.banco, "key DBEdit2 Tab"});
+        formas += std::string("forma\t") + ultimo + "\n";
+      }
+      passos.push_back(std::string("choose ") + l.lista + " " + std::to_string(i));
+      if (std::find(l.sem_pessoa.begin(), l.sem_pessoa.end(), i) == l.sem_pessoa.end())
+        passos.push_back(std::string("choose ") + l.pessoa + " Jurídica");
+      for (const auto& [item, dados] : l.dados)
+        if (item == i) passos.insert(passos.end(), dados.begin(), dados.end());
+      ultimo = l.codigos[i];
+    }
+    ultimos.push_back(ultimo);
+    Caso caso{l.name, l.banco, passos, "MODALIDADE_PAGAMENTO", ultimos.back().c_str()};
+    caso.sql = l.sql;
+    caso.formas = formas;
+    casos.push_back(caso);
+  }
+  Confere(casos);
 }
 
 }  // namespace
