@@ -3,7 +3,11 @@
 #include <fnmatch.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "erp/ErpError.h"
 #include "erp/routines/Sql.h"
@@ -60,26 +64,40 @@ void VerificaCodigosGravados(sqlite3* db) {
   }
 }
 
+// One statement for every code, each read by its place in the table of codes:
+// a workstation's start on the server runs it once, not once per code. The
+// first code of the table with an unknown value is the one named.
 void VerificaCodigosGravados(db::Engine& engine) {
-  for (const CodigoGravado& c : kCodigos) {
+  std::string sql;
+  for (std::size_t i = 0; i < kCodigos.size(); ++i) {
+    const CodigoGravado& c = kCodigos[i];
     const std::string coluna(c.coluna);
-    std::string sql = "SELECT DISTINCT TO_CHAR(" + coluna + ") FROM " + std::string(c.tabela) +
-                      " WHERE " + coluna + " IS NOT NULL";
+    if (!sql.empty()) sql += " UNION ALL ";
+    sql += "SELECT DISTINCT " + std::to_string(i) + " AS CODIGO, TO_CHAR(" + coluna +
+           ") AS VALOR FROM " + std::string(c.tabela) + " WHERE " + coluna + " IS NOT NULL";
     if (!c.valores.empty()) sql += " AND " + coluna + " NOT IN (" + std::string(c.valores) + ")";
     if (!c.condicao.empty()) sql += " AND (" + std::string(c.condicao) + ")";
-    const auto statement = engine.Translate(sql);
-    const auto cursor = engine.Open(*statement, {}, sql);
-    db::SqlValue valor;
-    while (cursor->Step()) {
-      cursor->Read(0, valor);
-      const auto* texto = std::get_if<std::string>(&valor);
-      const std::string achado = texto ? *texto : "";
-      // The pattern is GLOB's, which fnmatch reads alike for these codes.
-      if (!c.padrao.empty() && fnmatch(std::string(c.padrao).c_str(), achado.c_str(), 0) == 0)
-        continue;
-      Desconhecido(c, achado);
-    }
   }
+  const auto statement = engine.Translate(sql);
+  const auto cursor = engine.Open(*statement, {}, sql);
+  std::optional<std::pair<std::size_t, std::string>> primeiro;
+  db::SqlValue codigo, valor;
+  while (cursor->Step()) {
+    cursor->Read(0, codigo);
+    cursor->Read(1, valor);
+    const auto i =
+        static_cast<std::size_t>(std::holds_alternative<std::int64_t>(codigo)
+                                     ? std::get<std::int64_t>(codigo)
+                                     : static_cast<std::int64_t>(std::get<double>(codigo)));
+    const CodigoGravado& c = kCodigos.at(i);
+    const auto* texto = std::get_if<std::string>(&valor);
+    const std::string achado = texto ? *texto : "";
+    // The pattern is GLOB's, which fnmatch reads alike for these codes.
+    if (!c.padrao.empty() && fnmatch(std::string(c.padrao).c_str(), achado.c_str(), 0) == 0)
+      continue;
+    if (!primeiro || i < primeiro->first) primeiro.emplace(i, achado);
+  }
+  if (primeiro) Desconhecido(kCodigos[primeiro->first], primeiro->second);
 }
 
 }  // namespace zumar::erp

@@ -111,24 +111,30 @@ TEST_P(CodigosGravadosNosMotores, UnknownCodesAreRefusedNamingTheValue) {
   if (!testing::ErpDb::Available(GetParam(), reason)) GTEST_SKIP() << reason;
   const struct {
     const char* name;
-    const char* oracle;   // the change, in Oracle's dialect
-    const char* refusal;  // empty when accepted
+    std::vector<const char*> oracle;  // the changes, in Oracle's dialect
+    const char* refusal;              // empty when accepted
   } casos[] = {
-      {"demo rows as they are", "UPDATE ZUMAR.DUAL SET DUMMY = 'X'", ""},
-      {"order item kind", "UPDATE ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM SET TIPO = 'X'",
+      {"demo rows as they are", {"UPDATE ZUMAR.DUAL SET DUMMY = 'X'"}, ""},
+      {"order item kind",
+       {"UPDATE ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM SET TIPO = 'X'"},
        "Código desconhecido em ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM.TIPO: \"X\" (esperado: 'A', 'S')"},
-      {"layout kind out of the radio", "UPDATE ZUMAR_FIN.CONFIG_BOLETO SET TIPO = 7",
+      {"layout kind out of the radio",
+       {"UPDATE ZUMAR_FIN.CONFIG_BOLETO SET TIPO = 7"},
+       "Código desconhecido em ZUMAR_FIN.CONFIG_BOLETO.TIPO: \"7\" (esperado: 0, 1)"},
+      {"two unknown codes: the first of the table of codes is named",
+       {"UPDATE ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM SET TIPO = 'X'",
+        "UPDATE ZUMAR_FIN.CONFIG_BOLETO SET TIPO = 7"},
        "Código desconhecido em ZUMAR_FIN.CONFIG_BOLETO.TIPO: \"7\" (esperado: 0, 1)"},
       {"reader port as a device file",
-       "UPDATE ZUMAR_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = '/dev/ttyS0'",
+       {"UPDATE ZUMAR_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = '/dev/ttyS0'"},
        "Código desconhecido em ZUMAR_PCP.PARAMETRO_BALANCA.PORTA_LEITOR: \"/dev/ttyS0\" "
        "(esperado: COM[1-9]*)"},
-      {"reader port", "UPDATE ZUMAR_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = 'COM2'", ""},
+      {"reader port", {"UPDATE ZUMAR_PCP.PARAMETRO_BALANCA SET PORTA_LEITOR = 'COM2'"}, ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
     testing::ErpDb db(GetParam());
-    db.Exec(c.oracle);
+    for (const char* change : c.oracle) db.Exec(change);
     std::string refusal;
     try {
       VerificaCodigosGravados(db.Database().Engine());

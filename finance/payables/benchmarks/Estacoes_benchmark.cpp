@@ -162,6 +162,7 @@ void ClientesEVolumes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_ListaEGravacaoPorClientes)
     ->Apply(ClientesEVolumes)
     ->ArgNames({"clientes", "volume"})
+    ->MinTime(2.0)  // a commit waits for the shared disk: a few rounds alone say little
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
