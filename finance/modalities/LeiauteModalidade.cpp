@@ -353,7 +353,7 @@ constexpr Lugar kTabBradescoCNAB240[] = {
     {Existente, "lblDigContaFornBradesco", "TabCreditoCCBradesco", 411, 36, 43, 17, "Dígito"},
     {Existente, "dbDigCcFornBradesco", "TabCreditoCCBradesco", 460, 33, 25, 21,
      "DIGITO_CONTA_FORNECEDOR"},
-    {Existente, "rgTipoServicoBradesco", "TabCreditoCCBradesco", 6, 59, 840, 120,
+    {Existente, "rgTipoServicoBradesco", "TabCreditoCCBradesco", 6, 59, 840, 170,
      "|Tipo do Serviço / Tipo do Pagamento"},
     {Folha, "TabDupBancariaBradesco", "", 0, 0, 0, 0,
      "Liquidação de Títulos em Carteira de Cobrança"},
