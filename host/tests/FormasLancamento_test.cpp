@@ -492,6 +492,78 @@ TEST_P(FormasLancamento, AFavouredPartyIsStoredAndItsControlsLocked) {
           3, "SEQUENCIAL_TITULO_PAGAR = 11 AND ID_TITULO_PAGAR_MODALIDADE > 6");
 }
 
+// A bill of 1.200,00 (value identifier 6, general digit by modulo 10).
+constexpr const char* kContaConsumo = "81640000012000000010203040506070809101112131";
+constexpr const char* kContaLida =
+    "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, CODIGO_BARRA_BOLETO, "
+    "LINHA_DIGITAVEL_BOLETO, TO_CHAR(DATA_VENCIMENTO_BOLETO, 'DD/MM/YYYY'), "
+    "TO_CHAR(DATA_PAGAMENTO_BOLETO, 'DD/MM/YYYY')";
+constexpr const char* kTributoReferencia =
+    "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, TIPO_CONTRIBUINTE, ID_CONTRIBUINTE, "
+    "EXERCICIO, NUMERO_REFERENCIA_TRIBUTO";
+
+// Bills with their bar code and dates, and DARF Normal with its contributor,
+// period and reference, on every tab that has them.
+TEST_P(FormasLancamento, BillsAndTributesWithTheirData) {
+  const auto tributo = [](const char* lista, const char* forma, const char* id,
+                          const char* exercicio, const char* referencia) {
+    return std::vector<std::string>{
+        std::string("choose ") + lista + " " + forma, std::string("type ") + id + " 11222333000181",
+        std::string("type ") + exercicio + " 31122026", std::string("type ") + referencia + " 123"};
+  };
+  Confere({
+      {"Bradesco CNAB 240 bill",
+       "237",
+       {"choose DBCBFormaLancamentoBradesco Pagamento de Contas e Tributos com Código de "
+        "Barras\t",
+        "choose rgTipoPessoaBradesco Jurídica",
+        std::string("type edtCodBarraBradescoCtaTriComCodigoBarra ") + kContaConsumo,
+        "key edtCodBarraBradescoCtaTriComCodigoBarra Tab",
+        "type edtDataVencimentoCtaTriComCodigoBarra 18/02/2027",
+        "type edtDataPagamentoCtaTriComCodigoBarra 18/02/2027"},
+       kContaLida,
+       "237\t11\t81640000012000000010203040506070809101112131\t"
+       "816400000120000000010207304050607080091011121315\t18/02/2027\t18/02/2027",
+       nullptr,
+       kCnab240},
+      {"Sicoob bill",
+       "756",
+       {"choose DBLkC_ModalidadeSicoob PAGAMENTO DE CONTAS E TRIBUTOS COM CÓDIGO DE BARRAS",
+        "choose RdGTipoPessoaSicoob Jurídica",
+        std::string("type EdtCodBarraSicoobCtaTriComCodigoBarra ") + kContaConsumo,
+        "key EdtCodBarraSicoobCtaTriComCodigoBarra Tab",
+        "type EdtDataVencimentoSicoobCtaTriComCodigoBarra 18/02/2027",
+        "type EdtDataPagamentoSicoobCtaTriComCodigoBarra 18/02/2027"},
+       kContaLida,
+       "756\t11\t81640000012000000010203040506070809101112131\t"
+       "816400000120000000010207304050607080091011121315\t18/02/2027\t18/02/2027"},
+      {"Itaú DARF Normal", "341",
+       tributo("dbFormaLancamentoItau", "DARF NORMAL", "dbeIdContribuinteItau", "dbeExercicioItau",
+               "dbeNumReferenciaItau"),
+       kTributoReferencia, "341\t16\t1200\t2\t11222333000181\t31122026\t123"},
+      {"Real DARF Normal", "356",
+       tributo("dbFormaLancamentoReal", "Tributo - DARF Normal", "dbeIdContribuinteReal",
+               "dbeExercicioReal", "dbeReferenciaTributo"),
+       kTributoReferencia, "356\t16\t1200\t2\t11222333000181\t31122026\t123", nullptr, kRemessa},
+      {"Unibanco DARF Normal", "409",
+       tributo("dbFormaLancamentoUnb", "Tributo - DARF Normal", "dbeIdContribuinteUnb",
+               "dbeExercicioUnb", "dbeReferenciaTributoUnb"),
+       kTributoReferencia, "409\t06\t1200\t1\t11222333000181\t31122026\t123", nullptr, kRemessa},
+      {"Banrisul DARF Normal", "41",
+       tributo("cmbBanrisulModalidade", "TRIBUTO - DARF NORMAL", "dbeIdContribuinteBanrisul",
+               "edtExercicioBanrisul", "edtBanrisulTributoNumeroReferencia"),
+       kTributoReferencia, "41\t16\t1200\t2\t11222333000181\t31122026\t123"},
+      {"Sicoob DARF Normal", "756",
+       tributo("DBLkC_ModalidadeSicoob", "TRIBUTO - DARF NORMAL", "dbeIdContribuinteSicoob",
+               "DBEditExercicioSicoob", "DBEdit189"),
+       kTributoReferencia, "756\t16\t1200\t2\t11222333000181\t31122026\t123"},
+      {"Bradesco CNAB 240 DARF Normal", "237",
+       tributo("DBCBFormaLancamentoBradesco", "Tributo - DARF Normal\t",
+               "dbeIdContribuinteBradesco", "dbeExercicioBradesco", "dbeNumReferenciaBradesco"),
+       kTributoReferencia, "237\t16\t1200\t2\t11222333000181\t31122026\t123", nullptr, kCnab240},
+  });
+}
+
 // Every launch form of a bank's list, one after the other on payable
 // TAR-20260002: the form chosen (and the person kind where its tab shows the
 // favoured block), saved, its code read back, the row deleted for the next.
@@ -574,8 +646,7 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        "rgTipoPessoaBrd",
        {},
        {"01", "02", "03", "05", "07", "08", "31", "30"}},
-      // Its bills ("11") need a bill's bar code and dates: a case above
-      // refuses them without.
+      // Its bills ("11") need a bill's bar code and dates: cases above.
       {"Bradesco CNAB 240",
        "237",
        "DBCBFormaLancamentoBradesco",
@@ -606,7 +677,7 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        "rgSofisaTipoPessoa",
        {},
        {"01", "03", "30", "31", "47", "45"}},
-      // Its bills need a bar code: a case above refuses them without.
+      // Its bills need a bill's bar code and dates: cases above.
       {"Sicoob",
        "756",
        "DBLkC_ModalidadeSicoob",
