@@ -243,9 +243,9 @@ TEST_P(FormasLancamento, ItauSantanderAndBancoDoBrasil) {
        "33",
        {"choose dbFormaLancamentoSantander Tributo - DARF Simples",
         "type dbeTipoContribuinteSantander 2", "type dbeIdContribuinteSantander 11222333000181",
-        "type dbeCodReceitaSantander 6106", "type dbeExercicioSantander 12/2026"},
+        "type dbeCodReceitaSantander 6106", "type dbeExercicioSantander 31122026"},
        kTributo,
-       "33\t18\t1200\t2\t11222333000181\t6106\t12/2026"},
+       "33\t18\t1200\t2\t11222333000181\t6106\t31122026"},
       {"Banco do Brasil credit in account",
        "1",
        {"choose dbFormaLancamento Crédito em Conta Corrente", "choose rgTipoPessoaBB Jurídica"},
@@ -254,9 +254,9 @@ TEST_P(FormasLancamento, ItauSantanderAndBancoDoBrasil) {
       {"Banco do Brasil DARF Simples with its tribute data",
        "1",
        {"choose dbFormaLancamento Tributo - DARF Simples", "type dbeTipoContribuinteBB 2",
-        "type dbeIdContribuinteBB 11222333000181", "type dbeExercicioBB 12/2026"},
+        "type dbeIdContribuinteBB 11222333000181", "type dbeExercicioBB 31122026"},
        kTributo,
-       "1\t18\t1200\t2\t11222333000181\t6106\t12/2026"},
+       "1\t18\t1200\t2\t11222333000181\t6106\t31122026"},
   });
 }
 
@@ -502,8 +502,8 @@ constexpr const char* kTributoReferencia =
     "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, VALOR, TIPO_CONTRIBUINTE, ID_CONTRIBUINTE, "
     "EXERCICIO, NUMERO_REFERENCIA_TRIBUTO";
 
-// Bills with their bar code and dates, and DARF Normal with its contributor,
-// period and reference, on every tab that has them.
+// Bills with their bar code and dates, DARF Normal with its contributor,
+// period and reference on every tab that has it, a GPS and an IPVA.
 TEST_P(FormasLancamento, BillsAndTributesWithTheirData) {
   const auto tributo = [](const char* lista, const char* forma, const char* id,
                           const char* exercicio, const char* referencia) {
@@ -557,6 +557,23 @@ TEST_P(FormasLancamento, BillsAndTributesWithTheirData) {
        tributo("DBLkC_ModalidadeSicoob", "TRIBUTO - DARF NORMAL", "dbeIdContribuinteSicoob",
                "DBEditExercicioSicoob", "DBEdit189"),
        kTributoReferencia, "756\t16\t1200\t2\t11222333000181\t31122026\t123"},
+      {"Banco do Brasil GPS",
+       "1",
+       {"choose dbFormaLancamento Tributo - GPS (Guia da Previdência Social)",
+        "type dbeTipoContribuinteBB 1", "type dbeIdContribuinteBB 11222333000181",
+        "type dbeExercicioBB 122026"},
+       kTributoReferencia,
+       "1\t17\t1200\t1\t11222333000181\t122026\t"},
+      {"Itaú IPVA with its vehicle",
+       "341",
+       {"choose dbFormaLancamentoItau IPVA", "type dbeIdContribuinteIpvaItau 11222333000181",
+        "type dbeNomeContribuinteIpvaItau AGROPECUARIA BOA VISTA",
+        "type dbeRenavamItau 12345678901", "type dbePlacaItau ABC1D23", "type dbeUFItau SP",
+        "type dbeMunicipioItau 7107", "type dbeExercicioIpvaItau 2026",
+        "type dbeParcelaIpvaItau 1"},
+       "MODALIDADE_PAGAMENTO, ID_CONTRIBUINTE, NOME_CONTRIBUINTE, RENAVAM, PLACA, "
+       "UNIDADE_FEDERATIVA, CODIGO_MUNICIPIO, EXERCICIO, NUMERO_PARCELA_NOTIFICACAO",
+       "25\t11222333000181\tAGROPECUARIA BOA VISTA\t12345678901\tABC1D23\tSP\t7107\t2026\t1"},
       {"Bradesco CNAB 240 DARF Normal", "237",
        tributo("DBCBFormaLancamentoBradesco", "Tributo - DARF Normal\t",
                "dbeIdContribuinteBradesco", "dbeExercicioBradesco", "dbeNumReferenciaBradesco"),
