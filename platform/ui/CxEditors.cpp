@@ -303,9 +303,10 @@ template <class Base>
 void TcxDBEdit<Base>::ValueChanged() {
   // A value the program sets while the record is being edited is a change too.
   if (!showing_field_ && DataBinding.Link.Editing()) DataBinding.Link.Modified();
-  Base::ValueChanged();
+  // Posted at once, the value is in the field when the change handlers read it.
   if (this->EditProperties().ImmediatePost && DataBinding.Link.IsModified())
     DataBinding.Link.UpdateRecord();
+  Base::ValueChanged();
 }
 
 template <class Base>

@@ -226,5 +226,23 @@ TEST_F(CxEditorsTest, RadioGroupAndCheckBoxStoreTheirValues) {
   EXPECT_EQ(operacao->ItemIndex(), 1);
 }
 
+// An editor that posts at once has its value in the field by the time its
+// change handler runs, so the handler can act on the field.
+TEST_F(CxEditorsTest, AnImmediatePostReachesTheFieldBeforeTheChangeHandler) {
+  auto* ativo = Add<TcxDBCheckBox>("ATIVO");
+  ativo->Properties.ValueChecked = Variant("S");
+  ativo->Properties.ValueUnchecked = Variant("N");
+  ativo->Properties.ImmediatePost = true;
+  std::vector<std::string> vistos;
+  ativo->Properties.OnChange = [&](TObject*) {
+    vistos.push_back(data.FieldByName("ATIVO").AsString());
+  };
+  data.Close();
+  data.Open();
+  ativo->Toggle();
+  ativo->Toggle();
+  EXPECT_EQ(vistos, (std::vector<std::string>{"N", "S"}));
+}
+
 }  // namespace
 }  // namespace zumar
