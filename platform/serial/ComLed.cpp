@@ -5,7 +5,7 @@
 
 namespace zumar {
 
-TComLed::TComLed(TComponent* AOwner) : TGraphicControl(AOwner) {}
+TComLed::TComLed(TComponent* AOwner) : TCustomLed(AOwner) {}
 
 TComLed::~TComLed() = default;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/TControl.h"
+#include "platform/ui/ExtCtrls.h"
 
 namespace zumar {
 
@@ -20,14 +20,14 @@ class ConnectionLed;
 //
 // Ownership: owned by its form like any control; it must be freed before the
 // port it follows (a form frees its controls before its own members).
-class TComLed : public TGraphicControl {
+class TComLed : public TCustomLed {
  public:
   explicit TComLed(TComponent* AOwner);
   ~TComLed() override;
 
   // Follows `port` from now on; nullptr follows none (and goes off).
   void SetComPort(serial::SerialPort* port);
-  bool Lit() const;
+  bool Lit() const override;
 
   std::function<void(TObject* Sender, bool lit)> OnChange;
 

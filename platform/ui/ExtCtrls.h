@@ -109,6 +109,20 @@ class TShape : public TGraphicControl {
   TColor pen_color_ = clBlack;
 };
 
+// A lamp: a small round light that is on or off. What lights it is the
+// descendant's (a serial port's connection, for one); the windows draw it in
+// its colour for the state it is in.
+class TCustomLed : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  virtual bool Lit() const = 0;
+  TColor LitColor() const { return lit_color_; }
+  void SetLitColor(TColor c) { lit_color_ = c; }
+
+ private:
+  TColor lit_color_ = clLime;
+};
+
 // A tool-bar button without a window: it never takes the focus, so clicking
 // it leaves the focus (and a pending edit) where it was.
 class TSpeedButton : public TGraphicControl {

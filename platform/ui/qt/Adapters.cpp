@@ -115,6 +115,19 @@ void FillShape(const TControl& c, Look& look) {
   look.pen_color = Rgb(shape.PenColor());
 }
 
+// A lamp is a circle in its colour while lit and dark while off; hovering it
+// reads its state.
+constexpr std::uint32_t kLedOff = 0x3C4A3C;
+constexpr std::uint32_t kLedRim = 0x303030;
+
+void FillLed(const TControl& c, Look& look) {
+  const auto& led = Of<TCustomLed>(c);
+  look.shape = kit::ShapeKind::Circle;
+  look.color = led.Lit() ? Rgb(led.LitColor()) : kLedOff;
+  look.pen_color = kLedRim;
+  look.hint = look.text;
+}
+
 // In the order of TBevelShape.
 constexpr kit::BevelKind kBevels[] = {kit::BevelKind::Box,      kit::BevelKind::Frame,
                                       kit::BevelKind::TopLine,  kit::BevelKind::BottomLine,
@@ -198,6 +211,7 @@ const Adapter kAdapters[] = {
     {"cx edit", IsA<TcxCustomEdit>, Kind::Edit, FillCxEdit},
     {"bevel", IsA<TBevel>, Kind::Bevel, FillBevel},
     {"shape", IsA<TShape>, Kind::Shape, FillShape},
+    {"led", IsA<TCustomLed>, Kind::Shape, FillLed},
     {"image", IsA<TImage>, Kind::Image, FillImage},
     {"db navigator", IsA<TDBNavigator>, Kind::Navigator, Nothing},
     {"panel", IsA<TCustomPanel>, Kind::Panel, Nothing},

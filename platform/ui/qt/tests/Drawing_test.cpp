@@ -137,6 +137,39 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeWindowsTest,
                                            ShapeCase{"circle", TShapeType::stCircle, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A lamp whose state the test sets.
+class TLampada : public TCustomLed {
+ public:
+  using TCustomLed::TCustomLed;
+  bool Lit() const override { return lit; }
+  bool lit = false;
+
+ protected:
+  std::string GetText() const override { return lit ? "aceso" : "apagado"; }
+};
+
+TEST_F(WindowsTest, ALampIsARoundLightInItsColourWhileLitAndDarkWhileOff) {
+  auto* lampada = Place<TLampada>(form.get(), form.get(), "Lampada");
+  lampada->SetBounds(8, 8, 16, 16);
+  ShowForm();
+  QWidget* widget = Widget("Lampada");
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->size(), QSize(16, 16));
+  const QColor apagada = widget->grab().toImage().pixelColor(8, 8);
+  EXPECT_NE(apagada, QColor(Qt::green));
+  EXPECT_LT(apagada.lightness(), 100);
+  EXPECT_EQ(widget->toolTip(), "apagado");
+
+  lampada->lit = true;
+  ui_qt::RefreshWindows();
+  QApplication::processEvents();
+  const QImage acesa = widget->grab().toImage();
+  EXPECT_EQ(acesa.pixelColor(8, 8), QColor(Qt::green));
+  // Round: the corners are the window's.
+  EXPECT_NE(acesa.pixelColor(1, 1), QColor(Qt::green));
+  EXPECT_EQ(widget->toolTip(), "aceso");
+}
+
 std::vector<std::uint8_t> PngOf(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::red);
