@@ -9,6 +9,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/qt/Arrange.h"
 #include "platform/ui/qt/Measure.h"
@@ -174,6 +175,9 @@ class Checker {
   }
 
   void Labels(const std::vector<Placed>& shown, const TWinControl& parent) {
+    // A control grid draws its panel as rows, each with the field's caption
+    // beside its value.
+    if (parent.Is<TDBCtrlGrid>()) return;
     std::set<const TControl*> labelled;
     for (const Placed& p : shown) {
       if (!IsField(*p.control)) continue;

@@ -10,6 +10,7 @@
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/qt/LayoutCheck.h"
 #include "platform/ui/qt/tests/WindowsFixture.h"
@@ -215,6 +216,13 @@ const CheckCase kChecks[] = {
     {"a data edit without a label",
      [](TForm& f, TPageControl&) { At<TDBEdit>(&f, f, "E_Solto", 200, 10, 80, 21); },
      {"layout F_Toy: E_Solto has no label on F_Toy"}},
+    {"a control grid's edit beside its row's caption",
+     [](TForm& f, TPageControl&) {
+       auto* grade = At<TDBCtrlGrid>(&f, f, "G_Campos", 200, 10, 190, 80);
+       At<TDBText>(grade, f, "T_Campo", 4, 4, 80, 17);
+       At<TDBEdit>(grade, f, "E_Valor", 90, 2, 90, 21);
+     },
+     {}},
     {"a radio group too low for its items",
      [](TForm& f, TPageControl&) {
        auto* group = At<TRadioGroup>(&f, f, "RG_Baixo", 200, 10, 150, 30);
