@@ -22,6 +22,7 @@ enum class Peca {
   Grupo,        // a data-aware radio group: "COLUMN|caption|item=value;item=value"
   GrupoPessoa,  // the same, for a person kind (Física F, Jurídica J)
   Leitura,      // a read-only edit of the payable's, filled at each showing
+  Lista,        // a data-aware lookup list: the column, its items the bank's list of that column
 };
 
 struct Lugar {
@@ -44,5 +45,10 @@ struct TabelaLeiaute {
   std::span<const Lugar> lugares;
 };
 std::span<const TabelaLeiaute> TabelasLeiaute();
+
+// The pages whose panels stand in rows one under the other (the panels of a
+// row share the row's top in the table): a row whose panels the rules hide
+// leaves no gap, the rows below move up.
+std::span<const std::string_view> PaginasEmColuna();
 
 }  // namespace zumar::modalidades

@@ -233,6 +233,10 @@ constexpr Peca<TDBMemo> kDBMemo[] = {
     {&F::DBM_pix_qrcode, "DBM_pix_qrcode", ""},
 };
 constexpr Peca<TDBRadioGroup> kDBRadioGroup[] = {
+    {&F::AdrockRadioGroup2, "AdrockRadioGroup2", ""},
+    {&F::AdrockRadioGroup3, "AdrockRadioGroup3", ""},
+    {&F::AdrockRadioGroup4, "AdrockRadioGroup4", ""},
+    {&F::AdrockRadioGroup5, "AdrockRadioGroup5", ""},
     {&F::AdrockDBRadioGroup1, "AdrockDBRadioGroup1", ""},
     {&F::AdrockDBRadioGroup12, "AdrockDBRadioGroup12", ""},
     {&F::AdrockDBRadioGroup16, "AdrockDBRadioGroup16", ""},
@@ -474,10 +478,6 @@ constexpr Peca<TPanel> kPanel[] = {
     {&F::pnlValorOutrasEntidadesUnb, "pnlValorOutrasEntidadesUnb", "TabUnibanco"},
 };
 constexpr Peca<TRadioGroup> kRadioGroup[] = {
-    {&F::AdrockRadioGroup2, "AdrockRadioGroup2", ""},
-    {&F::AdrockRadioGroup3, "AdrockRadioGroup3", ""},
-    {&F::AdrockRadioGroup4, "AdrockRadioGroup4", ""},
-    {&F::AdrockRadioGroup5, "AdrockRadioGroup5", ""},
     {&F::RdGTipoLayoutSicoob, "RdGTipoLayoutSicoob", "TbSSicoob"},
     {&F::RdGTipoLayoutTributosBanrisul, "RdGTipoLayoutTributosBanrisul", "tabBanrisul"},
     {&F::RdGTipoLayoutTributosSicoob, "RdGTipoLayoutTributosSicoob", "TbSSicoob"},

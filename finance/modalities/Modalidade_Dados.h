@@ -26,6 +26,11 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::Dados {
   TQuery compTipoServico{kDataBase};
   TQuery finalidadeTed{kDataBase};
   TDataSource dsModalidadePagFor{&modalidadePagFor};
+  TDataSource dsFinalidadeDoc{&finalidadeDoc};
+  TDataSource dsCompTipoServico{&compTipoServico};
+  TDataSource dsFinalidadeTed{&finalidadeTed};
+  // The payable the rows belong to, for the controls that edit it.
+  TDataSource dsTitulo;
   // The Banrisul chamber the user had before a refused choice.
   int camaraBanrisul = -1;
   // The Banrisul key type chosen before the sheet step cleared it on insert.

@@ -1,10 +1,13 @@
 // Places every control of the dialog by the layout tables, and makes the
 // labels, edits and panels that only the layout names.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "finance/modalities/LeiauteModalidade.h"
+#include "finance/modalities/Modalidade_Dados.h"
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
@@ -78,6 +81,9 @@ TControl* Cria(F& f, const Lugar& l) {
       c = e;
       break;
     }
+    case Peca::Lista:
+      c = Create<TDBLookupComboBox>(&f);
+      break;
     case Peca::Existente:
     case Peca::Folha:
       return nullptr;
@@ -101,6 +107,16 @@ void Completa(TControl& c, const Lugar& l) {
     e->SetDataField(g.coluna);
   if (auto* t = dynamic_cast<TDBText*>(&c); t != nullptr && t->DataField().empty())
     t->SetDataField(g.coluna);
+  if (auto* lista = dynamic_cast<TDBLookupComboBox*>(&c);
+      lista != nullptr && lista->DataField().empty()) {
+    // The bank's list of a column names its code as the column and its
+    // caption as "descricao_" and the column.
+    std::string chave = g.coluna;
+    std::ranges::transform(chave, chave.begin(), [](unsigned char x) { return std::tolower(x); });
+    lista->SetDataField(g.coluna);
+    lista->KeyField = chave;
+    lista->ListField = "descricao_" + chave;
+  }
   if (auto* d = dynamic_cast<TDBDateEdit*>(&c); d != nullptr && d->DataField().empty())
     d->SetDataField(g.coluna);
   if (auto* r = dynamic_cast<TCustomRadioGroup*>(&c); r != nullptr && r->Caption().empty())
@@ -182,8 +198,54 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DispoeControles() {
     if (texto != nullptr && dynamic_cast<TDBCtrlGrid*>(texto->Parent()) != nullptr)
       texto->SetDataSource(DS_Grid);
   }
+  // The lists of the data-driven banks' credit sheets read the bank's lists.
+  const std::pair<std::string_view, TDataSource*> listas[] = {
+      {"FINALIDADE_DOC", &dados_->dsFinalidadeDoc},
+      {"COMP_TIPO_SERVICO", &dados_->dsCompTipoServico},
+      {"FINALIDADE_TED", &dados_->dsFinalidadeTed},
+  };
+  for (int i = 0; i < ComponentCount(); ++i) {
+    auto* lista = dynamic_cast<TDBLookupComboBox*>(Components(i));
+    if (lista == nullptr) continue;
+    for (const auto& [coluna, fonte] : listas)
+      if (lista->DataField() == coluna) lista->SetListSource(fonte);
+  }
   // The paying bank stands between the toolbar and the bank tabs.
   Find<TPanel>("pnlBancoModalidade")->SetAlign(alTop);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EmpilhaPaineis() {
+  constexpr int kIntervalo = 5;
+  for (const std::string_view pagina : modalidades::PaginasEmColuna()) {
+    // The rows in the table's order, each its top there and its panels.
+    std::vector<std::pair<int, std::vector<TPanel*>>> linhas;
+    for (const Lugar& l : modalidades::Leiaute()) {
+      if (l.pai != pagina) continue;
+      auto* painel = Find<TPanel>(l.nome);
+      if (painel == nullptr) continue;
+      auto linha = std::ranges::find(linhas, l.topo, [](const auto& x) { return x.first; });
+      if (linha == linhas.end()) linha = linhas.insert(linhas.end(), {l.topo, {}});
+      linha->second.push_back(painel);
+    }
+    if (linhas.empty()) continue;
+    int topo = std::ranges::min(linhas, {}, [](const auto& x) { return x.first; }).first;
+    const auto visivel = [](const auto& linha) {
+      return std::ranges::any_of(linha.second, [](const TPanel* p) { return p->Visible(); });
+    };
+    const auto coloca = [&topo](const auto& linha) {
+      int altura = 0;
+      for (TPanel* p : linha.second) {
+        p->SetTop(topo);
+        altura = std::max(altura, p->Height());
+      }
+      topo += altura + kIntervalo;
+    };
+    // The hidden rows follow the visible ones, so no two panels ever overlap.
+    for (const auto& linha : linhas)
+      if (visivel(linha)) coloca(linha);
+    for (const auto& linha : linhas)
+      if (!visivel(linha)) coloca(linha);
+  }
 }
 
 }  // namespace zumar

@@ -73,6 +73,8 @@ constexpr GrupoCamara kCamaras[] = {
 };
 
 constexpr Camara kTipoDocTed[] = {{"C (Outra Titularidade)", "C"}, {"D (Mesma Titularidade)", "D"}};
+// The credit sheet stores the one document type its launch form writes.
+constexpr Camara kTipoDocumentoCredito[] = {{"05", "05"}};
 constexpr Camara kFinalidadeDoc[] = {
     {"Crédito em Conta Corrente", "1"},
     {"Pagamento de Aluguel/Condomínios", "2"},
@@ -181,10 +183,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaOpcoes() {
 
   AdrockRadioGroup2->SetCaption("Tipo DOC/TED");
   Itens(*AdrockRadioGroup2, kTipoDocTed);
+  AdrockRadioGroup2->SetDataField("CAMPO_LIVRE");
   AdrockRadioGroup3->SetCaption("Finalidade");
   Itens(*AdrockRadioGroup3, kFinalidadeDoc);
+  AdrockRadioGroup3->SetDataField("FINALIDADE_DOC");
+  // The short purpose list of a DOC between accounts of one holder is kept
+  // on the payable itself.
   AdrockRadioGroup4->SetCaption("Finalidade");
   Itens(*AdrockRadioGroup4, kFinalidadeDocCurta);
+  AdrockRadioGroup4->SetDataField("FINALIDADE_DOC");
+  AdrockRadioGroup4->SetDataSource(&dados_->dsTitulo);
+  Itens(*AdrockRadioGroup5, kTipoDocumentoCredito);
+  AdrockRadioGroup5->SetDataField("TIPO_DOCUMENTO");
   AdrockDBRadioGroup1->SetCaption("Tipo Conta");
   Itens(*AdrockDBRadioGroup1, kTipoConta);
   AdrockDBRadioGroup1->SetDataField("TIPO_CONTA");
@@ -277,7 +287,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click(TObject*) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Exit(TObject*) {
   TField& finalidade = MainTable->FieldByName("FINALIDADE_DOC");
   if (finalidade.IsNull()) finalidade.SetAsString("1");
-  TRadioGroup* proximo = AdrockRadioGroup3->Visible() ? AdrockRadioGroup3 : AdrockRadioGroup4;
+  TDBRadioGroup* proximo = AdrockRadioGroup3->Visible() ? AdrockRadioGroup3 : AdrockRadioGroup4;
   if (proximo->CanFocus()) proximo->SetFocus();
 }
 

@@ -94,6 +94,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   LigaConsultas();
   DispoeControles();
   LigaContaFornecedor();
+  // An FGTS panel shows only when the field state shows it.
+  for (TPanel* fgts : {pnlFGTSBB, pnlFGTSReal, pnlFGTSSantander, pnlFGTSUnb})
+    fgts->SetVisible(false);
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
@@ -120,7 +123,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaModalidades(TDataSource& modalidade
       l->SetDataSource(&modalidades);
     if (auto* l = dynamic_cast<TDBLookupComboBox*>(c); l != nullptr && !l->DataField().empty())
       l->SetDataSource(&modalidades);
-    if (auto* g = dynamic_cast<TDBRadioGroup*>(c); g != nullptr && !g->DataField().empty())
+    if (auto* g = dynamic_cast<TDBRadioGroup*>(c);
+        g != nullptr && !g->DataField().empty() && g->DataSource() != &dados_->dsTitulo)
       g->SetDataSource(&modalidades);
     if (auto* b = dynamic_cast<TcxDBCheckBox*>(c);
         b != nullptr && !b->DataBinding.DataField().empty())
@@ -158,6 +162,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   DesfazTravas();
+  dados_->dsTitulo.SetDataSet(Titulo);
   FirstTabField = DBEdit2;
   B_Novo->SetEnabled(true);
   TDataSet& m = *MainTable;

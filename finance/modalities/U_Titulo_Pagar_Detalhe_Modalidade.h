@@ -470,10 +470,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TPanel* pnlValorOutrasEntidadesSantander = nullptr;
   TPanel* pnlValorOutrasEntidadesUnb = nullptr;
   // TRadioGroup
-  TRadioGroup* AdrockRadioGroup2 = nullptr;
-  TRadioGroup* AdrockRadioGroup3 = nullptr;
-  TRadioGroup* AdrockRadioGroup4 = nullptr;
-  TRadioGroup* AdrockRadioGroup5 = nullptr;
+  TDBRadioGroup* AdrockRadioGroup2 = nullptr;
+  TDBRadioGroup* AdrockRadioGroup3 = nullptr;
+  TDBRadioGroup* AdrockRadioGroup4 = nullptr;
+  TDBRadioGroup* AdrockRadioGroup5 = nullptr;
   TRadioGroup* RdGTipoLayoutSicoob = nullptr;
   TRadioGroup* RdGTipoLayoutTributosBanrisul = nullptr;
   TRadioGroup* RdGTipoLayoutTributosSicoob = nullptr;
@@ -827,6 +827,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void LigaContaFornecedor();
   // Every control in its place by the layout tables.
   void DispoeControles();
+  // The panels of a page in rows one under the other, the visible ones first.
+  void EmpilhaPaineis();
   void AtualizaEstadoCampos();
   // The older Bradesco or HSBC pages for the stored code, at each showing.
   void MostraPaginasNaExibicao();

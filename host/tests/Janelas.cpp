@@ -67,6 +67,31 @@ std::vector<Roteiro> Roteiros() {
        {"1", "33", "41", "237", "341", "356", "399", "409", "422", "637", "745", "756"})
     modalidade =
         Mais(modalidade, {std::string("retype DBEdit2 ") + banco, "key DBEdit2 Tab", "show"});
+  // The older Bradesco pages' groups, a data-driven bank's credit lists, a
+  // tribute page with panels hidden and the FGTS panel of a bill.
+  modalidade = Mais(modalidade, {"retype DBEdit2 237",
+                                 "key DBEdit2 Tab",
+                                 "choose DBComboBox1 DOC - Documento Ordem de Crédito",
+                                 "show",
+                                 "choose DBComboBox1 Crédito Conta Corrente",
+                                 "show",
+                                 "choose DBComboBox1 Rastreamento de Titulo (DDA)",
+                                 "show",
+                                 "retype DBEdit2 41",
+                                 "key DBEdit2 Tab",
+                                 "choose cmbBanrisulModalidade CRÉDITO EM CONTA CORRENTE",
+                                 "show",
+                                 "retype DBEdit2 1",
+                                 "key DBEdit2 Tab",
+                                 "choose dbFormaLancamento Tributo - DARF Normal",
+                                 "show",
+                                 "choose dbFormaLancamento Pagamento de Títulos de outros Bancos",
+                                 "show",
+                                 "choose dbFormaLancamento Pagamento de Contas e Tributos com "
+                                 "Código de Barras",
+                                 "click ckPagFGTSBB",
+                                 "tab pgFormaLancBB TabTributoBB",
+                                 "show"});
   modalidade = Mais(modalidade, {"answer No", "close", "close", "close", "click B_Sair"});
 
   std::vector<std::string> banco =

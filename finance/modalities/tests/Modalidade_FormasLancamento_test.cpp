@@ -450,6 +450,67 @@ TEST_F(Formas, TheOlderBradescoDocSheetsGroups) {
   }
 }
 
+// What a person picks in the older Bradesco groups is stored: the DOC/TED
+// type, the purpose and the document type in the row, the short purpose on
+// the payable itself.
+TEST_F(Formas, TheOlderBradescoGroupsStoreWhatIsPicked) {
+  titulo.Close();
+  titulo.SQL.Clear();
+  titulo.SQL.Add("SELECT * FROM ZUMAR_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 6");
+  titulo.CachedUpdates = true;
+  titulo.Open();
+  titulo.Edit();
+  Gravada(237);
+  linhas.FieldByName("LEIAUTE_PAGFOR").SetAsString("CNAB 500");
+  linhas.FieldByName("MODALIDADE_PAGAMENTO").SetAsString("03");
+  dialogo->FormShow(dialogo);
+
+  struct Caso {
+    const char* nome;
+    TDBRadioGroup* grupo;
+    int item;
+    TDataSet* dados;
+    const char* coluna;
+    const char* valor;
+  };
+  for (const Caso& c : {
+           Caso{"type", dialogo->AdrockRadioGroup2, 1, &linhas, "CAMPO_LIVRE", "D"},
+           Caso{"type back", dialogo->AdrockRadioGroup2, 0, &linhas, "CAMPO_LIVRE", "C"},
+           Caso{"purpose", dialogo->AdrockRadioGroup3, 14, &linhas, "FINALIDADE_DOC", "99"},
+           Caso{"document type", dialogo->AdrockRadioGroup5, 0, &linhas, "TIPO_DOCUMENTO", "05"},
+           Caso{"short purpose", dialogo->AdrockRadioGroup4, 1, &titulo, "FINALIDADE_DOC", "12"},
+       }) {
+    SCOPED_TRACE(c.nome);
+    c.grupo->ClickItem(c.item);
+    EXPECT_EQ(c.dados->FieldByName(c.coluna).AsString(), c.valor);
+  }
+  // The short purpose is the payable's: the row keeps its own.
+  EXPECT_EQ(Valor("FINALIDADE_DOC"), "99");
+  // A stored value shows as the group's choice.
+  linhas.FieldByName("CAMPO_LIVRE").SetAsString("D");
+  EXPECT_EQ(dialogo->AdrockRadioGroup2->ItemIndex(), 1);
+}
+
+TEST_F(Formas, TheOlderBradescoTrackingGroupsOfferWhatTheRulesWrite) {
+  Nova(237);
+  struct Caso {
+    TcxDBRadioGroup* grupo;
+    const char* coluna;
+    std::vector<std::string> valores;
+  };
+  for (const Caso& c : {Caso{dialogo->cxDBRadioGroup10, "TIPO_CONTA", {"1", "2"}},
+                        Caso{dialogo->cxDBRadioGroup18, "TIPO_DOCUMENTO", {"01"}}}) {
+    SCOPED_TRACE(c.coluna);
+    EXPECT_EQ(c.grupo->DataBinding.DataField(), c.coluna);
+    std::vector<std::string> valores;
+    for (const auto& item : c.grupo->Properties.Items) valores.push_back(item.Value.AsString());
+    EXPECT_EQ(valores, c.valores);
+    c.grupo->ClickItem(static_cast<int>(c.valores.size()) - 1);
+    c.grupo->DataBinding.Link.UpdateRecord();  // as leaving the group does
+    EXPECT_EQ(Valor(c.coluna), c.valores.back());
+  }
+}
+
 // ---- The data-driven banks.
 
 TEST_F(Formas, BanrisulChambersByCode) {

@@ -106,65 +106,65 @@ TEST_F(Leiaute, EveryBankControlStandsOnItsOwnBanksTab) {
 // keys, the currency index, the typed line (its four blocks are edited) and
 // the columns the bar-code field grid writes.
 TEST_F(Leiaute, EveryStoredColumnHasAControl) {
-  const std::vector<std::string> colunas = {"VALOR",
-                                            "MODALIDADE_PAGAMENTO",
-                                            "RAZAO_SOCIAL_FAVORECIDO",
-                                            "TIPO_PESSOA_FAVORECIDO",
-                                            "CNPJ_CPF_FAVORECIDO",
-                                            "CODIGO_BANCO_FORNECEDOR",
-                                            "CODIGO_AGENCIA_FORNECEDOR",
-                                            "DIGITO_AGENCIA_FORNECEDOR",
-                                            "CONTA_CORRENTE_FORNECEDOR",
-                                            "DIGITO_CONTA_FORNECEDOR",
-                                            "TIPO_DOCUMENTO",
-                                            "FINALIDADE_DOC",
-                                            "TIPO_CONTA",
-                                            "HORA_CONSULTA_SALDO",
-                                            "INSTRUCAO",
-                                            "CODIGO_BANCO_MODALIDADE",
-                                            "CODIGO_COMPENSACAO",
-                                            "TIPO_CONTRIBUINTE",
-                                            "ID_CONTRIBUINTE",
-                                            "NOME_CONTRIBUINTE",
-                                            "CODIGO_RECEITA_TRIBUTO",
-                                            "NUMERO_REFERENCIA_TRIBUTO",
-                                            "CODIGO_DIVIDA_ATIVA",
-                                            "INSCRICAO_ESTADUAL",
-                                            "NUMERO_PARCELA_NOTIFICACAO",
-                                            "EXERCICIO",
-                                            "RENAVAM",
-                                            "UNIDADE_FEDERATIVA",
-                                            "CODIGO_MUNICIPIO",
-                                            "PLACA",
-                                            "VALOR_RECEITA_BRUTA_ACUMULADA",
-                                            "PAGAMENTO_FGTS",
-                                            "ID_FGTS",
-                                            "NUMERO_LACRE_CONECT_SOCIAL",
-                                            "DIGITO_LACRE_CONECT_SOCIAL",
-                                            "CODIGO_FILIAL",
-                                            "VALOR_HONORARIO",
-                                            "VALOR_OUTRAS_ENTIDADES",
-                                            "ID_TIPO_CODBAR",
-                                            "NOVO_RENAVAM",
-                                            "CODIGO_RASTREAMENTO",
-                                            "RECONHECIMENTO_DIVIDA",
-                                            "CODIGO_MOTIVO_ALEGACAO",
-                                            "DATA_VENCIMENTO_BOLETO",
-                                            "DATA_PAGAMENTO_BOLETO",
-                                            "RAZAO_SOCIAL_PAGADOR",
-                                            "TIPO_PESSOA_PAGADOR",
-                                            "CNPJ_CPF_PAGADOR",
-                                            "RAZAO_SOCIAL_SACADOR",
-                                            "TIPO_PESSOA_SACADOR",
-                                            "CNPJ_CPF_SACADOR",
-                                            "TIPO_CHAVE",
-                                            "CHAVE_PIX",
-                                            "PIX_QRCODE",
-                                            "INDICATIVO_FORMA_PAGAMENTO",
-                                            "DESCRICAO_PARAMETRO_PAG_INSS",
-                                            "CODIGO_PARAMETRO_PAG_INSS",
-                                            "BANCO_CREDITO",
-                                            "BANCO_MODALIDADE"};
+  std::vector<std::string> colunas = {"VALOR",
+                                      "MODALIDADE_PAGAMENTO",
+                                      "RAZAO_SOCIAL_FAVORECIDO",
+                                      "TIPO_PESSOA_FAVORECIDO",
+                                      "CNPJ_CPF_FAVORECIDO",
+                                      "CODIGO_BANCO_FORNECEDOR",
+                                      "CODIGO_AGENCIA_FORNECEDOR",
+                                      "DIGITO_AGENCIA_FORNECEDOR",
+                                      "CONTA_CORRENTE_FORNECEDOR",
+                                      "DIGITO_CONTA_FORNECEDOR",
+                                      "TIPO_DOCUMENTO",
+                                      "FINALIDADE_DOC",
+                                      "TIPO_CONTA",
+                                      "HORA_CONSULTA_SALDO",
+                                      "INSTRUCAO",
+                                      "CODIGO_BANCO_MODALIDADE",
+                                      "CODIGO_COMPENSACAO",
+                                      "TIPO_CONTRIBUINTE",
+                                      "ID_CONTRIBUINTE",
+                                      "NOME_CONTRIBUINTE",
+                                      "CODIGO_RECEITA_TRIBUTO",
+                                      "NUMERO_REFERENCIA_TRIBUTO",
+                                      "CODIGO_DIVIDA_ATIVA",
+                                      "INSCRICAO_ESTADUAL",
+                                      "NUMERO_PARCELA_NOTIFICACAO",
+                                      "EXERCICIO",
+                                      "RENAVAM",
+                                      "UNIDADE_FEDERATIVA",
+                                      "CODIGO_MUNICIPIO",
+                                      "PLACA",
+                                      "VALOR_RECEITA_BRUTA_ACUMULADA",
+                                      "PAGAMENTO_FGTS",
+                                      "ID_FGTS",
+                                      "NUMERO_LACRE_CONECT_SOCIAL",
+                                      "DIGITO_LACRE_CONECT_SOCIAL",
+                                      "CODIGO_FILIAL",
+                                      "VALOR_HONORARIO",
+                                      "VALOR_OUTRAS_ENTIDADES",
+                                      "ID_TIPO_CODBAR",
+                                      "NOVO_RENAVAM",
+                                      "CODIGO_RASTREAMENTO",
+                                      "RECONHECIMENTO_DIVIDA",
+                                      "CODIGO_MOTIVO_ALEGACAO",
+                                      "DATA_VENCIMENTO_BOLETO",
+                                      "DATA_PAGAMENTO_BOLETO",
+                                      "RAZAO_SOCIAL_PAGADOR",
+                                      "TIPO_PESSOA_PAGADOR",
+                                      "CNPJ_CPF_PAGADOR",
+                                      "RAZAO_SOCIAL_SACADOR",
+                                      "TIPO_PESSOA_SACADOR",
+                                      "CNPJ_CPF_SACADOR",
+                                      "TIPO_CHAVE",
+                                      "CHAVE_PIX",
+                                      "PIX_QRCODE",
+                                      "INDICATIVO_FORMA_PAGAMENTO",
+                                      "DESCRICAO_PARAMETRO_PAG_INSS",
+                                      "CODIGO_PARAMETRO_PAG_INSS",
+                                      "BANCO_CREDITO",
+                                      "BANCO_MODALIDADE"};
   std::set<std::string> ligadas;
   for (int i = 0; i < dialogo->ComponentCount(); ++i) {
     TComponent* c = dialogo->Components(i);
@@ -179,10 +179,154 @@ TEST_F(Leiaute, EveryStoredColumnHasAControl) {
     if (auto* e = dynamic_cast<TcxDBMemo*>(c)) ligadas.insert(e->DataBinding.DataField());
     if (auto* e = dynamic_cast<TcxDBCheckBox*>(c)) ligadas.insert(e->DataBinding.DataField());
   }
+  for (const char* coluna : {"CAMPO_LIVRE", "COMP_TIPO_SERVICO", "FINALIDADE_TED"})
+    colunas.emplace_back(coluna);
   for (const std::string& coluna : colunas) {
     if (CampoCodigoBarrasPermitido(coluna) && coluna != "CAMPO_LIVRE") continue;
     EXPECT_TRUE(ligadas.contains(coluna)) << coluna;
   }
+}
+
+// A group whose value the rules write shows that value as a choice: the
+// purpose and account-type groups offer every value their bank's rules store.
+TEST_F(Leiaute, EveryPurposeGroupOffersTheValuesItsRulesWrite) {
+  struct Caso {
+    const char* grupo;
+    std::vector<std::string> valores;
+  };
+  for (const Caso& c : {
+           Caso{"rgTipoServicoReal", {"20", "22", "98"}},
+           Caso{"rgTipoServicoDupReal", {"20", "22", "98"}},
+           Caso{"rgTipoServicoDupBB", {"20", "98"}},
+           Caso{"AdrockDBRadioGroup12", {"1", "20", "95"}},
+           Caso{"AdrockDBRadioGroup6", {"1", "2"}},
+           Caso{"rgTipoContaSantander", {"1", "2"}},
+           Caso{"AdrockRadioGroup5", {"05"}},
+       }) {
+    SCOPED_TRACE(c.grupo);
+    auto* g = dialogo->Find<TDBRadioGroup>(c.grupo);
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->DataField().empty());
+    for (const std::string& v : c.valores) EXPECT_GE(g->Values().IndexOf(v), 0) << v;
+  }
+}
+
+// The panels of a page in a column: where the rules hide some, the visible
+// ones still stand one under the other from the column's top, and the
+// hidden ones below them.
+TEST_F(Leiaute, ThePanelsOfAColumnLeaveNoGapWhereARuleHidesOne) {
+  struct Banco {
+    int banco;
+    const char* leiaute;
+  };
+  for (const Banco& b : {Banco{1, ""}, Banco{33, ""}, Banco{341, ""}, Banco{356, ""},
+                         Banco{409, ""}, Banco{237, "CNAB 240"}}) {
+    for (const char* codigo :
+         {"01", "03", "05", "11", "16", "17", "18", "19", "20", "21", "22", "25", "31"}) {
+      for (int fgts : {0, 1}) {
+        SCOPED_TRACE(std::to_string(b.banco) + " " + codigo + " FGTS " + std::to_string(fgts));
+        MostraBanco(b.banco, b.leiaute, codigo, fgts);
+        for (const std::string_view pagina : modalidades::PaginasEmColuna()) {
+          SCOPED_TRACE(std::string(pagina));
+          int inicio = 1 << 20;
+          std::vector<const TPanel*> paineis;
+          for (const Lugar& l : modalidades::Leiaute()) {
+            if (l.pai != pagina) continue;
+            if (const auto* p = dialogo->Find<TPanel>(l.nome)) {
+              paineis.push_back(p);
+              inicio = std::min(inicio, l.topo);
+            }
+          }
+          ASSERT_FALSE(paineis.empty());
+          std::ranges::sort(paineis, {}, [](const TPanel* p) { return p->Top(); });
+          int fundo = inicio;  // the lowest bottom so far, plus the gap
+          int topoLinha = inicio;
+          bool oculto = false;
+          for (const TPanel* p : paineis) {
+            if (p->Top() != topoLinha) {
+              EXPECT_EQ(p->Top(), fundo) << p->Name();
+              topoLinha = p->Top();
+            }
+            fundo = std::max(fundo, p->Top() + p->Height() + 5);
+            if (p->Visible()) EXPECT_FALSE(oculto) << p->Name() << " below a hidden panel";
+            oculto = oculto || !p->Visible();
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Leiaute, AnFgtsPanelShowsOnlyForBillsPaidAsFgts) {
+  MostraBanco(1, "", "31");
+  EXPECT_FALSE(dialogo->pnlFGTSBB->Visible());
+  MostraBanco(1, "", "11", 1);
+  EXPECT_TRUE(dialogo->pnlFGTSBB->Visible());
+  EXPECT_TRUE(dialogo->TabTributoBB->TabVisible());
+  // Alone on the tribute page: at the top of its column.
+  EXPECT_EQ(dialogo->pnlFGTSBB->Parent(), dialogo->TabTributoBB);
+  const auto primeiro = std::ranges::find(modalidades::Leiaute(),
+                                          std::string_view("pnlDataExercicioBB"), &Lugar::nome);
+  EXPECT_EQ(dialogo->pnlFGTSBB->Top(), primeiro->topo);
+  EXPECT_FALSE(dialogo->pnlDataExercicioBB->Visible());
+  MostraBanco(356, "", "11", 1);
+  EXPECT_EQ(dialogo->pnlFGTSReal->Parent(), dialogo->TabTributoReal);
+  EXPECT_TRUE(dialogo->pnlFGTSReal->Visible());
+  for (TPanel* p : {dialogo->pnlFGTSSantander, dialogo->pnlFGTSUnb}) {
+    SCOPED_TRACE(p->Name());
+    EXPECT_FALSE(p->Visible());
+  }
+}
+
+// The data-driven banks' credit sheets: a labelled list for each of the
+// three transfer columns, whose items are the paying bank's.
+TEST_F(Leiaute, TheCreditSheetsListTheBanksTransferOptions) {
+  struct Caso {
+    int banco;
+    const char* folha;
+    const char* finalidadeDoc;
+    const char* compTipoServico;
+    const char* finalidadeTed;
+  };
+  for (const Caso& c : {
+           Caso{41, "tabBanrisulContaCorrente", "cmbBanrisulFinalidadeDoc",
+                "cmbBanrisulCompTipoServico", "cmbBanrisulFinalidadeTed"},
+           Caso{422, "tabSafraContaCorrente", "cmbSafraFinalidadeDoc", "cmbSafraCompTipoServico",
+                "cmbSafraFinalidadeTed"},
+           Caso{637, "tabSofisaContaCorrente", "cmbSofisaFinalidadeDoc", "cmbSofisaCompTipoServico",
+                "cmbSofisaFinalidadeTed"},
+           Caso{756, "TbSCreditoCCSicoob", "DBLkC_FinalidadeDocSicoob",
+                "DBLkC_CompTipoServicoSicoob", "DBLkC_FinalidadeTedSicoob"},
+       }) {
+    SCOPED_TRACE(c.folha);
+    MostraBanco(c.banco, "", "01");
+    for (const auto& [nome, coluna] : {std::pair{c.finalidadeDoc, "FINALIDADE_DOC"},
+                                       std::pair{c.compTipoServico, "COMP_TIPO_SERVICO"},
+                                       std::pair{c.finalidadeTed, "FINALIDADE_TED"}}) {
+      SCOPED_TRACE(nome);
+      auto* lista = dialogo->Find<TDBLookupComboBox>(nome);
+      ASSERT_NE(lista, nullptr);
+      EXPECT_EQ(lista->Parent(), dialogo->Find<TTabSheet>(c.folha));
+      EXPECT_EQ(lista->DataField(), coluna);
+      ASSERT_NE(lista->ListSource(), nullptr);
+      ASSERT_NE(lista->ListSource()->DataSet(), nullptr);
+      EXPECT_TRUE(lista->ListSource()->DataSet()->Active());
+      auto* rotulo = dialogo->Find<TLabel>(std::string("lbl") + nome);
+      ASSERT_NE(rotulo, nullptr);
+      EXPECT_FALSE(rotulo->Caption().empty());
+    }
+  }
+  // Banrisul's lists hold its own items; choosing one stores its code.
+  MostraBanco(41, "", "01");
+  auto* ted = dialogo->Find<TDBLookupComboBox>("cmbBanrisulFinalidadeTed");
+  ted->Choose(Variant(std::string("00005")));
+  EXPECT_EQ(linhas.FieldByName("FINALIDADE_TED").AsString(), "00005");
+  EXPECT_EQ(ted->ListText(), "PAGAMENTO DE FORNECEDORES");
+  MostraBanco(422, "", "CC");
+  EXPECT_TRUE(dialogo->Find<TDBLookupComboBox>("cmbSafraFinalidadeTed")
+                  ->ListSource()
+                  ->DataSet()
+                  ->IsEmpty());
 }
 
 }  // namespace
