@@ -1185,6 +1185,8 @@ constexpr Lugar kTabBanrisul[] = {
     {Existente, "edtBanrisulCodBarraTT", "tabBanrisulTT", 122, 105, 420, 21, ""},
     {Existente, "btnBanrisulCodBarraLimpa", "tabBanrisulTT", 548, 105, 23, 22, ""},
     {Existente, "DBCtrlGrid10", "tabBanrisulTT", 6, 132, 640, 130, ""},
+    {Rotulo, "lblcmbBanrisulFinalidadeDocTT", "tabBanrisulTT", 6, 273, 150, 17, "Finalidade DOC"},
+    {Lista, "cmbBanrisulFinalidadeDocTT", "tabBanrisulTT", 162, 270, 360, 21, "FINALIDADE_DOC"},
     {Folha, "tabBanrisulContasTributosComCodigoBarras", "", 0, 0, 0, 0,
      "Contas e Tributos com Código de Barras"},
     {Existente, "RdGTipoLayoutTributosBanrisul", "tabBanrisulContasTributosComCodigoBarras", 6, 6,
@@ -1250,6 +1252,10 @@ constexpr Lugar kTabBanrisul[] = {
      "Valor Outras Entidades"},
     {Edit, "edtBanrisulOutrasEntidades", "tabBanrisulTributo", 328, 111, 110, 21,
      "VALOR_OUTRAS_ENTIDADES"},
+    {Rotulo, "lblcmbBanrisulFinalidadeDocTributo", "tabBanrisulTributo", 6, 143, 150, 17,
+     "Finalidade DOC"},
+    {Lista, "cmbBanrisulFinalidadeDocTributo", "tabBanrisulTributo", 162, 140, 360, 21,
+     "FINALIDADE_DOC"},
 };
 
 // The Safra tab.
@@ -1328,6 +1334,8 @@ constexpr Lugar kTabSafra[] = {
     {Existente, "rgSafraTipoDocumentoTT", "tabSafraTitulo", 6, 267, 520, 60, "|Tipo Documento"},
     {Existente, "rgSafraCodigoOcorrenciaTT", "tabSafraTitulo", 532, 267, 320, 60,
      "|Código Ocorrência"},
+    {Rotulo, "lblcmbSafraFinalidadeDocTT", "tabSafraTitulo", 6, 338, 150, 17, "Finalidade DOC"},
+    {Lista, "cmbSafraFinalidadeDocTT", "tabSafraTitulo", 162, 335, 360, 21, "FINALIDADE_DOC"},
 };
 
 // The Sofisa tab.
@@ -1403,6 +1411,8 @@ constexpr Lugar kTabSofisa[] = {
     {Existente, "edtSofisaCodBarraTT", "tabSofisaTT", 122, 105, 420, 21, ""},
     {Existente, "btnSofisaCodBarraLimpa", "tabSofisaTT", 548, 105, 23, 22, ""},
     {Existente, "DBCtrlGrid9", "tabSofisaTT", 6, 132, 640, 130, ""},
+    {Rotulo, "lblcmbSofisaFinalidadeDocTT", "tabSofisaTT", 6, 273, 150, 17, "Finalidade DOC"},
+    {Lista, "cmbSofisaFinalidadeDocTT", "tabSofisaTT", 162, 270, 360, 21, "FINALIDADE_DOC"},
     {Folha, "tabSofisaContasTributosComCodigoBarras", "", 0, 0, 0, 0,
      "Contas e Tributos com Código de Barras"},
     {Existente, "RdGTipoLayoutTributosSofisa", "tabSofisaContasTributosComCodigoBarras", 6, 6, 280,
@@ -1464,6 +1474,10 @@ constexpr Lugar kTabSofisa[] = {
      "Valor Outras Entidades"},
     {Edit, "edtSofisaOutrasEntidades", "tabSofisaTributo", 328, 111, 110, 21,
      "VALOR_OUTRAS_ENTIDADES"},
+    {Rotulo, "lblcmbSofisaFinalidadeDocTributo", "tabSofisaTributo", 6, 143, 150, 17,
+     "Finalidade DOC"},
+    {Lista, "cmbSofisaFinalidadeDocTributo", "tabSofisaTributo", 162, 140, 360, 21,
+     "FINALIDADE_DOC"},
     {Folha, "tabSofisaPIX", "", 0, 0, 0, 0, "PIX"},
     {Rotulo, "lblTipoedt_Sofisa_chave_pix", "tabSofisaPIX", 6, 9, 86, 17, "Tipo de Chave"},
     {Existente, "ckb_Sofisa_tipo_chave_pix", "tabSofisaPIX", 98, 6, 520, 40, ""},
@@ -1544,6 +1558,10 @@ constexpr Lugar kTbSSicoob[] = {
     {Existente, "EdtCodBarraSicoob", "TbSDupBancariaSicoob", 122, 105, 420, 21, ""},
     {Existente, "SpBCodigoBarraSicoob", "TbSDupBancariaSicoob", 548, 105, 23, 22, ""},
     {Existente, "DBCtrlGrid8", "TbSDupBancariaSicoob", 6, 132, 640, 130, ""},
+    {Rotulo, "lblDBLkC_FinalidadeDocTTSicoob", "TbSDupBancariaSicoob", 6, 273, 150, 17,
+     "Finalidade DOC"},
+    {Lista, "DBLkC_FinalidadeDocTTSicoob", "TbSDupBancariaSicoob", 162, 270, 360, 21,
+     "FINALIDADE_DOC"},
     {Folha, "TbSContasTributosComCodigoBarrasSicoob", "", 0, 0, 0, 0,
      "Contas e Tributos com Código de Barras"},
     {Existente, "RdGTipoLayoutTributosSicoob", "TbSContasTributosComCodigoBarrasSicoob", 6, 6, 280,
@@ -1596,6 +1614,10 @@ constexpr Lugar kTbSSicoob[] = {
      "CODIGO_PARAMETRO_PAG_INSS"},
     {Existente, "SpBCodigoPagamentoSicoob", "TbSTributoSicoob", 188, 84, 23, 22, ""},
     {Existente, "DBText25", "TbSTributoSicoob", 217, 87, 450, 17, "DESCRICAO_PARAMETRO_PAG_INSS"},
+    {Rotulo, "lblDBLkC_FinalidadeDocTributoSicoob", "TbSTributoSicoob", 6, 117, 150, 17,
+     "Finalidade DOC"},
+    {Lista, "DBLkC_FinalidadeDocTributoSicoob", "TbSTributoSicoob", 162, 114, 360, 21,
+     "FINALIDADE_DOC"},
 };
 
 // The value edit of each bar-code field grid, beside its caption.

@@ -316,6 +316,23 @@ TEST_F(Leiaute, TheCreditSheetsListTheBanksTransferOptions) {
       EXPECT_FALSE(rotulo->Caption().empty());
     }
   }
+  // The purpose is also listed on the titles and tribute sheets.
+  for (const auto& [nome, folha] :
+       {std::pair{"cmbBanrisulFinalidadeDocTT", "tabBanrisulTT"},
+        std::pair{"cmbBanrisulFinalidadeDocTributo", "tabBanrisulTributo"},
+        std::pair{"cmbSafraFinalidadeDocTT", "tabSafraTitulo"},
+        std::pair{"cmbSofisaFinalidadeDocTT", "tabSofisaTT"},
+        std::pair{"cmbSofisaFinalidadeDocTributo", "tabSofisaTributo"},
+        std::pair{"DBLkC_FinalidadeDocTTSicoob", "TbSDupBancariaSicoob"},
+        std::pair{"DBLkC_FinalidadeDocTributoSicoob", "TbSTributoSicoob"}}) {
+    SCOPED_TRACE(nome);
+    auto* lista = dialogo->Find<TDBLookupComboBox>(nome);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->Parent(), dialogo->Find<TTabSheet>(folha));
+    EXPECT_EQ(lista->DataField(), "FINALIDADE_DOC");
+    EXPECT_EQ(lista->ListSource(),
+              dialogo->Find<TDBLookupComboBox>("cmbBanrisulFinalidadeDoc")->ListSource());
+  }
   // Banrisul's lists hold its own items; choosing one stores its code.
   MostraBanco(41, "", "01");
   auto* ted = dialogo->Find<TDBLookupComboBox>("cmbBanrisulFinalidadeTed");
