@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "erp/ErpError.h"
+#include "platform/db/oracle/Oracle.h"
 
 namespace zumar::erp::sql {
 
@@ -16,15 +17,27 @@ namespace {
 
 }  // namespace
 
-Statement::Statement(sqlite3* db, std::string_view text) : db_(db) {
+Statement::Statement(sqlite3* db, std::string_view text, bool keep) : db_(db), keep_(keep) {
+  if (keep_) {
+    try {
+      stmt_ = oracle::TakeStatement(db, std::string(text));
+    } catch (const oracle::DatabaseError&) {
+      Fail(db, text);
+    }
+    return;
+  }
   if (sqlite3_prepare_v2(db, text.data(), static_cast<int>(text.size()), &stmt_, nullptr) !=
       SQLITE_OK) {
+    sqlite3_finalize(stmt_);
     Fail(db, text);
   }
 }
 
 Statement::~Statement() {
-  sqlite3_finalize(stmt_);
+  if (keep_)
+    oracle::GiveStatement(db_, stmt_);
+  else
+    sqlite3_finalize(stmt_);
 }
 
 Statement& Statement::Bind(int index, const Value& value) {
@@ -72,7 +85,7 @@ std::string Statement::Text(int column) const {
 }
 
 void Exec(sqlite3* db, std::string_view text, const std::vector<Value>& values) {
-  Statement statement(db, text);
+  Statement statement(db, text, false);
   for (std::size_t i = 0; i < values.size(); ++i) {
     statement.Bind(static_cast<int>(i + 1), values[i]);
   }

@@ -16,11 +16,15 @@ namespace zumar::erp::sql {
 
 using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
 
-// A prepared statement, finalised on destruction. Throws ErpError when the
-// text does not prepare or a step fails.
+// A prepared statement, given back on destruction. A routine runs its
+// statements once per row of the statement that calls it, so by default the
+// statement is kept prepared on the connection for its next use (where the
+// dialect layer owns the connection and sees it close; elsewhere it is
+// finalised); `keep` false finalises it, for one-off text such as the
+// schema's. Throws ErpError when the text does not prepare or a step fails.
 class Statement {
  public:
-  Statement(sqlite3* db, std::string_view text);
+  Statement(sqlite3* db, std::string_view text, bool keep = true);
   ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -43,9 +47,10 @@ class Statement {
  private:
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
+  bool keep_;
 };
 
-// Runs a statement with positional values to the end.
+// Runs a statement with positional values to the end; nothing is kept.
 void Exec(sqlite3* db, std::string_view text, const std::vector<Value>& values = {});
 // Runs a script of several statements without values.
 void ExecScript(sqlite3* db, const char* script);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
 
 #include "erp/Fixture.h"
 
@@ -52,6 +55,36 @@ TEST(PermittedCompanies, PermissaoEmpresaFollowsTheUsersCompanies) {
     EXPECT_EQ(f.Real(std::string("SELECT ZUMAR__PERMISSAO_EMPRESA(") + c.argument + ")"),
               c.expected);
   }
+}
+
+// A routine called on every row of a list prepares its statement once: the
+// connection keeps it, reset, for the next call (and its close finalises it),
+// and a change of user or of the user's companies still reaches the next call.
+TEST(PermittedCompanies, PermissaoEmpresaKeepsOneStatementAcrossRowsAndUsers) {
+  const std::string lista =
+      "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 500) "
+      "SELECT SUM(ZUMAR__PERMISSAO_EMPRESA(1 + I % 3)) FROM N";
+  // The connection's statements that read the permitted companies.
+  auto statements = [](sqlite3* db) {
+    int count = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s != nullptr;
+         s = sqlite3_next_stmt(db, s))
+      if (std::string(sqlite3_sql(s)).find("ZUMAR__EMPRESAS_PERMITIDAS") != std::string::npos)
+        ++count;
+    return count;
+  };
+  Fixture f;
+  f.User("ANA").Permit("ANA", 1).Permit("ANA", 2).Permit("BETO", 3);
+  EXPECT_EQ(f.Real(lista), 333.0);  // the rows of companies 1 (166) and 2 (167)
+  const int kept = statements(f.db());
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(f.Real(lista), 333.0);
+  EXPECT_EQ(statements(f.db()), kept);
+  f.User("BETO");
+  EXPECT_EQ(f.Real(lista), 167.0);
+  f.Permit("BETO", 1);
+  EXPECT_EQ(f.Real(lista), 333.0);
+  EXPECT_EQ(statements(f.db()), kept);
 }
 
 TEST(PermittedCompanies, ViewListsOnlyTheConnectedUsersCompanies) {

@@ -10,12 +10,10 @@
 
 #include <chrono>
 #include <map>
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "erp/ErpDatabase.h"
-#include "erp/testing/Volume.h"
+#include "erp/testing/ListaVolume.h"
 #include "finance/contracts/U_ContratoCambio.h"
 #include "finance/contracts/U_ContratoCambioDetalhe.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -25,7 +23,6 @@
 #include "platform/base/TDateTime.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
-#include "platform/db/tests/PgCluster.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
@@ -40,29 +37,6 @@ using namespace zumar;
 
 enum Motor { kSQLite = 0, kPostgreSQL = 1 };
 constexpr int kContrato = 2;  // the demo's ACC contract, with its automatic payable 6
-
-// The enlarged demo of each engine and size, made once per program.
-erp::ErpDatabase* Volume(Motor motor, int n, std::string& motivo) {
-  // Kept to the end of the process: closed by the process's end, after the
-  // forms and the application that used them.
-  static auto* feitos = new std::map<std::pair<int, int>, std::unique_ptr<erp::ErpDatabase>>;
-  auto& banco = (*feitos)[{motor, n}];
-  if (banco) return banco.get();
-  if (motor == kPostgreSQL) {
-    testing::PgCluster* cluster = testing::PgCluster::Get();
-    if (cluster == nullptr) {
-      motivo = testing::PgCluster::Reason();
-      return nullptr;
-    }
-    banco = std::make_unique<erp::ErpDatabase>(
-        erp::ErpDatabase::CreateOnServer(cluster->NewDatabase(), true, erp::kDemoDay));
-  } else {
-    banco = std::make_unique<erp::ErpDatabase>(erp::ErpDatabase::InMemory(true, erp::kDemoDay));
-  }
-  banco->SetEmpresa(1);
-  erp::testing::AddVolume(*banco, n);
-  return banco.get();
-}
 
 // The contract list and the contract's detail open on its payables' tab, as
 // the user reaches it; the step runs inside the detail.
@@ -101,7 +75,7 @@ void Mede(benchmark::State& state, const std::string& acaoNome, Acao acao) {
   const Motor motor = static_cast<Motor>(state.range(0));
   const int n = static_cast<int>(state.range(1));
   std::string motivo;
-  erp::ErpDatabase* banco = Volume(motor, n, motivo);
+  erp::ErpDatabase* banco = erp::testing::BancoDeVolume(motor, n, motivo);
   if (banco == nullptr) {
     state.SkipWithError(motivo.c_str());
     return;
