@@ -1,6 +1,7 @@
 // The payable list as a screen: the search panel, the toolbar's New, Alter
 // and Delete, and the grid coloured by the titles' state.
 
+#include <chrono>
 #include <string>
 
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -160,6 +161,7 @@ void TF_Titulo_Pagar::FormKeyPress(TObject*, TChar& Key) {
 void TF_Titulo_Pagar::AbreTitulos(bool restauraTexto) {
   TQuery& q = *Q_TituloPagar;
   q.Close();
+  dia_cores_ = 0;  // a new search reads the day again
   if (restauraTexto && q.SQL.Text() != sql_titulo_pagar) {
     const TParams valores = q.Params();
     q.SQL.SetText(sql_titulo_pagar);
@@ -206,6 +208,18 @@ void TF_Titulo_Pagar::CheckBox2Click(TObject*) {
   if (CheckBox2->Checked()) CheckBox4->SetChecked(false);
 }
 
+// A painting asks for every cell of the rows shown, and the server's clock
+// is a round trip away; the day read stays good for the cells painted in the
+// next second, so each painting still sees the day as it is then.
+double TF_Titulo_Pagar::DiaDasCores() {
+  const auto agora = std::chrono::steady_clock::now();
+  if (dia_cores_ == 0 || agora - dia_cores_lido_ > std::chrono::seconds(1)) {
+    dia_cores_ = DateOf(GetDataServidor()).value;
+    dia_cores_lido_ = agora;
+  }
+  return dia_cores_;
+}
+
 void TF_Titulo_Pagar::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol,
                                             TColumn* Column, TGridDrawState State) {
   TGridCanvas& canvas = DBGrid1->Canvas();
@@ -213,8 +227,7 @@ void TF_Titulo_Pagar::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int Dat
   if (State.Selected && DBGrid1->Focused()) {
     canvas.Font.Color = clWhite;
   } else if (q.FieldByName("DATA_BAIXA").IsNull()) {
-    const bool vencido =
-        q.FieldByName("DATA_VENCIMENTO").AsDateTime().value < DateOf(GetDataServidor()).value;
+    const bool vencido = q.FieldByName("DATA_VENCIMENTO").AsDateTime().value < DiaDasCores();
     canvas.Font.Color = vencido ? clRed : clBlue;
   }
   DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -160,6 +161,11 @@ class TF_Titulo_Pagar : public TF_EntryGrid2 {
   void LigaTela();
   void CriaListagem();
   void AbreTitulos(bool restauraTexto);
+  // The server's day the grid's colours compare against (Tela.cpp): read
+  // once for the cells of one painting, not once per cell.
+  double DiaDasCores();
+  double dia_cores_ = 0;
+  std::chrono::steady_clock::time_point dia_cores_lido_{};
 };
 
 // The list and its detail while they exist (see the class comment).

@@ -39,6 +39,7 @@ bool TQuery::CanModify() const {
 void TQuery::SQLChanged() {
   Close();
   params_stale_ = true;
+  text_stale_ = true;
   master_bound_ = false;
 }
 
@@ -48,6 +49,14 @@ TParams& TQuery::CurrentParams() const {
     params_stale_ = false;
   }
   return params_;
+}
+
+const std::string& TQuery::StatementText() const {
+  if (text_stale_) {
+    text_ = db::ParseSQL(SQL.Text()).text;
+    text_stale_ = false;
+  }
+  return text_;
 }
 
 void TQuery::SetDataSource(TDataSource* master) {
@@ -81,7 +90,7 @@ void TQuery::InternalOpen() {
   TDatabase& database = Database();
   db::Engine& engine = database.CheckedEngine();
   BindFromMaster();
-  const std::string text = db::ParseSQL(SQL.Text()).text;
+  const std::string text = StatementText();
   const auto statement = engine.Translate(text);
   if (statement->kind != db::StatementKind::Select)
     throw EDatabaseError(
@@ -147,7 +156,7 @@ void TQuery::InternalClose() {
 void TQuery::ExecSQL() {
   TDatabase& database = Database();
   db::Engine& engine = database.CheckedEngine();
-  const std::string text = db::ParseSQL(SQL.Text()).text;
+  const std::string text = StatementText();
   const auto statement = engine.Translate(text);
   const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
   database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sql, values);

@@ -103,6 +103,10 @@ class TQuery : public TDataSet {
   // The parameters of the text as it stands: a statement built line by line
   // is read for its parameters once, when they are first asked for.
   TParams& CurrentParams() const;
+  // The text as the engine is given it (parameter marks read), made again
+  // only when the SQL changes: a query reopened once per printed row or per
+  // master row keeps its text.
+  const std::string& StatementText() const;
   void BindFromMaster();
   std::vector<db::SqlValue> ValuesFor(const std::vector<std::string>& names) const;
   void SendOne(const std::string& oracle_sql, const Record& record);
@@ -113,6 +117,8 @@ class TQuery : public TDataSet {
 
   mutable TParams params_;
   mutable bool params_stale_ = false;
+  mutable std::string text_;
+  mutable bool text_stale_ = true;
   int rows_affected_ = 0;
   TDatabase* registered_ = nullptr;
   MasterLink master_link_{*this};

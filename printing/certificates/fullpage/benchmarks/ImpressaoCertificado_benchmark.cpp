@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,6 +74,23 @@ std::filesystem::path Saida(const char* nome) {
 }
 
 double cairo_segundos = 0;  // cairo's drawing of the 200 rows, once measured
+double cairo_cpu = 0;       // the same in CPU time
+
+double CpuDoProcesso() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// CPU time of the children that ended, theirs and their own children's.
+double CpuDosFilhos() {
+  rusage uso{};
+  getrusage(RUSAGE_CHILDREN, &uso);
+  auto segundos = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return segundos(uso.ru_utime) + segundos(uso.ru_stime);
+}
 
 host::ResultadoImpressao Imprime(erp::Fixture& fixture) {
   host::PedidoImpressao pedido{kExportacao, {601}, Saida("certificado"), 1};
@@ -107,6 +126,7 @@ void BM_CairoDesenhaOMesmoTexto(benchmark::State& state) {
     std::filesystem::remove(resultado.pdf);
   }
   const auto pdf = Saida("cairo.pdf");
+  const double cpu = CpuDoProcesso();
   const auto inicio = std::chrono::steady_clock::now();
   for (auto _ : state) {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> superficie(
@@ -136,10 +156,12 @@ void BM_CairoDesenhaOMesmoTexto(benchmark::State& state) {
     cr.reset();
     cairo_surface_finish(superficie.get());
   }
-  if (state.iterations() > 0)
+  if (state.iterations() > 0) {
+    const double n = static_cast<double>(state.iterations());
     cairo_segundos =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() /
-        static_cast<double>(state.iterations());
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() / n;
+    cairo_cpu = (CpuDoProcesso() - cpu) / n;
+  }
   std::filesystem::remove(pdf);
 }
 BENCHMARK(BM_CairoDesenhaOMesmoTexto)->Unit(benchmark::kMillisecond);
@@ -148,7 +170,9 @@ BENCHMARK(BM_CairoDesenhaOMesmoTexto)->Unit(benchmark::kMillisecond);
 // whose library is a guest on the host's connection, beside the same print
 // of the demo's order as it ships (the run's fixed cost: loading, opening,
 // one page). The 200-row run reports what it costs beyond the fixed one
-// against cairo drawing the same text (`vezes_cairo`).
+// against cairo drawing the same text (`vezes_cairo`), and the same in CPU
+// time (`vezes_cairo_cpu`: the processes' own against cairo's), which a
+// machine shared with other work leaves nearly as it is.
 int ImprimePeloProcesso(const std::filesystem::path& banco, const std::filesystem::path& saida) {
   const auto host = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zumar-host";
   const std::string comando = "'" + host.string() + "' print " + kExportacao +
@@ -162,6 +186,7 @@ void BM_ZumarHostImprimeCertificado(benchmark::State& state) {
   erp::Fixture fixture(erp::Fixture::Data::Demo, erp::Fixture::Storage::TempFile);
   if (duzentas) CertificadoDeDuzentasLinhas(fixture);
   const auto saida = Saida(duzentas ? "processo_200" : "processo_demo");
+  const double cpu = CpuDosFilhos();
   const auto inicio = std::chrono::steady_clock::now();
   for (auto _ : state) {
     if (ImprimePeloProcesso(fixture.path(), saida) != 0) {
@@ -172,10 +197,20 @@ void BM_ZumarHostImprimeCertificado(benchmark::State& state) {
   const double segundos =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() /
       static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  const double segundos_cpu =
+      (CpuDosFilhos() - cpu) /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["cpu_ms"] = 1000.0 * segundos_cpu;
   static double demo_segundos = 0;
-  if (!duzentas) demo_segundos = segundos;
+  static double demo_cpu = 0;
+  if (!duzentas) {
+    demo_segundos = segundos;
+    demo_cpu = segundos_cpu;
+  }
   if (duzentas && demo_segundos > 0 && cairo_segundos > 0)
     state.counters["vezes_cairo"] = (segundos - demo_segundos) / cairo_segundos;
+  if (duzentas && demo_cpu > 0 && cairo_cpu > 0)
+    state.counters["vezes_cairo_cpu"] = (segundos_cpu - demo_cpu) / cairo_cpu;
   for (const char* extensao : {".txt", ".pdf"}) std::filesystem::remove(saida.string() + extensao);
 }
 BENCHMARK(BM_ZumarHostImprimeCertificado)
