@@ -31,6 +31,10 @@ ErpDatabase* BancoDeVolume(int motor, int n, std::string& motivo) {
   }
   banco->SetEmpresa(1);
   AddVolume(*banco, n);
+  // A plant's server knows its tables' sizes (its autovacuum keeps their
+  // statistics); on one filled a moment ago the planner would still take
+  // them for empty and join the contracts' link totals once per contract.
+  if (banco->OnServer()) banco->Engine().ExecDirect("ANALYZE");
   return banco.get();
 }
 

@@ -10,8 +10,9 @@
 //
 // BancoDeVolume makes each engine's enlarged demo once per program (0 the
 // embedded SQLite, 1 the tests' private PostgreSQL cluster) and keeps it to
-// the process's end, after the forms that used it; nullptr, with the reason,
-// when the cluster cannot run here. LeituraDireta translates the query's text
+// the process's end, after the forms that used it, with the server's
+// statistics gathered as a plant's server keeps them; nullptr, with the
+// reason, when the cluster cannot run here. LeituraDireta translates the query's text
 // once, as a program that prepares its statement once would, and binds the
 // values the query's parameters hold when it is made.
 // Errors: what the engine refuses (EDatabaseError, ErpError).
