@@ -11,6 +11,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBTimeEdit.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
@@ -711,10 +712,12 @@ constexpr Peca<TcxDBRadioGroup> kcxDBRadioGroup[] = {
     {&F::cxTipoChave, "cxTipoChave", ""},
 };
 
-template <class T, std::size_t N>
+// Makes each control of a table as a T, or as the kind of T given.
+template <class Criado = void, class T, std::size_t N>
 void Cria(F& f, const Peca<T> (&pecas)[N]) {
+  using Tipo = std::conditional_t<std::is_void_v<Criado>, T, Criado>;
   for (const Peca<T>& p : pecas) {
-    T* c = Create<T>(&f);
+    T* c = Create<Tipo>(&f);
     c->SetName(std::string(p.nome));
     f.*p.membro = c;
   }
@@ -862,7 +865,8 @@ void LigaCampos(F& f) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaComponentes() {
   Cria(*this, kDBComboBox);
   Cria(*this, kDBCtrlGrid);
-  Cria(*this, kDBDateEdit);
+  // The balance-check time is a time of day.
+  Cria<TDBTimeEdit>(*this, kDBDateEdit);
   Cria(*this, kDBEdit);
   Cria(*this, kDBLookupComboBox);
   Cria(*this, kDBMemo);

@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBTimeEdit.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/User.h"
@@ -209,6 +210,24 @@ TEST_F(DBCtrlsTest, DateEditShowsAndStoresTheDay) {
   EXPECT_EQ(dataEdit->Text(), "");
 }
 
+TEST_F(DBCtrlsTest, TimeEditShowsAndStoresTheTimeKeepingTheDay) {
+  auto* hora = Add<TDBTimeEdit>("DATA");
+  auto* other = Add<TDBEdit>("CODIGO");
+  EXPECT_EQ(hora->EditMask(), "!90:00;1;_");
+  EXPECT_EQ(hora->Text(), "00:00");
+  user::Retype(hora, "1430");
+  user::Focus(other);
+  EXPECT_EQ(data.FieldByName("DATA").AsDateTime(),
+            TDateTime(EncodeDate(2024, 3, 5).value + EncodeTime(14, 30, 0).value));
+  EXPECT_EQ(hora->Text(), "14:30");
+  data.Cancel();
+  data.Next();
+  EXPECT_EQ(hora->Text(), "");
+  data.Prior();
+  EXPECT_EQ(hora->Text(), "00:00");
+  EXPECT_FALSE(data.State() == dsEdit);
+}
+
 TEST_F(DBCtrlsTest, TextTheFieldCannotReadIsRefusedAtTheEdit) {
   struct Case {
     const char* name;
@@ -224,6 +243,9 @@ TEST_F(DBCtrlsTest, TextTheFieldCannotReadIsRefusedAtTheEdit) {
       {"a day that does not exist in a plain edit",
        [](DBCtrlsTest& t) -> TWinControl* { return t.Add<TDBEdit>("DATA"); }, "31/02/2024",
        "31/02/2024", "'31/02/2024' não é uma data válida."},
+      {"a time that does not exist in a time edit",
+       [](DBCtrlsTest& t) -> TWinControl* { return t.Add<TDBTimeEdit>("DATA"); }, "2575", "25:75",
+       "'25:75' não é uma hora válida."},
       {"a number written wrong",
        [](DBCtrlsTest& t) -> TWinControl* { return t.Add<TDBEdit>("VALOR"); }, "1,2,3", "1,2,3",
        "'1,2,3' não é um número válido."},
