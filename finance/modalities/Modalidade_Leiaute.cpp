@@ -214,8 +214,60 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DispoeControles() {
   Find<TPanel>("pnlBancoModalidade")->SetAlign(alTop);
 }
 
+namespace {
+
+// A panel the layout makes to hold one row of plain controls shows while one
+// of them does: the rules switch the controls, never the row's panel.
+void MostraLinhaPelosControles(TPanel& painel) {
+  if (painel.ControlCount() == 0) return;
+  bool algum = false;
+  for (int i = 0; i < painel.ControlCount(); ++i) algum = algum || painel.Controls(i)->Visible();
+  painel.SetVisible(algum);
+}
+
+// A bank tab's favoured block stands at its top as an alTop panel would:
+// where the rules hide it, or its person data, the rows below move up and
+// the pages take the room.
+void EmpilhaFavorecido(F& f) {
+  for (const modalidades::TabelaLeiaute& t : modalidades::TabelasLeiaute()) {
+    if (t.aba.empty()) continue;
+    // The favoured panel is the tab's first panel; its person-data panel,
+    // when it has one, the first panel inside it.
+    const Lugar* favorecido = nullptr;
+    const Lugar* dados = nullptr;
+    for (const Lugar& l : t.lugares) {
+      if (favorecido == nullptr) {
+        if (l.pai == t.aba && f.Find<TPanel>(l.nome) != nullptr) favorecido = &l;
+      } else if (dados == nullptr && l.pai == favorecido->nome &&
+                 f.Find<TPanel>(l.nome) != nullptr) {
+        dados = &l;
+      }
+    }
+    if (favorecido == nullptr) continue;
+    TPanel* painel = f.Find<TPanel>(favorecido->nome);
+    int abaixo = 1 << 20;  // the top of the highest row below the block
+    for (const Lugar& l : t.lugares)
+      if (l.pai == t.aba && &l != favorecido) abaixo = std::min(abaixo, l.topo);
+    int altura = favorecido->altura;
+    if (dados != nullptr && !f.Find<TPanel>(dados->nome)->Visible()) altura = dados->topo;
+    painel->SetHeight(altura);
+    const int sobe = painel->Visible() ? favorecido->altura - altura : abaixo - favorecido->topo;
+    for (const Lugar& l : t.lugares) {
+      if (l.pai != t.aba || &l == favorecido) continue;
+      TControl* c = f.Find<TControl>(l.nome);
+      if (c == nullptr) continue;
+      c->SetTop(l.topo - sobe);
+      // The pages take the room given up.
+      if (dynamic_cast<TPageControl*>(c) != nullptr) c->SetHeight(l.altura + sobe);
+    }
+  }
+}
+
+}  // namespace
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::EmpilhaPaineis() {
   constexpr int kIntervalo = 5;
+  EmpilhaFavorecido(*this);
   for (const std::string_view pagina : modalidades::PaginasEmColuna()) {
     // The rows in the table's order, each its top there and its panels.
     std::vector<std::pair<int, std::vector<TPanel*>>> linhas;
@@ -223,6 +275,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EmpilhaPaineis() {
       if (l.pai != pagina) continue;
       auto* painel = Find<TPanel>(l.nome);
       if (painel == nullptr) continue;
+      if (l.peca == Peca::Painel) MostraLinhaPelosControles(*painel);
       auto linha = std::ranges::find(linhas, l.topo, [](const auto& x) { return x.first; });
       if (linha == linhas.end()) linha = linhas.insert(linhas.end(), {l.topo, {}});
       linha->second.push_back(painel);

@@ -15,6 +15,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBTimeEdit.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
@@ -34,6 +35,13 @@ const TTabSheet* AbaDoBanco(const TControl* c, const TPageControl* bancos) {
       return folha;
   }
   return nullptr;
+}
+
+// Whether a control stands on a page, directly or in one of its panels.
+bool NaFolha(const TControl* c, const TTabSheet* folha) {
+  for (; c != nullptr; c = c->Parent())
+    if (c->Parent() == folha) return true;
+  return false;
 }
 
 bool Sobrepoe(const TControl& a, const TControl& b) {
@@ -219,8 +227,9 @@ TEST_F(Leiaute, ThePanelsOfAColumnLeaveNoGapWhereARuleHidesOne) {
     int banco;
     const char* leiaute;
   };
-  for (const Banco& b : {Banco{1, ""}, Banco{33, ""}, Banco{341, ""}, Banco{356, ""},
-                         Banco{409, ""}, Banco{237, "CNAB 240"}}) {
+  for (const Banco& b :
+       {Banco{1, ""}, Banco{33, ""}, Banco{341, ""}, Banco{356, ""}, Banco{409, ""},
+        Banco{237, "CNAB 240"}, Banco{41, ""}, Banco{637, ""}, Banco{756, ""}}) {
     for (const char* codigo :
          {"01", "03", "05", "11", "16", "17", "18", "19", "20", "21", "22", "25", "31"}) {
       for (int fgts : {0, 1}) {
@@ -255,6 +264,72 @@ TEST_F(Leiaute, ThePanelsOfAColumnLeaveNoGapWhereARuleHidesOne) {
       }
     }
   }
+}
+
+// A bank tab's favoured block at its top: where the rules hide it (or its
+// person data), the rows below follow it with no blank band, and the pages
+// still reach the tab's foot.
+TEST_F(Leiaute, TheRowsBelowTheFavouredBlockFollowItWhereARuleHidesIt) {
+  struct Banco {
+    int banco;
+    const char* leiaute;
+  };
+  for (const Banco& b :
+       {Banco{1, ""}, Banco{33, ""}, Banco{341, ""}, Banco{356, ""}, Banco{409, ""}, Banco{745, ""},
+        Banco{237, "CNAB 240"}, Banco{41, ""}, Banco{637, ""}, Banco{756, ""}}) {
+    for (const char* codigo : {"01", "03", "11", "16", "17", "18", "22", "31", "45"}) {
+      SCOPED_TRACE(std::to_string(b.banco) + " " + codigo);
+      MostraBanco(b.banco, b.leiaute, codigo);
+      const TTabSheet* aba = nullptr;
+      for (int i = 0; i < dialogo->PageControl1->PageCount(); ++i)
+        if (dialogo->PageControl1->Pages(i)->TabVisible()) aba = dialogo->PageControl1->Pages(i);
+      ASSERT_NE(aba, nullptr);
+      const auto tabela = std::ranges::find(modalidades::TabelasLeiaute(), aba->Name(),
+                                            &modalidades::TabelaLeiaute::aba);
+      ASSERT_NE(tabela, modalidades::TabelasLeiaute().end());
+      const TPanel* favorecido = nullptr;
+      int acima = 0;  // the block's bottom, or its top when hidden
+      int abaixo = 1 << 20;
+      for (const Lugar& l : tabela->lugares) {
+        if (l.pai != aba->Name()) continue;
+        const TControl* c = dialogo->Find<TControl>(l.nome);
+        if (favorecido == nullptr && dynamic_cast<const TPanel*>(c) != nullptr) {
+          favorecido = static_cast<const TPanel*>(c);
+          acima =
+              favorecido->Visible() ? favorecido->Top() + favorecido->Height() : favorecido->Top();
+          // The person-data panel, when shown, lies inside the block.
+          for (int i = 0; i < favorecido->ControlCount(); ++i) {
+            const TControl* dentro = favorecido->Controls(i);
+            if (dentro->Visible())
+              EXPECT_LE(dentro->Top() + dentro->Height(), favorecido->Height()) << dentro->Name();
+          }
+          continue;
+        }
+        if (favorecido == nullptr || c == nullptr || !c->Visible()) continue;
+        abaixo = std::min(abaixo, c->Top());
+        if (const auto* paginas = dynamic_cast<const TPageControl*>(c))
+          EXPECT_EQ(paginas->Top() + paginas->Height(), l.topo + l.altura);
+      }
+      if (favorecido == nullptr) continue;  // HSBC: no block of its own
+      EXPECT_GE(abaixo, acima);
+      EXPECT_LE(abaixo, acima + 8);
+    }
+  }
+}
+
+// The older Bradesco balance-check time reads and takes a time of day.
+TEST_F(Leiaute, TheBalanceCheckTimeIsATimeOfDay) {
+  MostraBanco(237, "", "05");
+  linhas.FieldByName("HORA_CONSULTA_SALDO")
+      .SetAsDateTime(TDateTime(EncodeDate(2026, 12, 17).value + EncodeTime(9, 45, 0).value));
+  for (TDBDateEdit* hora : {dialogo->AdrockDBDateTimeEdit1, dialogo->AdrockDBDateTimeEdit4}) {
+    SCOPED_TRACE(hora->Name());
+    EXPECT_NE(dynamic_cast<TDBTimeEdit*>(hora), nullptr);
+    EXPECT_EQ(hora->DataField(), "HORA_CONSULTA_SALDO");
+    EXPECT_EQ(hora->EditMask(), "!90:00;1;_");
+    EXPECT_EQ(hora->Text(), "09:45");
+  }
+  linhas.Cancel();
 }
 
 TEST_F(Leiaute, AnFgtsPanelShowsOnlyForBillsPaidAsFgts) {
@@ -328,7 +403,7 @@ TEST_F(Leiaute, TheCreditSheetsListTheBanksTransferOptions) {
     SCOPED_TRACE(nome);
     auto* lista = dialogo->Find<TDBLookupComboBox>(nome);
     ASSERT_NE(lista, nullptr);
-    EXPECT_EQ(lista->Parent(), dialogo->Find<TTabSheet>(folha));
+    EXPECT_TRUE(NaFolha(lista, dialogo->Find<TTabSheet>(folha)));
     EXPECT_EQ(lista->DataField(), "FINALIDADE_DOC");
     EXPECT_EQ(lista->ListSource(),
               dialogo->Find<TDBLookupComboBox>("cmbBanrisulFinalidadeDoc")->ListSource());
@@ -336,14 +411,63 @@ TEST_F(Leiaute, TheCreditSheetsListTheBanksTransferOptions) {
   // Banrisul's lists hold its own items; choosing one stores its code.
   MostraBanco(41, "", "01");
   auto* ted = dialogo->Find<TDBLookupComboBox>("cmbBanrisulFinalidadeTed");
-  ted->Choose(Variant(std::string("00005")));
-  EXPECT_EQ(linhas.FieldByName("FINALIDADE_TED").AsString(), "00005");
+  ted->Choose(Variant(std::string("5")));
+  EXPECT_EQ(linhas.FieldByName("FINALIDADE_TED").AsString(), "5");
   EXPECT_EQ(ted->ListText(), "PAGAMENTO DE FORNECEDORES");
   MostraBanco(422, "", "CC");
   EXPECT_TRUE(dialogo->Find<TDBLookupComboBox>("cmbSafraFinalidadeTed")
                   ->ListSource()
                   ->DataSet()
                   ->IsEmpty());
+}
+
+// A new row of a data-driven bank takes the transfer defaults of its kind of
+// payment; each list shows the item of the code written, never a blank.
+TEST_F(Leiaute, ANewRowsTransferDefaultsShowInTheBanksLists) {
+  struct Caso {
+    const char* name;
+    int banco;
+    const char* codigo;
+    std::vector<std::pair<const char*, const char*>> listas;  // list, caption shown
+  };
+  for (const Caso& c : {
+           Caso{"Banrisul credit",
+                41,
+                "01",
+                {{"cmbBanrisulFinalidadeDoc", "PAGAMENTO DE FORNECEDORES"},
+                 {"cmbBanrisulCompTipoServico", "CRÉDITO EM CONTA"},
+                 {"cmbBanrisulFinalidadeTed", "PAGAMENTO DE FORNECEDORES"}}},
+           Caso{"Banrisul titles",
+                41,
+                "31",
+                {{"cmbBanrisulFinalidadeDocTT", "PAGAMENTO DE TÍTULOS E TRIBUTOS"}}},
+           Caso{"Banrisul tribute",
+                41,
+                "16",
+                {{"cmbBanrisulFinalidadeDocTributo", "PAGAMENTO DE TÍTULOS E TRIBUTOS"}}},
+           Caso{"Sicoob credit",
+                756,
+                "03",
+                {{"DBLkC_FinalidadeDocSicoob", "PAGAMENTO DE FORNECEDORES"},
+                 {"DBLkC_CompTipoServicoSicoob", "CRÉDITO EM CONTA"},
+                 {"DBLkC_FinalidadeTedSicoob", "PAGAMENTO DE FORNECEDORES"}}},
+           Caso{"Sicoob titles",
+                756,
+                "31",
+                {{"DBLkC_FinalidadeDocTTSicoob", "PAGAMENTO DE TÍTULOS E TRIBUTOS"}}},
+       }) {
+    SCOPED_TRACE(c.name);
+    if (linhas.State() != dsBrowse) linhas.Cancel();
+    linhas.Insert();
+    MostraBanco(c.banco, "", c.codigo);
+    for (const auto& [nome, legenda] : c.listas) {
+      SCOPED_TRACE(nome);
+      auto* lista = dialogo->Find<TDBLookupComboBox>(nome);
+      ASSERT_NE(lista, nullptr);
+      EXPECT_EQ(lista->ListText(), legenda);
+    }
+  }
+  linhas.Cancel();
 }
 
 }  // namespace
