@@ -504,6 +504,10 @@ constexpr const char* kTributoReferencia =
 
 // Bills with their bar code and dates, DARF Normal with its contributor,
 // period and reference on every tab that has it, a GPS and an IPVA.
+constexpr const char* kTributoEstadual =
+    "MODALIDADE_PAGAMENTO, ID_CONTRIBUINTE, EXERCICIO, NUMERO_PARCELA_NOTIFICACAO, "
+    "INSCRICAO_ESTADUAL, CODIGO_DIVIDA_ATIVA";
+
 TEST_P(FormasLancamento, BillsAndTributesWithTheirData) {
   const auto tributo = [](const char* lista, const char* forma, const char* id,
                           const char* exercicio, const char* referencia) {
@@ -574,6 +578,28 @@ TEST_P(FormasLancamento, BillsAndTributesWithTheirData) {
        "MODALIDADE_PAGAMENTO, ID_CONTRIBUINTE, NOME_CONTRIBUINTE, RENAVAM, PLACA, "
        "UNIDADE_FEDERATIVA, CODIGO_MUNICIPIO, EXERCICIO, NUMERO_PARCELA_NOTIFICACAO",
        "25\t11222333000181\tAGROPECUARIA BOA VISTA\t12345678901\tABC1D23\tSP\t7107\t2026\t1"},
+      {"Banco do Brasil GARE-SP ICMS",
+       "1",
+       {"choose dbFormaLancamento Tributo - GARE-SP ICMS",
+        "type dbeIdContribuinteBB 11222333000181", "type dbeExercicioBB 122026",
+        "type dbeParcelaBB 3", "type dbeInscricaoEstadualBB 110042490114",
+        "type dbeDividaAtivaBB 778899"},
+       kTributoEstadual,
+       "22\t11222333000181\t122026\t3\t110042490114\t778899"},
+      {"Banco do Brasil DARJ",
+       "1",
+       {"choose dbFormaLancamento Tributo - DARJ", "type dbeIdContribuinteBB 11222333000181",
+        "type dbeExercicioBB 122026", "type dbeInscricaoEstadualBB 77123456"},
+       kTributoEstadual,
+       "21\t11222333000181\t122026\t\t77123456\t"},
+      {"Real GPS",
+       "356",
+       {"choose dbFormaLancamentoReal Tributo - GPS (Guia da Previdência Social)",
+        "type dbeIdContribuinteReal 11222333000181", "type dbeExercicioReal 122026"},
+       kTributoReferencia,
+       "356\t17\t1200\t2\t11222333000181\t122026\t",
+       nullptr,
+       kRemessa},
       {"Bradesco CNAB 240 DARF Normal", "237",
        tributo("DBCBFormaLancamentoBradesco", "Tributo - DARF Normal\t",
                "dbeIdContribuinteBradesco", "dbeExercicioBradesco", "dbeNumReferenciaBradesco"),
