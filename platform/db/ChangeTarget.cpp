@@ -58,6 +58,7 @@ class Reader {
   }
 
   std::size_t Offset() const { return tokens_[at_].offset; }
+  bool AtKind(TokenKind kind) const { return at_ < tokens_.size() && tokens_[at_].kind == kind; }
 
  private:
   std::vector<Token> tokens_;
@@ -112,6 +113,27 @@ std::optional<ChangeTarget> ReadChangeTarget(std::string_view oracle_sql) {
     reader.Next();
     if (reader.Done()) return std::nullopt;
     target.where = Trimmed(oracle_sql.substr(reader.Offset()));
+    // "A = :X AND T.B = 3": the columns that name the row.
+    for (;;) {
+      if (!reader.AtName()) break;
+      std::string column = reader.DottedName();
+      column = column.substr(column.rfind('.') + 1);
+      if (!reader.AtSymbol("=")) break;
+      reader.Next();
+      ChangeTarget::Key key{std::move(column), {}, {}};
+      if (reader.AtKind(TokenKind::Parameter))
+        key.parameter = reader.Next().text;
+      else if (reader.AtKind(TokenKind::Number) || reader.AtKind(TokenKind::String))
+        key.literal = reader.Next().text;
+      else
+        break;
+      target.keys.push_back(std::move(key));
+      if (reader.AtSymbol(";")) reader.Next();
+      if (reader.Done()) return target;
+      if (!reader.AtWord("AND")) break;
+      reader.Next();
+    }
+    target.keys.clear();
     return target;
   } catch (...) {
     // A text the reader cannot follow is sent as it is, unchecked.

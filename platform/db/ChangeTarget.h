@@ -16,6 +16,14 @@ struct ChangeTarget {
   std::string alias;                 // empty when none
   std::vector<std::string> columns;  // set by an UPDATE; empty for a DELETE
   std::string where;                 // the condition's text, parameters as written
+  // A WHERE that is only "column = :parameter" or "column = literal" joined by
+  // AND names its row by those columns; empty for any other condition.
+  struct Key {
+    std::string column;     // without the table or alias
+    std::string parameter;  // as written, without ':'; empty for a literal
+    std::string literal;    // a number's or text's value as written
+  };
+  std::vector<Key> keys;
 };
 
 // Nothing for any other statement, or one without a WHERE.

@@ -137,6 +137,17 @@ class SqliteCursor final : public Cursor {
     }
   }
 
+  // A table "SCHEMA.TABLE" of the dialect is "SCHEMA__TABLE" in the file.
+  ColumnOrigin Origin(int column) const override {
+    const char* table = sqlite3_column_table_name(stmt_, column);
+    const char* name = sqlite3_column_origin_name(stmt_, column);
+    if (table == nullptr || name == nullptr) return {};
+    std::string dialect(table);
+    if (const auto schema = dialect.find("__"); schema != std::string::npos)
+      dialect.replace(schema, 2, ".");
+    return {std::move(dialect), name};
+  }
+
   void Pack(int column, RowPacker& packer) const override {
     switch (sqlite3_column_type(stmt_, column)) {
       case SQLITE_INTEGER:

@@ -247,4 +247,13 @@ void TDatabase::Release(const std::string& name) {
   engine.Release(name);
 }
 
+void TDatabase::NoteWrite(OwnWrite write) {
+  // Enough for the screens open at once; a screen older than the oldest kept
+  // write is checked in full.
+  constexpr std::size_t kKept = 4096;
+  write.number = ++writes_;
+  own_writes_.push_back(std::move(write));
+  if (own_writes_.size() > kKept) own_writes_.pop_front();
+}
+
 }  // namespace zumar

@@ -16,10 +16,13 @@
 // closed by CloseDataSets or when the database goes away).
 // Threads: one thread. Errors: EDatabaseError.
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/DBTypes.h"
@@ -101,6 +104,22 @@ class TDatabase {
   void RollbackTo(const std::string& name);
   void Release(const std::string& name);
 
+  // This program's own writes, for the save check of queries: a column this
+  // connection itself set is no other user's change. Each write statement
+  // sent here is numbered and kept (the latest few thousand) with the table,
+  // the columns it set, the row's key values its condition names (none: any
+  // row) and its author (0: a statement of its own; else the saving query).
+  struct OwnWrite {
+    std::uint64_t number = 0;
+    std::uint64_t author = 0;
+    std::string table;
+    std::vector<std::string> columns;
+    std::vector<std::pair<std::string, db::SqlValue>> key;
+  };
+  std::uint64_t WriteCount() const { return writes_; }
+  void NoteWrite(OwnWrite write);
+  const std::deque<OwnWrite>& OwnWrites() const { return own_writes_; }
+
  private:
   void Bind(void* native, std::unique_ptr<db::Engine> (*make)(void* native));
 
@@ -109,6 +128,8 @@ class TDatabase {
   bool owned_ = false;  // the connection was opened by Open
   std::vector<std::string> params_;
   std::vector<TDataSet*> datasets_;
+  std::uint64_t writes_ = 0;
+  std::deque<OwnWrite> own_writes_;
 };
 
 }  // namespace zumar

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/db/ChangeTarget.h"
@@ -12,7 +13,11 @@
 
 namespace zumar {
 
-TQuery::TQuery() : SQL([this] { SQLChanged(); }) {}
+namespace {
+std::atomic<std::uint64_t> savers{0};
+}
+
+TQuery::TQuery() : SQL([this] { SQLChanged(); }), saver_(++savers) {}
 
 TQuery::TQuery(std::string_view database_name) : TQuery() {
   DatabaseName = database_name;
@@ -121,19 +126,17 @@ void TQuery::InternalOpen() {
   DefineColumns(columns);
   origins_.clear();
   written_.clear();
+  read_at_ = database.WriteCount();
   if (UpdateObject != nullptr) {
     for (int c = 0; c < count; ++c) {
-      // A name read twice is the field of its first column (an expression
-      // over the stored column, say, before a T.* that reads it again): the
-      // later column is not where that field's value comes from.
-      const std::string& name = columns[static_cast<size_t>(c)].name;
-      if (std::any_of(columns.begin(), columns.begin() + c,
-                      [&](const ColumnDef& d) { return db::SameName(d.name, name); }))
-        continue;
       db::ColumnOrigin origin = cursor.Origin(c);
+      // By the field that holds this column: a name read twice (an
+      // expression "NVL(M.X, …) X" before an M.* that reads X again) gives
+      // the later column a field of its own ("X_1"), which holds what was
+      // read of the stored column.
       if (!origin.table.empty())
-        origins_.push_back(Origin{columns[static_cast<size_t>(c)].name, std::move(origin.table),
-                                  std::move(origin.column)});
+        origins_.push_back(
+            Origin{Fields(c).FieldName(), std::move(origin.table), std::move(origin.column)});
     }
   }
   db::RowPacker packer;
@@ -161,6 +164,12 @@ void TQuery::ExecSQL() {
   const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
   database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sql, values);
   rows_affected_ = static_cast<int>(engine.Execute(*statement, values, text));
+  if (statement->kind == db::StatementKind::Update)
+    if (const auto target = db::ReadChangeTarget(text)) {
+      std::vector<std::string> names;
+      for (const auto& key : target->keys) names.push_back(key.parameter);
+      NoteOwnWrite(database, *target, ValuesFor(names), 0);
+    }
 }
 
 std::vector<db::SqlValue> TQuery::BindRecord(const std::vector<std::string>& names,
@@ -206,7 +215,52 @@ bool SameValue(const db::SqlValue& a, const db::SqlValue& b) {
   return a == b;
 }
 
+// A literal of a condition as the value it stands for.
+db::SqlValue LiteralValue(const db::ChangeTarget::Key& key) {
+  if (!key.parameter.empty()) return {};
+  char* end = nullptr;
+  const double number = std::strtod(key.literal.c_str(), &end);
+  if (!key.literal.empty() && end == key.literal.c_str() + key.literal.size()) return number;
+  return key.literal;
+}
+
+// Whether a row this program wrote, named by its key, may be the change's
+// row; a write or change that names no key may be any row.
+bool SameRow(const std::vector<std::pair<std::string, db::SqlValue>>& written,
+             const db::ChangeTarget& target, const std::vector<db::SqlValue>& key) {
+  if (written.empty() || target.keys.empty()) return true;
+  return std::all_of(written.begin(), written.end(), [&](const auto& w) {
+    for (std::size_t i = 0; i < target.keys.size(); ++i)
+      if (db::SameName(target.keys[i].column, w.first) && SameValue(key[i], w.second)) return true;
+    return false;
+  });
+}
+
 }  // namespace
+
+// The values of the change's key for this record, in the order of its terms.
+std::vector<db::SqlValue> TQuery::KeyValues(const db::ChangeTarget& target,
+                                            const Record& record) const {
+  std::vector<std::string> names;
+  for (const auto& key : target.keys) names.push_back(key.parameter);
+  std::vector<db::SqlValue> values = BindRecord(names, record);
+  for (std::size_t i = 0; i < target.keys.size(); ++i)
+    if (target.keys[i].parameter.empty()) values[i] = LiteralValue(target.keys[i]);
+  return values;
+}
+
+void TQuery::NoteOwnWrite(TDatabase& database, const db::ChangeTarget& target,
+                          std::vector<db::SqlValue> key, std::uint64_t author) {
+  TDatabase::OwnWrite write;
+  write.author = author;
+  write.table = target.table;
+  write.columns = target.columns;
+  for (std::size_t i = 0; i < target.keys.size(); ++i)
+    write.key.emplace_back(target.keys[i].column, target.keys[i].parameter.empty()
+                                                      ? LiteralValue(target.keys[i])
+                                                      : std::move(key[i]));
+  database.NoteWrite(std::move(write));
+}
 
 std::vector<TQuery::Checked> TQuery::CheckedColumns(const db::ChangeTarget& target,
                                                     TUpdateStatus status) const {
@@ -280,6 +334,19 @@ void TQuery::CheckUnchanged(const std::string& oracle_sql, const Record& record)
   // Of a row this query inserted, only what it read back after writing is known.
   if (record.packed == nullptr)
     std::erase_if(checked, [&](const Checked& c) { return !written->Find(c.column); });
+  // What this program itself set in the row since it knew it is no other
+  // user's work.
+  const std::uint64_t known_at = written ? written->at : read_at_;
+  const std::vector<db::SqlValue> key = KeyValues(*target, record);
+  for (const TDatabase::OwnWrite& own : Database().OwnWrites()) {
+    if (own.number <= known_at || own.author == saver_ || !db::SameName(own.table, target->table))
+      continue;
+    if (!SameRow(own.key, *target, key)) continue;
+    std::erase_if(checked, [&](const Checked& c) {
+      return std::any_of(own.columns.begin(), own.columns.end(),
+                         [&](const std::string& set) { return db::SameName(set, c.column); });
+    });
+  }
   if (checked.empty()) return;
   const std::unique_ptr<db::Cursor> row = ReadTarget(*target, checked, record, false);
   bool same = row->Step();
@@ -322,7 +389,7 @@ void TQuery::RememberWritten(const Record& record) {
   if (checked.empty()) return;
   const std::unique_ptr<db::Cursor> row = ReadTarget(*target, checked, record, true);
   if (!row->Step()) return;
-  Written written{NewValues(record), {}, {}};
+  Written written{NewValues(record), {}, {}, Database().WriteCount()};
   for (std::size_t i = 0; i < checked.size(); ++i) {
     written.columns.push_back(checked[i].column);
     row->Read(static_cast<int>(i), written.stored.emplace_back());
@@ -348,6 +415,9 @@ void TQuery::SendOne(const std::string& oracle_sql, const Record& record) {
   // A block reports no count of its own; a plain statement must hit its one row.
   if (statement->kind != db::StatementKind::Block && affected != 1)
     throw EDatabaseError("Update failed", 0, oracle_sql);
+  if (record.status == usModified)
+    if (const auto target = db::ReadChangeTarget(text))
+      NoteOwnWrite(database, *target, KeyValues(*target, record), saver_);
   RememberWritten(record);
 }
 

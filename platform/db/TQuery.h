@@ -16,14 +16,17 @@
 // CommitUpdates, and on failure the rows stay as the user left them.
 //
 // Several workstations: where the engine tells which table column a result
-// column reads (the server), a change or delete of a row first locks the row
-// (its statement's own WHERE) and reads again the columns it would write
-// (a shared file names no columns and is not checked); when another session
+// column reads, a change or delete of a row first locks the row (its
+// statement's own WHERE; on a shared file the write transaction holds the
+// file) and reads again the columns it would write; when another session
 // changed or deleted them since this query last knew them (to other values
 // than this change writes), the apply is refused ("… (SQLSTATE 40001)")
 // instead of overwriting that work. Every save is checked: after a row is
 // written, what the database then holds of it is what the next save of the
-// row compares against.
+// row compares against. A column this program itself set in that row since
+// (an UPDATE run on the same connection, or another query's save there; an
+// UPDATE whose condition names no key counts for every row) is not
+// compared: that change is no other user's.
 //
 // Ownership: the query owns its parameters, fields and rows, and the
 // statement while it runs (finalised on every path); it points at its
@@ -113,8 +116,15 @@ class TQuery : public TDataSet {
   std::vector<db::SqlValue> BindRecord(const std::vector<std::string>& names,
                                        const Record& record) const;
   void CheckUnchanged(const std::string& oracle_sql, const Record& record);
+  std::vector<db::SqlValue> KeyValues(const db::ChangeTarget& target, const Record& record) const;
+  static void NoteOwnWrite(TDatabase& database, const db::ChangeTarget& target,
+                           std::vector<db::SqlValue> key, std::uint64_t author);
   void RememberWritten(const Record& record);
 
+  // The query's own number among the savers of the connection, and the
+  // connection's write count when the rows were read.
+  const std::uint64_t saver_;
+  std::uint64_t read_at_ = 0;
   mutable TParams params_;
   mutable bool params_stale_ = false;
   mutable std::string text_;
@@ -147,6 +157,7 @@ class TQuery : public TDataSet {
     std::vector<db::SqlValue> sent;
     std::vector<std::string> columns;
     std::vector<db::SqlValue> stored;
+    std::uint64_t at = 0;  // the connection's write count after the write
     const db::SqlValue* Find(const std::string& column) const;
   };
   const Written* WrittenFor(const Record& record) const;

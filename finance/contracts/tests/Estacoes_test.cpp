@@ -201,7 +201,6 @@ INSTANTIATE_TEST_SUITE_P(Both, Estacoes,
                          EngineNamer());
 
 TEST_P(Estacoes, ASaveOverAnotherStationsChangeIsRefusedAndShowingWroteNothing) {
-  if (GetParam() == EngineKind::SQLite) GTEST_SKIP() << "the file does not name a read's columns";
   const Processo a = Inicia([&](FILE* entrada, FILE* saida) {
     NaAbaDoContrato(banco, [&](ScriptedUser& usuario, TF_ContratoCambioDetalhe& d) {
       if (!d.Q_TitulosPagarDesagio->Locate("CHAVE", Variant(10)))

@@ -354,6 +354,7 @@ TEST_F(Workstations, AColumnReadTwiceIsComparedAsStoredNotAsTheExpressionShown) 
   a->Exec("UPDATE T.CONTA SET NOME = NULL WHERE ID = 2");
   TUpdateSQL update;
   update.DeleteSQL.SetText("DELETE FROM T.CONTA WHERE ID = :OLD_ID");
+  update.ModifySQL.SetText("UPDATE T.CONTA SET NOME = :NOME\n WHERE ID = :OLD_ID");
   TQuery q;
   q.DatabaseName = a->Name();
   q.SQL.SetText("SELECT NVL(C.NOME, 'sem nome') NOME, C.* FROM T.CONTA C ORDER BY C.ID");
@@ -365,11 +366,38 @@ TEST_F(Workstations, AColumnReadTwiceIsComparedAsStoredNotAsTheExpressionShown) 
   q.Delete();
   Grava(q);
   EXPECT_EQ(b->Value("SELECT COUNT(*) FROM T.CONTA WHERE ID = 2"), "0");
+  // The stored column is still checked: another session's name is kept.
+  b->Exec("UPDATE T.CONTA SET NOME = 'De B' WHERE ID = 3");
+  Renomeia(q, 3, "Cofre novo");
+  EXPECT_THROW(Grava(q), EDatabaseError);
+  EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 3"), "De B");
 }
 
-// Two processes on one file: each a connection of its own. A write
-// transaction holds the file from its start, so another process cannot write
-// between what it checks and what it saves.
+// What this program changed itself since it read a row is no other user's
+// work: a statement it ran on its connection, or another screen's save
+// there. The rows it did not touch stay checked.
+TEST_F(Workstations, ThisProgramsOwnChangesAreNoOtherUsersWork) {
+  TUpdateSQL update, other_update;
+  TQuery q, other;
+  Abre(*a, q, update);
+  Abre(*a, other, other_update);
+  a->Exec("UPDATE T.CONTA SET NOME = 'Direto' WHERE ID = 1");
+  Renomeia(other, 2, "Outra tela");
+  Grava(other);
+  b->Exec("UPDATE T.CONTA SET NOME = 'De B' WHERE ID = 3");
+  Renomeia(q, 1, "Caixa novo");
+  Renomeia(q, 2, "Banco novo");
+  EXPECT_NO_THROW(Grava(q));
+  Renomeia(q, 3, "Cofre novo");
+  EXPECT_THROW(Grava(q), EDatabaseError);
+  EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 1"), "Caixa novo");
+  EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 2"), "Banco novo");
+  EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 3"), "De B");
+}
+
+// Two processes on one file: each a connection of its own. A save's check
+// runs inside its write transaction, which holds the file, so another
+// process cannot write between the check and the save.
 class FileWorkstations : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -382,6 +410,9 @@ class FileWorkstations : public ::testing::Test {
       databases_[i] = std::make_unique<TDatabase>(i == 0 ? "Arquivo_A" : "Arquivo_B");
       databases_[i]->SetHandle(handles_[i]);
     }
+    Exec(0,
+         "CREATE TABLE T__CONTA (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR(30), "
+         "SALDO NUMBER(15,2)); INSERT INTO T__CONTA VALUES (1, 'Caixa', 10), (2, 'Banco', 20)");
   }
   void TearDown() override {
     for (int i = 0; i < 2; ++i) {
@@ -391,10 +422,92 @@ class FileWorkstations : public ::testing::Test {
     std::filesystem::remove(path_);
   }
 
+  void Exec(int who, const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(handles_[who], sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(handles_[who]);
+  }
+  std::string Value(const std::string& oracle_sql) {
+    TQuery q("Arquivo_A");
+    q.SQL.SetText(oracle_sql);
+    q.Open();
+    return q.Fields(0).AsString();
+  }
+  // The saldo goes through NVL, so the row stores another value than the one sent.
+  void Abre(int who, TQuery& q, TUpdateSQL& update) {
+    update.ModifySQL.SetText(
+        "UPDATE T.CONTA SET NOME = :NOME, SALDO = NVL(:SALDO, 0)\n WHERE ID = :OLD_ID");
+    q.DatabaseName = databases_[who]->DatabaseName();
+    q.SQL.SetText("SELECT ID, NOME, SALDO FROM T.CONTA ORDER BY ID");
+    q.CachedUpdates = true;
+    q.UpdateObject = &update;
+    q.Open();
+  }
+  static void Altera(TQuery& q, double id, const std::string& nome) {
+    ASSERT_TRUE(q.Locate("ID", Variant(id), {}));
+    q.Edit();
+    q.FieldByName("NOME").SetAsString(nome);
+    q.FieldByName("SALDO").Clear();
+    q.Post();
+  }
+  static std::string Grava(TQuery& q) {
+    TDatabase& database = q.Database();
+    database.StartTransaction();
+    try {
+      q.ApplyUpdates();
+      database.Commit();
+    } catch (const EDatabaseError& e) {
+      database.Rollback();
+      return e.what();
+    }
+    q.CommitUpdates();
+    return {};
+  }
+
   std::filesystem::path path_;
   sqlite3* handles_[2] = {};
   std::unique_ptr<TDatabase> databases_[2];
 };
+
+TEST_F(FileWorkstations, ASaveOverAnotherProcesssChangeIsRefusedAtEverySave) {
+  TUpdateSQL update_a, update_b;
+  TQuery qa, qb;
+  Abre(0, qa, update_a);
+  Abre(1, qb, update_b);
+  Altera(qa, 1, "Caixa de A");
+  EXPECT_EQ(Grava(qa), "");
+  // The stored 0 of the NVL is no other session's work.
+  Altera(qa, 1, "Caixa de A outra vez");
+  EXPECT_EQ(Grava(qa), "");
+  Altera(qb, 1, "Caixa de B");
+  EXPECT_NE(Grava(qb).find("(SQLSTATE 40001)"), std::string::npos);
+  qb.CancelUpdates();
+  Altera(qb, 2, "Banco de B");
+  EXPECT_EQ(Grava(qb), "");
+  Altera(qa, 2, "Banco de A");
+  EXPECT_NE(Grava(qa).find("(SQLSTATE 40001)"), std::string::npos);
+  EXPECT_EQ(Value("SELECT NOME FROM T.CONTA WHERE ID = 1"), "Caixa de A outra vez");
+  EXPECT_EQ(Value("SELECT NOME FROM T.CONTA WHERE ID = 2"), "Banco de B");
+}
+
+// As on a server: what this program changed itself is no other process's work.
+TEST_F(FileWorkstations, ThisProgramsOwnChangesAreNoOtherProcesssWork) {
+  TUpdateSQL update, other_update;
+  TQuery q, other;
+  Abre(0, q, update);
+  Abre(0, other, other_update);
+  TQuery direct("Arquivo_A");
+  direct.SQL.SetText("UPDATE T.CONTA SET NOME = 'Direto' WHERE ID = 1");
+  direct.ExecSQL();
+  Altera(other, 1, "Outra tela");
+  EXPECT_EQ(Grava(other), "");
+  Exec(1, "UPDATE T__CONTA SET NOME = 'De B' WHERE ID = 2");
+  Altera(q, 1, "Caixa novo");
+  EXPECT_EQ(Grava(q), "");
+  Altera(q, 2, "Banco novo");
+  EXPECT_NE(Grava(q).find("(SQLSTATE 40001)"), std::string::npos);
+  EXPECT_EQ(Value("SELECT NOME FROM T.CONTA WHERE ID = 1"), "Caixa novo");
+  EXPECT_EQ(Value("SELECT NOME FROM T.CONTA WHERE ID = 2"), "De B");
+}
 
 TEST_F(FileWorkstations, AWriteTransactionHoldsTheFileUntilItEnds) {
   databases_[0]->StartTransaction();
