@@ -55,8 +55,9 @@ constexpr const char* kColunasTitulo =
     "              'R', 'Não Aprovado') SITUACAO,\n"
     "       T.CODIGO_EMPRESA\n";
 
-// Payables of one species keep the order of their keys, so a payable saved on
-// the server (where a changed row moves to the end of its table) keeps its row.
+// The automatic payable first, then the linked ones by title number; the key
+// decides between equal numbers, so the rows come in the same order on both
+// engines (on the server a changed row moves to the end of its table).
 const std::string kSqlTitulos =
     std::string("SELECT 0 SELECAO, 1 ORDEM, 1 AUTOMATICO, ") + kColunasTitulo +
     "  FROM ZUMAR_FIN.CONTRATO_CAMBIO C, ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIN.INDICE I\n"
@@ -74,7 +75,7 @@ const std::string kSqlTitulos =
     "                    WHERE X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
     "                      AND X.OPERACAO IN ('C', 'E'))\n"
     "   AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
-    " ORDER BY 2, 6, 4";
+    " ORDER BY 2, 7, 4";
 
 constexpr const char* kSqlPesquisa =
     "SELECT T.CODIGO_FORNECEDOR \"Código\",\n"
