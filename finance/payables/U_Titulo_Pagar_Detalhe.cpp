@@ -18,6 +18,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TDateTime.h"
+#include "platform/db/TDatabase.h"
 #include "platform/db/TParams.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/Application.h"
@@ -332,12 +333,27 @@ void Detalhe::AvisaPedidoCheque() {
 
 void Detalhe::Gravar(TDataSet& Titulo) {
   TQuery& titulo = *MainTable;
+  // One transaction from the post to the save's own COMMIT: what the post
+  // locks (a contract's numbering) stays locked until the title is stored,
+  // and a failure leaves nothing behind. Inside a caller's transaction the
+  // save joins it.
+  TDatabase& database = titulo.Database();
+  const bool propria = !database.InTransaction();
   try {
+    if (propria) database.StartTransaction();
     if (Titulo.State() == dsEdit || Titulo.State() == dsInsert) Titulo.Post();
     titulo.ApplyUpdates();
+    if (propria) database.Commit();
     titulo.CommitUpdates();
     Titulo.Edit();
   } catch (...) {
+    if (propria && database.InTransaction()) {
+      try {
+        database.Rollback();
+      } catch (...) {
+        // The original error is the one worth reporting.
+      }
+    }
     // The user's input stays on the screen to be mended.
     try {
       if (Titulo.State() == dsBrowse) Titulo.Edit();

@@ -346,8 +346,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
   void B_GravaClick(TObject* Sender);
   void B_NovoClick(TObject* Sender);
   // Posts the title, applies and commits its cached update and puts it back
-  // into edit; on a failure puts it into edit and raises again. Starts no
-  // transaction of its own.
+  // into edit; on a failure puts it into edit and raises again. Without an
+  // open transaction it runs in one of its own, from the post to its COMMIT
+  // (rolled back on a failure); inside one it joins it.
   void Gravar(TDataSet& Titulo);
   // The record's row is read again from the database.
   void AtualizaRegistroTitulo();

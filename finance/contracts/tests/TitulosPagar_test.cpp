@@ -9,6 +9,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/Pesquisa/U_PesquisaGlobal5.h"
 #include "platform/base/Exceptions.h"
+#include "platform/db/TDatabase.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -226,6 +227,50 @@ TEST_F(TitulosPagar, ANewPayableIsStoredLinkedAndLocated) {
                   "|| SEQUENCIAL_ESPECIE_TITULO FROM ZUMAR_FIN__TITULO_PAGAR WHERE NUMERO_TITULO = "
                   "'20260002-1'"),
             "T|101|2|7");
+}
+
+// The cost lines store a new payable by themselves, outside the detail's
+// save: its number is still taken with the contract read and locked in the
+// transaction that stores it, and a failing save leaves nothing behind.
+TEST_F(TitulosPagar, ANewPayableStoredByItsCostLinesIsNumberedInsideItsOwnSave) {
+  struct Caso {
+    const char* name;
+    bool falha;
+  };
+  for (const Caso& c : {Caso{"stored", false}, Caso{"refused by the database", true}}) {
+    SCOPED_TRACE(c.name);
+    const int antes = std::stoi(Banco("SELECT COUNT(*) FROM ZUMAR_FIN__TITULO_PAGAR"));
+    if (c.falha)
+      fixture.Exec(
+          "CREATE TRIGGER RECUSA_TITULO BEFORE INSERT ON ZUMAR_FIN__TITULO_PAGAR "
+          "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    NaAba([&](TF_ContratoCambioDetalhe& d) {
+      usuario.OnModal("TF_Titulo_Pagar_Detalhe", [&](TCustomForm&) {
+        TF_Titulo_Pagar_Detalhe& t = *F_Titulo_Pagar_Detalhe;
+        TDatabase& database = t.MainTable->Database();
+        int leituras = 0, foraDaTransacao = 0;
+        database.OnTrace = [&](const TTraceEntry& e) {
+          if (e.sql.find("CONTRATO_CAMBIO") == std::string::npos) return;
+          ++leituras;
+          if (!database.InTransaction()) ++foraDaTransacao;
+        };
+        if (c.falha)
+          EXPECT_ANY_THROW(t.Gravar(*t.MainTable));
+        else
+          t.Gravar(*t.MainTable);
+        database.OnTrace = nullptr;
+        EXPECT_GT(leituras, 0);
+        EXPECT_EQ(foraDaTransacao, 0);
+        EXPECT_FALSE(database.InTransaction());
+        t.MainTable->Cancel();
+        t.MainTable->CancelUpdates();
+      });
+      d.btnTitulosPagarDesagioAdicionarClick(nullptr);
+    });
+    EXPECT_EQ(std::stoi(Banco("SELECT COUNT(*) FROM ZUMAR_FIN__TITULO_PAGAR")),
+              antes + (c.falha ? 0 : 1));
+    Application().Reset();
+  }
 }
 
 TEST_F(TitulosPagar, TheAutomaticPayableOpensReadOnly) {
