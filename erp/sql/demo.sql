@@ -74,6 +74,9 @@ INSERT INTO ZUMAR__MENSAGEM_ERRO (CHAVE, MENSAGEM) VALUES
   ('SQLSTATE 08006', 'A conexão com o servidor do banco de dados foi perdida. Nada foi gravado: abra a tela novamente e refaça a alteração.'),
   ('SQLSTATE 08006 durante a gravação', 'A conexão com o servidor do banco de dados foi perdida durante a gravação. Não é possível saber se ela foi concluída: abra a tela novamente e confira o registro.'),
   ('SQLSTATE 08006 depois da gravação', 'A conexão com o servidor do banco de dados foi perdida depois da gravação. A gravação foi concluída: abra a tela novamente.');
+-- A save on a connection that may only read (a standby serving the lists).
+INSERT INTO ZUMAR__MENSAGEM_ERRO (CHAVE, MENSAGEM) VALUES
+  ('SQLSTATE 25006', 'O banco de dados está aberto somente para leitura. Nada foi gravado.');
 
 INSERT INTO ZUMAR_FIN__BANCO (CODIGO_BANCO, NOME, HOME_PAGE, QUANTIDADE_LINHAS, LARGURA,
   IMPRESSAO_OITAVOS, LINHA_VALOR, LINHA_EXTENSO1, LINHA_EXTENSO2, LINHA_NOMINAL, LINHA_DATA,

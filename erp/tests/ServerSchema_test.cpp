@@ -225,8 +225,8 @@ TEST(ServerDatabase, WorkstationsOpeningAnOlderSetAtOnceAllOpen) {
 }
 
 // Workstations opening at once each hand their own user, language and
-// company to the library over the shared table: each reads back and deletes
-// only what its own session wrote, round after round.
+// company to the library: each reads back and deletes only what its own
+// session wrote, round after round.
 TEST(ServerDatabase, EachSessionReadsOnlyItsOwnHandOver) {
   std::string reason;
   if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;

@@ -446,6 +446,50 @@ TEST_F(OpenCommandOnTheServer, ADatabaseWithoutTheErpIsRefusedBeforeTheLibraryRu
   EXPECT_FALSE(Contem(r.out, "DBSync"));
 }
 
+// A read-only connection, as a standby's, serves the lists: opening and
+// showing write nothing. A save there is refused by the server and told in
+// the system's words, and nothing changes.
+TEST_F(OpenCommandOnTheServer, TheListsOpenOnAReadOnlyConnectionAndASaveIsRefused) {
+  erp::testing::ErpDb servidor(erp::testing::EngineKind::PostgreSQL);
+  const std::string somenteLeitura =
+      servidor.ConnectionString() + " options='-c default_transaction_read_only=on'";
+  const auto contratos = RunScript({"finpatch"},
+                                   "retype edtDataInicial 01/10/2026\n"
+                                   "retype edtDataFinal 31/12/2026\n"
+                                   "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+                                   "click B_Localiza\n"
+                                   "show\n"
+                                   "expect 2026/0002\n"
+                                   "select grdContratoCambio 2\n"
+                                   "click B_Altera\n"
+                                   "page PageControl1 TabTitulosPagarDesagio\n"
+                                   "show\n"
+                                   "expect TAR-20260002\n"
+                                   "close\n"
+                                   "click B_Sair\n",
+                                   somenteLeitura);
+  EXPECT_EQ(contratos.code, 0) << contratos.err << contratos.out;
+  EXPECT_EQ(contratos.err, "");
+  EXPECT_TRUE(Contem(contratos.out, "finpatch: LibExit\n")) << contratos.out;
+  const auto ordens =
+      RunScript({"certpatch"},
+                "show\n"
+                "expect 1003\n"
+                "select cxGridPrincipal 1\n"
+                "answer Yes\n"
+                "click B_Exclui\n"
+                "expect O banco de dados está aberto somente para leitura. Nada foi "
+                "gravado.\n"
+                "click SpeedButton1\n"
+                "sql SELECT COUNT(*) FROM ZUMAR_FIN.ORDEM_PAGAMENTO "
+                "WHERE NUMERO_ORDEM_PAGAMENTO = 1003\n"
+                "expect 1\n"
+                "click B_Sair\n",
+                somenteLeitura);
+  EXPECT_EQ(ordens.code, 0) << ordens.err << ordens.out;
+  EXPECT_TRUE(Contem(ordens.out, "certpatch: LibExit\n")) << ordens.out;
+}
+
 TEST_P(ScriptedOpen, TheContractListSearchesRefusesAnIncompleteSaveAndListsANewContract) {
   const auto r = Abre(
       {"finpatch"},

@@ -46,9 +46,9 @@ using Result = std::unique_ptr<PGresult, ResultDeleter>;
 // key, reference or required value does not hold (duplicate, missing parent
 // or child, empty column), or because the server could not go on (statement
 // cancelled by its timeout, disk full, too many connections, shut down or
-// restarting, connection lost) also names its SQLSTATE, which reads the
-// same whatever language the server writes in, so the system's message table
-// can tell the user what happened.
+// restarting, connection lost, a write on a read-only connection) also names its SQLSTATE, which
+// reads the same whatever language the server writes in, so the system's message table can tell the
+// user what happened.
 std::string ServerMessage(PGconn* connection, const PGresult* result) {
   const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   std::string message = primary ? primary : PQerrorMessage(connection);
@@ -57,7 +57,7 @@ std::string ServerMessage(PGconn* connection, const PGresult* result) {
   const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
   static constexpr std::string_view kNamedStates[] = {"40001", "40P01", "55P03", "23505", "23503",
                                                       "23502", "57014", "53100", "53300", "57P01",
-                                                      "57P02", "57P03", "08006"};
+                                                      "57P02", "57P03", "08006", "25006"};
   if (state != nullptr &&
       std::find(std::begin(kNamedStates), std::end(kNamedStates), state) != std::end(kNamedStates))
     message += std::string(" (SQLSTATE ") + state + ")";

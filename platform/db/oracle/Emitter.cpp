@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "platform/db/oracle/FunctionTable.h"
@@ -1133,7 +1134,41 @@ class Emitter {
     return "ORA_FIT_TEXT(" + Expression(value) + ", " + std::to_string(size) + ", 0)";
   }
 
+  // The host's hand-over to the library on a server is a setting of the
+  // session (a read-only connection hands over too): its view's INSERT and
+  // DELETE go to the functions that change that setting.
+  static bool HandOver(const DmlTarget& t) {
+    const auto same = [](const std::string& a, const char* b) {
+      return std::equal(a.begin(), a.end(), b, b + std::strlen(b), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == y;
+      });
+    };
+    return t.names.size() == 2 && same(t.names[0], "ZUMAR") && same(t.names[1], "ZUMAR_SESSION");
+  }
+
+  std::string HandOverInsert(const Insert& ins) {
+    static constexpr const char* kColumns[] = {"C_VALUE", "NAME", "N_VALUE"};
+    std::string values[3] = {"NULL", "NULL", "NULL"};
+    for (std::size_t i = 0; i < ins.values.size(); ++i) {
+      std::string column = ins.columns.empty() ? (i < 3 ? kColumns[i] : "") : ins.columns[i];
+      for (char& c : column) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      for (int k = 0; k < 3; ++k)
+        if (column == kColumns[k]) values[k] = "(" + Expression(*ins.values[i]) + ")";
+    }
+    return "SELECT public.\"ZUMAR_SESSION_INSERE\"(" + values[1] + "::text, " + values[0] +
+           "::text, " + values[2] + "::numeric)";
+  }
+
+  std::string HandOverDelete(const Delete& del) {
+    const std::string alias = del.target.alias.empty() ? del.target.names.back() : del.target.alias;
+    std::string out = "SELECT public.\"ZUMAR_SESSION_EXCLUI\"(ARRAY(SELECT " + Quote(alias) +
+                      ".\"NAME\"::text FROM " + Target(del.target, true);
+    if (del.where) out += " WHERE " + Expression(*del.where);
+    return out + "))";
+  }
+
   std::string InsertStatement(const Insert& ins) {
+    if (pg_ && HandOver(ins.target) && !ins.query) return HandOverInsert(ins);
     std::string out = "INSERT " + Tags(ins.target) + "INTO " + Target(ins.target, true);
     if (!ins.columns.empty()) {
       out += " (";
@@ -1172,6 +1207,7 @@ class Emitter {
   }
 
   std::string DeleteStatement(const Delete& del) {
+    if (pg_ && HandOver(del.target)) return HandOverDelete(del);
     std::string out = "DELETE " + Tags(del.target) + "FROM " + Target(del.target, true);
     if (del.where) out += " WHERE " + Expression(*del.where);
     return out;
