@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,10 @@ class Engine {
   // The session's user, user id and clock offset, which USER, UID and SYSDATE
   // answer from on this connection.
   virtual void SetSession(const oracle::SessionSettings& session) = 0;
+  // A mark that changes only when another connection has committed a change
+  // to the database since it was last taken (a shared file's data version);
+  // none where the engine cannot tell (a server).
+  virtual std::optional<std::int64_t> OthersWriteMark() { return std::nullopt; }
   // The native connection (sqlite3* or PGconn*).
   virtual void* Native() const = 0;
 };

@@ -240,6 +240,17 @@ class SqliteEngine final : public Engine {
     oracle::Session(db_) = session;
   }
 
+  // PRAGMA data_version stays the same for the connection's own changes.
+  std::optional<std::int64_t> OthersWriteMark() override {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+      return std::nullopt;
+    std::optional<std::int64_t> mark;
+    if (sqlite3_step(stmt) == SQLITE_ROW) mark = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return mark;
+  }
+
   void* Native() const override { return db_; }
 
  private:

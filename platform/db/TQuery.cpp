@@ -127,6 +127,7 @@ void TQuery::InternalOpen() {
   origins_.clear();
   written_.clear();
   read_at_ = database.WriteCount();
+  others_at_read_ = engine.OthersWriteMark();
   if (UpdateObject != nullptr) {
     for (int c = 0; c < count; ++c) {
       db::ColumnOrigin origin = cursor.Origin(c);
@@ -328,6 +329,10 @@ void TQuery::CheckUnchanged(const std::string& oracle_sql, const Record& record)
   const Written* written = WrittenFor(record);
   // A row given as values, never read nor written by this query, has nothing to compare.
   if (record.packed == nullptr && written == nullptr) return;
+  // No other connection has written since this query knew the row: any
+  // difference is this program's own.
+  const std::optional<std::int64_t> known_mark = written ? written->others : others_at_read_;
+  if (known_mark && Database().CheckedEngine().OthersWriteMark() == known_mark) return;
   const std::optional<db::ChangeTarget> target = db::ReadChangeTarget(oracle_sql);
   if (!target) return;
   std::vector<Checked> checked = CheckedColumns(*target, record.status);
@@ -389,7 +394,11 @@ void TQuery::RememberWritten(const Record& record) {
   if (checked.empty()) return;
   const std::unique_ptr<db::Cursor> row = ReadTarget(*target, checked, record, true);
   if (!row->Step()) return;
-  Written written{NewValues(record), {}, {}, Database().WriteCount()};
+  Written written{NewValues(record),
+                  {},
+                  {},
+                  Database().WriteCount(),
+                  Database().CheckedEngine().OthersWriteMark()};
   for (std::size_t i = 0; i < checked.size(); ++i) {
     written.columns.push_back(checked[i].column);
     row->Read(static_cast<int>(i), written.stored.emplace_back());

@@ -26,7 +26,9 @@
 // row compares against. A column this program itself set in that row since
 // (an UPDATE run on the same connection, or another query's save there; an
 // UPDATE whose condition names no key counts for every row) is not
-// compared: that change is no other user's.
+// compared: that change is no other user's. Where the engine tells that no
+// other connection has written since the row was known (a shared file), the
+// row is not compared at all.
 //
 // Ownership: the query owns its parameters, fields and rows, and the
 // statement while it runs (finalised on every path); it points at its
@@ -36,6 +38,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -125,6 +128,7 @@ class TQuery : public TDataSet {
   // connection's write count when the rows were read.
   const std::uint64_t saver_;
   std::uint64_t read_at_ = 0;
+  std::optional<std::int64_t> others_at_read_;  // the engine's mark of others' writes
   mutable TParams params_;
   mutable bool params_stale_ = false;
   mutable std::string text_;
@@ -157,7 +161,8 @@ class TQuery : public TDataSet {
     std::vector<db::SqlValue> sent;
     std::vector<std::string> columns;
     std::vector<db::SqlValue> stored;
-    std::uint64_t at = 0;  // the connection's write count after the write
+    std::uint64_t at = 0;                // the connection's write count after the write
+    std::optional<std::int64_t> others;  // the engine's mark of others' writes then
     const db::SqlValue* Find(const std::string& column) const;
   };
   const Written* WrittenFor(const Record& record) const;

@@ -113,15 +113,12 @@ TEST_F(CachedUpdatesTest, SaveAppliesEveryKindOfChangeInOneTransaction) {
 struct FailureCase {
   std::string name;
   std::string setup;  // makes the second statement touch 0 or 2 rows
-  std::string error;
 };
 
 TEST_F(CachedUpdatesTest, AStatementTouchingOtherThanOneRowRollsBackTheWholeSave) {
   const std::vector<FailureCase> cases = {
-      // Another workstation deleted the row: the check before the change finds it gone.
-      {"row gone", "DELETE FROM CONTA WHERE ID = 2",
-       "Registro alterado ou excluído por outro usuário: CONTA (SQLSTATE 40001)"},
-      {"two rows", "INSERT INTO CONTA (ID, NOME) VALUES (2, 'Duplicada')", "Update failed"},
+      {"row gone", "DELETE FROM CONTA WHERE ID = 2"},
+      {"two rows", "INSERT INTO CONTA (ID, NOME) VALUES (2, 'Duplicada')"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +136,7 @@ TEST_F(CachedUpdatesTest, AStatementTouchingOtherThanOneRowRollsBackTheWholeSave
       Grava();
       FAIL() << "the save went through";
     } catch (const EDatabaseError& e) {
-      EXPECT_EQ(std::string(e.what()), c.error);
+      EXPECT_EQ(std::string(e.what()), "Update failed");
     }
     EXPECT_EQ(Rows(), before);  // the first, good statement was undone too
     EXPECT_FALSE(database_.InTransaction());
