@@ -110,9 +110,9 @@ class FormasLancamento : public ::testing::TestWithParam<erp::testing::EngineKin
     if (!arquivo_.empty()) std::filesystem::remove(arquivo_);
   }
 
-  // Each case on payable TAR-20260002 (10, row 2 of the contract's payables)
+  // Each case on payable TAR-20260002 (10, row 3 of the contract's payables)
   // unless another is named; the rows it adds are read back.
-  void Confere(const std::vector<Caso>& casos, int linha = 2,
+  void Confere(const std::vector<Caso>& casos, int linha = 3,
                const char* titulo = "SEQUENCIAL_TITULO_PAGAR = 10") const {
     for (const auto& c : casos) {
       SCOPED_TRACE(std::string(c.name) + " (banco " + c.banco + ")");
@@ -474,7 +474,7 @@ TEST_P(FormasLancamento, BanrisulSafraSofisaAndSicoob) {
   });
 }
 
-// Payable FRT-20260002 (11, row 3) pays the favoured party João Carlos
+// Payable FRT-20260002 (11, row 2) pays the favoured party João Carlos
 // Pereira: a new row takes his name, person kind, CPF and account, which the
 // person cannot change on the bank's tab.
 TEST_P(FormasLancamento, AFavouredPartyIsStoredAndItsControlsLocked) {
@@ -489,7 +489,7 @@ TEST_P(FormasLancamento, AFavouredPartyIsStoredAndItsControlsLocked) {
             "CNPJ_CPF_FAVORECIDO, CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, "
             "CONTA_CORRENTE_FORNECEDOR",
             "01\t500\tJOÃO CARLOS PEREIRA\tF\t12345678909\t756\t3010\t8812"}},
-          3, "SEQUENCIAL_TITULO_PAGAR = 11 AND ID_TITULO_PAGAR_MODALIDADE > 6");
+          2, "SEQUENCIAL_TITULO_PAGAR = 11 AND ID_TITULO_PAGAR_MODALIDADE > 6");
 }
 
 // A bill of 1.200,00 (value identifier 6, general digit by modulo 10).

@@ -760,7 +760,7 @@ TEST_P(ScriptedOpen, ACostLineOfADiscountPayableIsAddedAndTheRestShown) {
            "click B_Altera\n"
            "page PageControl1 TabTitulosPagarDesagio\n"
            "# Payable 10 (1.200,00 in one line) opened for a change.\n"
-           "select grdTitulosPagarDesagio 2\n"
+           "select grdTitulosPagarDesagio 3\n"
            "click btnTitulosPagarDesagioAlterar\n"
            "expect janela TF_Titulo_Pagar_Detalhe\n"
            "page PageControl1 TabSheet2\n"
@@ -994,16 +994,16 @@ std::string MostraTitulo(int linha, const std::vector<std::string>& abas,
   return roteiro + depois + "close\n";
 }
 
-// Title `chave` of species NF alone linked to the contract, opened again:
-// it is the fifth row of the tab on either engine (the automatic payable,
-// then the linked ones by species).
-std::string SoNotaFiscal(int chave, const std::vector<std::string>& abas) {
+// Title `chave` of species NF alone linked to the contract, opened again
+// from its row of the tab, the same on either engine (the automatic payable,
+// then the linked ones by title number).
+std::string SoNotaFiscal(int chave, int linha, const std::vector<std::string>& abas) {
   return "close\nsql UPDATE ZUMAR_FIN.TITULO_PAGAR SET ID_CONTRATO_CAMBIO = CASE "
          "SEQUENCIAL_TITULO_PAGAR WHEN " +
          std::to_string(chave) +
          " THEN 2 END WHERE SEQUENCIAL_TITULO_PAGAR IN (4, 8, 9, 14)\n"
          "click B_Altera\npage PageControl1 TabTitulosPagarDesagio\n" +
-         MostraTitulo(5, abas);
+         MostraTitulo(linha, abas);
 }
 
 TEST_P(ScriptedOpen, TheDiscountPayablesShowTheirHeaderLabelsAndHistoryTabs) {
@@ -1016,9 +1016,11 @@ TEST_P(ScriptedOpen, TheDiscountPayablesShowTheirHeaderLabelsAndHistoryTabs) {
                                         "tbs_Conversao", "TabSheet1"},
                                        "retype dbEdtTaxaBoleto 9\nkey dbEdtTaxaBoleto Tab\n"
                                        "show\nanswer No\n") +
-                          SoNotaFiscal(4, {"TabSheet3"}) + SoNotaFiscal(8, {"TabSheet6"}) +
-                          SoNotaFiscal(14, {"TabSheet6"}) +
-                          SoNotaFiscal(9, {"tabTitulosAdiantamento"}) + "close\nclick B_Sair\n");
+                          // INV-2026-77 after CT-4410 and FRT-20260002; 1544/1, ADT-1
+                          // and 1544/2 before them.
+                          SoNotaFiscal(4, 4, {"TabSheet3"}) + SoNotaFiscal(8, 2, {"TabSheet6"}) +
+                          SoNotaFiscal(14, 2, {"TabSheet6"}) +
+                          SoNotaFiscal(9, 2, {"tabTitulosAdiantamento"}) + "close\nclick B_Sair\n");
   EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
   EXPECT_EQ(r.erros, "");
   const char* vistos[] = {
@@ -1137,7 +1139,7 @@ TEST_P(ScriptedOpen, ADiscountPayableGetsAModalityRowThatCoversIt) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
                       AbreContrato(2) +
                           "page PageControl1 TabTitulosPagarDesagio\n"
-                          "select grdTitulosPagarDesagio 2\n"
+                          "select grdTitulosPagarDesagio 3\n"
                           "click btnTitulosPagarDesagioAlterar\n"
                           "expect janela TF_Titulo_Pagar_Detalhe\n"
                           "tab PageControl1 TabSheet4\n"
@@ -1180,7 +1182,7 @@ TEST_P(ScriptedOpen, ABanrisulPixTransferTakesThePixChamberWhichNoOtherFormMay) 
       Abre({"finpatch", "--as-of", "17/12/2026"},
            AbreContrato(2) +
                "page PageControl1 TabTitulosPagarDesagio\n"
-               "select grdTitulosPagarDesagio 2\n"
+               "select grdTitulosPagarDesagio 3\n"
                "click btnTitulosPagarDesagioAlterar\n"
                "tab PageControl1 TabSheet4\n"
                "click SpeedButton1\n"
