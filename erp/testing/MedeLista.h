@@ -30,6 +30,21 @@ namespace zumar::erp::testing {
 // The rows a grid shows at once on a common screen.
 inline constexpr int kLinhasPagina = 25;
 
+// The enlarged demo of the benchmark's engine (its first argument, see
+// Motores), N = `volume`; nullptr, the run marked skipped with the reason,
+// where the engine cannot run here.
+inline ErpDatabase* BancoDoMotor(benchmark::State& state, int volume) {
+  std::string motivo;
+  ErpDatabase* banco = BancoDeVolume(static_cast<int>(state.range(0)), volume, motivo);
+  if (banco == nullptr) state.SkipWithError(motivo.c_str());
+  return banco;
+}
+
+// Each list benchmark on both engines: motor 0 SQLite, 1 the private cluster.
+inline void Motores(benchmark::internal::Benchmark* b) {
+  b->ArgName("motor")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
 // Draws the rows of a grid view's page as the screen shows them: each visible
 // column's text of each record from `primeira` in the view's order.
 inline void DesenhaPagina(TcxCustomGridTableView& view, int primeira, int linhas = kLinhasPagina) {

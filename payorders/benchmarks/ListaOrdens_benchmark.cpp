@@ -7,18 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "erp/ErpDatabase.h"
-#include "erp/testing/ListaVolume.h"
 #include "erp/testing/MedeLista.h"
-#include "framework/Pesquisa/PesquisasGlobais.h"
-#include "framework/U_ZUMAR.h"
+#include "framework/testing/TelaDeLista.h"
 #include "payorders/U_OrdemPagamento.h"
-#include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/ScriptedUser.h"
 
 namespace {
 
@@ -27,46 +20,10 @@ using erp::testing::kLinhasPagina;
 
 constexpr int kVolume = 5000;
 
-class Tela {
- public:
-  explicit Tela(erp::ErpDatabase& banco) : descritor_(banco.Descriptor()) {
-    database_.SetConnection(&descritor_);
-    CriaPesquisasGlobais(&Application());
-  }
-  ~Tela() {
-    Libera();
-    LiberaPesquisasGlobais();
-    Application().Reset();
-    database_.SetConnection(nullptr);
-  }
-  TF_OrdemPagamento& Nova() {
-    Libera();
-    lista_ = Create<TF_OrdemPagamento>(&Application());
-    return *lista_;
-  }
-  TF_OrdemPagamento& Lista() { return *lista_; }
-
- private:
-  void Libera() {
-    if (lista_ != nullptr) Free(lista_);
-    lista_ = nullptr;
-  }
-  ZumarConnection descritor_;
-  TDatabase database_{kDataBase};
-  ScriptedUser usuario_;
-  TF_OrdemPagamento* lista_ = nullptr;
-};
-
-erp::ErpDatabase* Banco(benchmark::State& state) {
-  std::string motivo;
-  erp::ErpDatabase* banco =
-      erp::testing::BancoDeVolume(static_cast<int>(state.range(0)), kVolume, motivo);
-  if (banco == nullptr) state.SkipWithError(motivo.c_str());
-  return banco;
-}
+using Tela = testing::TelaDeLista<TF_OrdemPagamento>;
 
 void BM_ListaOrdensMostrada(benchmark::State& state) {
-  erp::ErpDatabase* banco = Banco(state);
+  erp::ErpDatabase* banco = erp::testing::BancoDoMotor(state, kVolume);
   if (banco == nullptr) return;
   Tela tela(*banco);
   erp::testing::MedeMostrada(
@@ -79,7 +36,7 @@ void BM_ListaOrdensMostrada(benchmark::State& state) {
 }
 
 void BM_ListaOrdensPagina(benchmark::State& state) {
-  erp::ErpDatabase* banco = Banco(state);
+  erp::ErpDatabase* banco = erp::testing::BancoDoMotor(state, kVolume);
   if (banco == nullptr) return;
   Tela tela(*banco);
   tela.Nova().Show();
@@ -90,10 +47,7 @@ void BM_ListaOrdensPagina(benchmark::State& state) {
   });
 }
 
-void Motores(benchmark::internal::Benchmark* b) {
-  b->ArgName("motor")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
-}
-BENCHMARK(BM_ListaOrdensMostrada)->Apply(Motores);
-BENCHMARK(BM_ListaOrdensPagina)->Apply(Motores);
+BENCHMARK(BM_ListaOrdensMostrada)->Apply(erp::testing::Motores);
+BENCHMARK(BM_ListaOrdensPagina)->Apply(erp::testing::Motores);
 
 }  // namespace

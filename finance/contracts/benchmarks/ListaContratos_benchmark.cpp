@@ -7,20 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "erp/ErpDatabase.h"
-#include "erp/testing/ListaVolume.h"
 #include "erp/testing/MedeLista.h"
 #include "finance/contracts/U_ContratoCambio.h"
-#include "framework/Pesquisa/PesquisasGlobais.h"
-#include "framework/U_ZUMAR.h"
+#include "framework/testing/TelaDeLista.h"
 #include "platform/base/TDateTime.h"
-#include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/CxEditors.h"
-#include "platform/ui/ScriptedUser.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/User.h"
 
@@ -31,55 +24,21 @@ using erp::testing::kLinhasPagina;
 
 constexpr int kVolume = 5000;
 
-// The list of one engine's enlarged demo, with the pieces every screen needs
-// around it, for one benchmark.
-class Tela {
+// The contract list, which also searches the fixture's two years.
+class Tela : public testing::TelaDeLista<TF_ContratoCambio> {
  public:
-  explicit Tela(erp::ErpDatabase& banco) : descritor_(banco.Descriptor()) {
-    database_.SetConnection(&descritor_);
-    CriaPesquisasGlobais(&Application());
-  }
-  ~Tela() {
-    Libera();
-    LiberaPesquisasGlobais();
-    Application().Reset();
-    database_.SetConnection(nullptr);
-  }
-  TF_ContratoCambio& Nova() {
-    Libera();
-    lista_ = Create<TF_ContratoCambio>(&Application());
-    return *lista_;
-  }
-  TF_ContratoCambio& Lista() { return *lista_; }
+  using TelaDeLista::TelaDeLista;
   // Every contract of the fixture's two years, by issue date.
   TQuery& DoisAnos() {
-    lista_->edtDataInicial->SetDate(EncodeDate(2025, 1, 1));
-    lista_->edtDataFinal->SetDate(EncodeDate(2026, 12, 31));
-    user::Click(lista_->B_Localiza);
-    return *lista_->MainTable;
+    Lista().edtDataInicial->SetDate(EncodeDate(2025, 1, 1));
+    Lista().edtDataFinal->SetDate(EncodeDate(2026, 12, 31));
+    user::Click(Lista().B_Localiza);
+    return *Lista().MainTable;
   }
-
- private:
-  void Libera() {
-    if (lista_ != nullptr) Free(lista_);
-    lista_ = nullptr;
-  }
-  ZumarConnection descritor_;
-  TDatabase database_{kDataBase};
-  ScriptedUser usuario_;
-  TF_ContratoCambio* lista_ = nullptr;
 };
 
-erp::ErpDatabase* Banco(benchmark::State& state) {
-  std::string motivo;
-  erp::ErpDatabase* banco =
-      erp::testing::BancoDeVolume(static_cast<int>(state.range(0)), kVolume, motivo);
-  if (banco == nullptr) state.SkipWithError(motivo.c_str());
-  return banco;
-}
-
 void BM_ListaContratosMostrada(benchmark::State& state) {
-  erp::ErpDatabase* banco = Banco(state);
+  erp::ErpDatabase* banco = erp::testing::BancoDoMotor(state, kVolume);
   if (banco == nullptr) return;
   Tela tela(*banco);
   erp::testing::MedeMostrada(
@@ -92,7 +51,7 @@ void BM_ListaContratosMostrada(benchmark::State& state) {
 }
 
 void BM_ListaContratosDoisAnos(benchmark::State& state) {
-  erp::ErpDatabase* banco = Banco(state);
+  erp::ErpDatabase* banco = erp::testing::BancoDoMotor(state, kVolume);
   if (banco == nullptr) return;
   Tela tela(*banco);
   tela.Nova().Show();
@@ -106,7 +65,7 @@ void BM_ListaContratosDoisAnos(benchmark::State& state) {
 }
 
 void BM_ListaContratosPagina(benchmark::State& state) {
-  erp::ErpDatabase* banco = Banco(state);
+  erp::ErpDatabase* banco = erp::testing::BancoDoMotor(state, kVolume);
   if (banco == nullptr) return;
   Tela tela(*banco);
   tela.Nova().Show();
@@ -118,11 +77,8 @@ void BM_ListaContratosPagina(benchmark::State& state) {
   });
 }
 
-void Motores(benchmark::internal::Benchmark* b) {
-  b->ArgName("motor")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
-}
-BENCHMARK(BM_ListaContratosMostrada)->Apply(Motores);
-BENCHMARK(BM_ListaContratosDoisAnos)->Apply(Motores);
-BENCHMARK(BM_ListaContratosPagina)->Apply(Motores);
+BENCHMARK(BM_ListaContratosMostrada)->Apply(erp::testing::Motores);
+BENCHMARK(BM_ListaContratosDoisAnos)->Apply(erp::testing::Motores);
+BENCHMARK(BM_ListaContratosPagina)->Apply(erp::testing::Motores);
 
 }  // namespace

@@ -7,19 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "erp/ErpDatabase.h"
-#include "erp/testing/ListaVolume.h"
 #include "erp/testing/MedeLista.h"
 #include "finance/payables/U_Titulo_Pagar.h"
-#include "framework/Pesquisa/PesquisasGlobais.h"
-#include "framework/U_ZUMAR.h"
-#include "platform/db/TDatabase.h"
+#include "framework/testing/TelaDeLista.h"
 #include "platform/db/TQuery.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Grids.h"
-#include "platform/ui/ScriptedUser.h"
 
 namespace {
 
@@ -28,29 +21,14 @@ using erp::testing::kLinhasPagina;
 
 constexpr int kVolume = 5000;
 
-class Tela {
+// The payable list, kept in its global instance as the screen expects.
+class Tela : public testing::TelaDeLista<TF_Titulo_Pagar> {
  public:
-  explicit Tela(erp::ErpDatabase& banco) : descritor_(banco.Descriptor()) {
-    database_.SetConnection(&descritor_);
-    CriaPesquisasGlobais(&Application());
-  }
-  ~Tela() {
-    Libera();
-    LiberaPesquisasGlobais();
-    Application().Reset();
-    database_.SetConnection(nullptr);
-  }
-  TF_Titulo_Pagar& Nova() {
-    Libera();
-    lista_ = Create<TF_Titulo_Pagar>(&Application());
-    F_Titulo_Pagar = lista_;
-    return *lista_;
-  }
-  TF_Titulo_Pagar& Lista() { return *lista_; }
+  explicit Tela(erp::ErpDatabase& banco) : TelaDeLista(banco, &F_Titulo_Pagar) {}
   // The rows of the page that starts at `primeira`, each column as the grid paints it.
   void DesenhaPagina(int primeira) {
-    TQuery& q = *lista_->Q_TituloPagar;
-    TDBGrid& grade = *lista_->DBGrid1;
+    TQuery& q = *Lista().Q_TituloPagar;
+    TDBGrid& grade = *Lista().DBGrid1;
     const int volta = q.RecNo();
     for (int r = primeira; r < primeira + kLinhasPagina && r < q.RecordCount(); ++r) {
       q.SetRecNo(r + 1);
@@ -58,29 +36,10 @@ class Tela {
     }
     q.SetRecNo(volta);
   }
-
- private:
-  void Libera() {
-    if (lista_ != nullptr) Free(lista_);
-    lista_ = nullptr;
-    F_Titulo_Pagar = nullptr;
-  }
-  ZumarConnection descritor_;
-  TDatabase database_{kDataBase};
-  ScriptedUser usuario_;
-  TF_Titulo_Pagar* lista_ = nullptr;
 };
 
-erp::ErpDatabase* Banco(benchmark::State& state) {
-  std::string motivo;
-  erp::ErpDatabase* banco =
-      erp::testing::BancoDeVolume(static_cast<int>(state.range(0)), kVolume, motivo);
-  if (banco == nullptr) state.SkipWithError(motivo.c_str());
-  return banco;
-}
-
 void BM_ListaTitulosMostrada(benchmark::State& state) {
-  erp::ErpDatabase* banco = Banco(state);
+  erp::ErpDatabase* banco = erp::testing::BancoDoMotor(state, kVolume);
   if (banco == nullptr) return;
   Tela tela(*banco);
   erp::testing::MedeMostrada(
@@ -93,7 +52,7 @@ void BM_ListaTitulosMostrada(benchmark::State& state) {
 }
 
 void BM_ListaTitulosPagina(benchmark::State& state) {
-  erp::ErpDatabase* banco = Banco(state);
+  erp::ErpDatabase* banco = erp::testing::BancoDoMotor(state, kVolume);
   if (banco == nullptr) return;
   Tela tela(*banco);
   tela.Nova().Show();
@@ -104,10 +63,7 @@ void BM_ListaTitulosPagina(benchmark::State& state) {
   });
 }
 
-void Motores(benchmark::internal::Benchmark* b) {
-  b->ArgName("motor")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
-}
-BENCHMARK(BM_ListaTitulosMostrada)->Apply(Motores);
-BENCHMARK(BM_ListaTitulosPagina)->Apply(Motores);
+BENCHMARK(BM_ListaTitulosMostrada)->Apply(erp::testing::Motores);
+BENCHMARK(BM_ListaTitulosPagina)->Apply(erp::testing::Motores);
 
 }  // namespace
