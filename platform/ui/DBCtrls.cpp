@@ -95,6 +95,18 @@ void TFieldDataLink::UpdateData() {
   if (OnUpdateData) OnUpdateData();
 }
 
+namespace {
+
+// A text field's size stops the typing, as the edit's own MaxLength does: the
+// column could not hold more. A limit the form gave the edit is kept.
+void FitMaxLength(TCustomEdit& edit, const TField* field, int& from_field) {
+  if (edit.MaxLength() != 0 && edit.MaxLength() != from_field) return;
+  from_field = field != nullptr && field->IsText() ? field->Size() : 0;
+  edit.SetMaxLength(from_field);
+}
+
+}  // namespace
+
 TDBEdit::TDBEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
   link_.OnDataChange = [this] { DataChange(); };
   link_.OnUpdateData = [this] {
@@ -106,6 +118,7 @@ TDBEdit::TDBEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
 void TDBEdit::DataChange() {
   Muted(updating_, [this] {
     TField* field = Field();
+    FitMaxLength(*this, field, max_from_field_);
     if (field == nullptr) {
       SetEditMask("");
       SetText("");
@@ -168,6 +181,7 @@ void TDBEdit::KeyPress(TChar& key) {
 
 TDBMemo::TDBMemo(TComponent* AOwner) : TCustomMemo(AOwner) {
   link_.OnDataChange = [this] {
+    FitMaxLength(*this, Field(), max_from_field_);
     Muted(updating_, [this] { SetText(Field() != nullptr ? Field()->AsString() : std::string()); });
   };
   link_.OnUpdateData = [this] {

@@ -96,7 +96,8 @@ class TDBEdit : public TCustomMaskEdit {
 
  private:
   void DataChange();
-  bool leaving_ = false;  // the focus is on its way out
+  bool leaving_ = false;    // the focus is on its way out
+  int max_from_field_ = 0;  // the MaxLength taken from the field's size
 };
 
 class TDBMemo : public TCustomMemo {
@@ -108,6 +109,9 @@ class TDBMemo : public TCustomMemo {
 
  protected:
   void Change() override;
+
+ private:
+  int max_from_field_ = 0;  // the MaxLength taken from the field's size
 };
 
 class TDBText : public TCustomLabel {

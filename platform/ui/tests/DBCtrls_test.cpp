@@ -24,7 +24,7 @@ class DBCtrlsTest : public ::testing::Test {
   DBCtrlsTest()
       : data({{"CODIGO", ftInteger},
               {"NOME", ftString},
-              {"OPERACAO", ftString},
+              {"OPERACAO", ftString, 1},
               {"ATIVA", ftString},
               {"DATA", ftDateTime},
               {"VALOR", ftFloat}},
@@ -293,6 +293,39 @@ TEST_F(DBCtrlsTest, EditsDropCharactersTheirFieldCannotHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* edit = Add<TDBEdit>(c.field);
+    user::Retype(edit, c.typed);
+    EXPECT_EQ(edit->Text(), c.kept);
+    data.Cancel();
+    Free(edit);
+  }
+}
+
+// A text field's width stops the typing there; a limit the form set is kept.
+TEST_F(DBCtrlsTest, EditsStopTheTypingAtTheirFieldsWidth) {
+  struct Case {
+    const char* name;
+    bool memo;
+    const char* field;
+    int formLimit;  // 0: none
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"one character", false, "OPERACAO", 0, "ACE", "A"},
+      {"a memo too", true, "OPERACAO", 0, "ACE", "A"},
+      {"an unbounded text", false, "NOME", 0, "Sul 2", "Sul 2"},
+      {"the form's own limit", false, "OPERACAO", 2, "ACE", "AC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCustomEdit* edit = c.memo ? static_cast<TCustomEdit*>(Add<TDBMemo>(c.field))
+                               : static_cast<TCustomEdit*>(Add<TDBEdit>(c.field));
+    if (c.formLimit > 0) edit->SetMaxLength(c.formLimit);
+    user::Retype(edit, c.typed);
+    EXPECT_EQ(edit->Text(), c.kept);
+    data.Cancel();
+    data.Next();  // the record moves: the limit stays
+    data.First();
     user::Retype(edit, c.typed);
     EXPECT_EQ(edit->Text(), c.kept);
     data.Cancel();

@@ -14,6 +14,7 @@ class TMemDataSet : public TDataSet {
   struct Column {
     std::string name;
     TFieldType type;
+    int size = 0;  // a text's width, 0 unbounded
   };
   TMemDataSet(std::vector<Column> columns, std::vector<std::vector<db::SqlValue>> rows)
       : columns_(std::move(columns)), rows_(std::move(rows)) {}
@@ -21,7 +22,7 @@ class TMemDataSet : public TDataSet {
  protected:
   void InternalOpen() override {
     std::vector<ColumnDef> defs;
-    for (const auto& c : columns_) defs.push_back({c.name, c.type, 0, 0, 0});
+    for (const auto& c : columns_) defs.push_back({c.name, c.type, c.size, 0, 0});
     DefineColumns(defs);
     for (const auto& row : rows_) NewRow() = row;
   }
