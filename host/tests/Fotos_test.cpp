@@ -83,9 +83,10 @@ class FotosTest : public ::testing::Test {
                      const std::vector<std::pair<std::string, int>>& esperadas) {
     for (const auto& [nome, topo] : esperadas) {
       SCOPED_TRACE(nome);
-      const auto foto = std::find_if(fotos.begin(), fotos.end(), [&](const fs::path& p) {
-        return p.filename().string().rfind(nome, 0) == 0;
-      });
+      const auto foto =
+          std::find_if(fotos.begin(), fotos.end(), [&, nome = nome](const fs::path& p) {
+            return p.filename().string().rfind(nome, 0) == 0;
+          });
       ASSERT_NE(foto, fotos.end());
       const QImage imagem(QString::fromStdString(foto->string()));
       ASSERT_FALSE(imagem.isNull());

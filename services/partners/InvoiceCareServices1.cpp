@@ -8,11 +8,12 @@ namespace zumar::partners {
 
 using namespace soap;
 
-// Defined first: the method table reads their kind.
-constinit const SimpleType ObterDadosNFeResult{"ObterDadosNFeResult", "ObterDadosNFeResult",
-                                               kServiceNamespace, FieldKind::String};
-constinit const SimpleType ObterListagemNFeResult{
-    "ObterListagemNFeResult", "ObterListagemNFeResult", kServiceNamespace, FieldKind::String};
+// Defined first, and as constants: the method table reads their kind while
+// it is built.
+constexpr SimpleType ObterDadosNFeResult{"ObterDadosNFeResult", "ObterDadosNFeResult",
+                                         kServiceNamespace, FieldKind::String};
+constexpr SimpleType ObterListagemNFeResult{"ObterListagemNFeResult", "ObterListagemNFeResult",
+                                            kServiceNamespace, FieldKind::String};
 
 namespace {
 
