@@ -328,9 +328,8 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
     }
     // With --as-of the server's clock runs on that day too, so the lists'
     // default periods meet the rows dated for it.
-    if (usuario || pedido->dia)
-      conexao->AjustaSessao(usuario.value_or("ZUMAR"),
-                            pedido->dia ? DiasAte(*pedido->dia, std::time(nullptr)) : 0);
+    const int dias = pedido->dia ? DiasAte(*pedido->dia, std::time(nullptr)) : 0;
+    if (usuario || pedido->dia) conexao->AjustaSessao(usuario.value_or("ZUMAR"), dias);
     if (roteiro && UsaLeitor(*roteiro)) {
       emprestimo.leitor = &leitor.emplace();
       estacao.emplace();
@@ -347,6 +346,8 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
                    lib.path().filename().c_str());
     } else {
       console(1, nullptr, Escreve, saida);
+      // The library's local clock runs on the same day as the server's.
+      console(8, std::to_string(dias).c_str(), Escreve, saida);
     }
     if (roteiro) {
       script = reinterpret_cast<ZumarScriptFn>(FindLocalSymbol(lib.path(), "zumar_host_script"));

@@ -21,7 +21,10 @@ using ZumarLineFn = void (*)(const char* line, void* context);
 //   reason goes to `out` and the run goes on without windows. 7: check the
 //   layout of each window as it shows and after each scripted `show`,
 //   without drawing it: a line to `out` per problem, and "layout: N windows,
-//   M problems" when the console is taken off.
+//   M problems" when the console is taken off. 8: the local clock the screens
+//   compare the server's with runs `text` whole days off the machine's (a
+//   decimal number; "0" the machine's own), as the host's server clock does
+//   for a run dated for another day.
 using ZumarConsoleFn = void (*)(int operation, const char* text, ZumarLineFn out, void* context);
 
 // What the host lends a script run.

@@ -17,6 +17,7 @@
 //   operacao 7: check the layout of each window as it shows, without drawing
 //               it; the problems go to `saida`, the count when taken off
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/qt/LayoutCheck.h"
 #include "platform/ui/qt/Renderer.h"
+#include "shell/common/Biblioteca.h"
 #include "shell/common/DescricaoTela.h"
 #include "shell/common/U_DataModule_Library.h"
 
@@ -145,6 +147,16 @@ extern "C" void zumar_host_console(int operacao, const char* texto,
         ui_qt::AttachLayoutCheck(
             [saida, contexto](const std::string& linha) { saida(linha.c_str(), contexto); });
       return;
+    case 8: {
+      // The host runs the server's clock some whole days off (a run dated for
+      // another day): the local clock the screens compare it with moves alike.
+      const int dias = texto != nullptr ? std::atoi(texto) : 0;
+      if (dias == 0)
+        DefineRelogioLocal({});
+      else
+        DefineRelogioLocal([dias] { return SystemNow() + dias; });
+      return;
+    }
     default:
       return;
   }
