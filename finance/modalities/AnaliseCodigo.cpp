@@ -8,14 +8,6 @@
 namespace zumar {
 namespace {
 
-std::string SemSeparadores(std::string_view texto) {
-  std::string limpo;
-  for (const char c : Trim(texto)) {
-    if (c != ' ' && c != '.' && c != '-') limpo += c;
-  }
-  return limpo;
-}
-
 void AnalisaBoleto(const PedidoAnalise& pedido, const std::string& texto, AnaliseCodigo& a) {
   a.tipo = TipoCodigo::Boleto;
   const bool linha = Utf8Length(texto) == 47;

@@ -92,12 +92,26 @@ const RegraCodigoBarrasBanco* RegraCodigoBarras(int banco, std::string_view leia
   return nullptr;
 }
 
+bool ExigeCodigoBarras(const RegraCodigoBarrasBanco& regra, std::string_view modalidade) {
+  return ModalidadeVerificada(regra, modalidade);
+}
+
+std::string SemSeparadores(std::string_view texto) {
+  std::string limpo;
+  for (const char c : texto)
+    if (c != ' ' && c != '.' && c != '-' && c != '\t' && c != '\r' && c != '\n') limpo += c;
+  return limpo;
+}
+
 bool DeveDecodificar(std::string_view texto) {
   return !texto.empty() && texto != "!";
 }
 
-SaidaCodigoBarras VerificaSaidaCodigoBarras(const EntradaCodigoBarras& entrada) {
+SaidaCodigoBarras VerificaSaidaCodigoBarras(const EntradaCodigoBarras& entrada_digitada) {
   SaidaCodigoBarras saida;
+  // The printed line's separators are no part of the code.
+  EntradaCodigoBarras entrada = entrada_digitada;
+  entrada.texto = SemSeparadores(entrada.texto);
   const RegraCodigoBarrasBanco* regra = RegraCodigoBarras(entrada.banco, entrada.leiaute_pagfor);
   if (regra == nullptr) return saida;
 

@@ -80,6 +80,14 @@ struct SaidaCodigoBarras {
 // has a wrong general check digit.
 SaidaCodigoBarras VerificaSaidaCodigoBarras(const EntradaCodigoBarras& entrada);
 
+// Whether a launch form of the bank pays by a collection bar code: the forms
+// whose bar-code edit is checked when it is left.
+bool ExigeCodigoBarras(const RegraCodigoBarrasBanco& regra, std::string_view modalidade);
+
+// A typed line or bar code as printed or pasted ("23790.33406 90000…"): its
+// blanks, dots and hyphens dropped.
+std::string SemSeparadores(std::string_view texto);
+
 // Whether Enter in a bar-code edit decodes its text: not empty and not "!".
 bool DeveDecodificar(std::string_view texto);
 

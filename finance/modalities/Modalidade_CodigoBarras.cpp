@@ -52,12 +52,19 @@ void SaiCodigoBarras(F& f, const AbaCobranca& aba) {
   entrada.modalidade = linha->FieldByName("MODALIDADE_PAGAMENTO").AsString();
   entrada.tipo = f.Find<TRadioGroup>(aba.tipoLayout)->ItemIndex() == 1 ? TipoLayout::LinhaDigitavel
                                                                        : TipoLayout::CodigoBarra;
-  entrada.texto = Texto(f, aba.codigo);
+  // A line pasted as printed keeps only its digits, in the edit too.
+  auto* edit = f.Find<TCustomEdit>(aba.codigo);
+  entrada.texto = SemSeparadores(edit->Text());
+  if (entrada.texto != edit->Text()) edit->SetText(entrada.texto);
   const RegraCodigoBarrasBanco* regra = RegraCodigoBarras(entrada.banco, entrada.leiaute_pagfor);
   if (regra != nullptr && !regra->edit_banco_fornecedor.empty())
     entrada.banco_fornecedor_texto = Texto(f, regra->edit_banco_fornecedor);
   const SaidaCodigoBarras saida = VerificaSaidaCodigoBarras(entrada);
-  if (saida.mensagem) Recusa(f, *saida.mensagem);
+  if (saida.mensagem) {
+    // A refused code is no code read, even when Enter decoded it before.
+    f.codigo_lido.clear();
+    Recusa(f, *saida.mensagem);
+  }
   if (saida.codigo_barra_boleto && Editando(linha))
     linha->FieldByName("CODIGO_BARRA_BOLETO").SetAsString(*saida.codigo_barra_boleto);
   if (saida.decodificar) f.SetarCodBarraBoleto();
@@ -65,7 +72,7 @@ void SaiCodigoBarras(F& f, const AbaCobranca& aba) {
 
 void TeclaCodigoBarras(F& f, const AbaCobranca& aba, TKey tecla) {
   if (tecla != VK_RETURN) return;
-  std::string texto = Texto(f, aba.codigo);
+  std::string texto = SemSeparadores(Texto(f, aba.codigo));
   // The Citibank edit is trimmed before it is looked at.
   if (aba.banco == 745) texto = Trim(texto);
   if (DeveDecodificar(texto)) f.SetarCodBarraBoleto();
@@ -185,6 +192,23 @@ void PesquisaBancoCobranca(F& f, const AbaCobranca& aba) {
 
 }  // namespace
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::VerificaCodigoLido() {
+  if (MainTable == nullptr || !MainTable->Active()) return;
+  const int banco = MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").AsInteger();
+  const RegraCodigoBarrasBanco* regra = RegraCodigoBarras(banco, leiaute_pagfor);
+  const AbaCobranca* aba = modalidades::AbaCobrancaDoBanco(banco, leiaute_pagfor);
+  if (regra == nullptr || aba == nullptr ||
+      !ExigeCodigoBarras(*regra, MainTable->FieldByName("MODALIDADE_PAGAMENTO").AsString()))
+    return;
+  // What the edit shows is what the person means to pay: a code refused, or
+  // typed and never read, must not leave with the row (nor an older one).
+  const std::string texto = SemSeparadores(Texto(*this, aba->codigo));
+  if (texto.empty() || texto == codigo_lido) return;
+  Recusa(*this, Mensagem{"Atenção! O Código de Barras informado não foi lido. Tecle Enter no "
+                         "Código de Barras para lê-lo ou corrija-o. Por favor verifique.",
+                         Icone::Erro, "", std::string(aba->codigo)});
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit(TObject*) {
   SaiBancoCobranca(*this, *modalidades::AbaCobrancaDoBanco(237, ""));
 }
@@ -217,6 +241,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigoBarras() {
     codigo->OnExit = [this, &aba](TObject*) { SaiCodigoBarras(*this, aba); };
     codigo->OnKeyDown = [this, &aba](TObject*, TKey& k, TShiftState) {
       TeclaCodigoBarras(*this, aba, k);
+    };
+    // The printed line's dots and blanks are no digits of the code: typed or
+    // pasted, they take none of the 47 places.
+    codigo->OnKeyPress = [](TObject*, TChar& k) {
+      if (k == '.' || k == ' ' || k == '-') k = 0;
     };
     Find<TControl>(aba.limpa)->OnClick = [this, &aba](TObject*) { LimpaCodigoBarras(*this, aba); };
     auto* tipo = Find<TDBEdit>(aba.tipoCodBar);

@@ -329,10 +329,14 @@ void PadraoFinalidade(F& f) {
   if (finalidade.IsNull()) finalidade.SetAsString("20");
 }
 
+// A kind already chosen stays: leaving the name must not turn a company into
+// a natural person.
 void PadraoTipoPessoa(F& f) {
   if (!Editando(f.MainTable)) return;
-  if (!f.MainTable->FieldByName("RAZAO_SOCIAL_FAVORECIDO").AsString().empty())
-    f.MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO").SetAsString("F");
+  TField& pessoa = f.MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO");
+  if (!f.MainTable->FieldByName("RAZAO_SOCIAL_FAVORECIDO").AsString().empty() &&
+      Trim(pessoa.AsString()).empty())
+    pessoa.SetAsString(f.PessoaPadrao());
 }
 
 template <class Evento>

@@ -126,6 +126,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaEstadoCampos() {
   }
   if (const EstadoBanco* e = EstadoDoBanco(banco, leiaute_pagfor)) AplicaEstado(*e, banco, codigo);
   PadroesFavorecido();
+  AjustaTamanhoChavesPix();
   EmpilhaPaineis();
 }
 

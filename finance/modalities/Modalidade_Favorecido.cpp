@@ -151,10 +151,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
       m.FieldByName("CNPJ_CPF_PAGADOR").SetAsString(Q_EmpresaLocal->FieldByName("cgc").AsString());
     }
   }
-  if (inclusao && Vazio(documento) && AlgumVisivel(*this, kLugaresDados)) {
+  // The paying bank's own person-data panel counts too: every tab that shows
+  // the kind and the CPF/CNPJ starts with the supplier's, so that a company
+  // is not paid as a natural person.
+  const int banco = m.FieldByName("CODIGO_BANCO_MODALIDADE").AsInteger();
+  bool dadosDoBanco = false;
+  for (const PaineisBanco& p : kPaineis)
+    if (Serve(p, banco, leiaute_pagfor) && Visivel(*this, p.dados)) dadosDoBanco = true;
+  if (inclusao && Vazio(documento) && (AlgumVisivel(*this, kLugaresDados) || dadosDoBanco)) {
     pessoa.SetAsString(titulo("TIPO_PESSOA_FORNECEDOR"));
     documento.SetAsString(titulo("CGC_FORNECEDOR"));
   }
+  if (inclusao && Vazio(pessoa) && !Vazio(documento) && dadosDoBanco)
+    pessoa.SetAsString(PessoaPadrao());
   if (itau && Vazio(m.FieldByName("CNPJ_CPF_SACADOR"))) {
     m.FieldByName("TIPO_PESSOA_SACADOR").SetAsString(pessoa.AsString());
     m.FieldByName("CNPJ_CPF_SACADOR").SetAsString(documento.AsString());
@@ -163,7 +172,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
   if (CodigoFavorecido() != 0)
     for (auto [coluna, doTitulo] : kFavorecidoDoTitulo)
       m.FieldByName(coluna).SetAsString(titulo(doTitulo));
-  const int banco = m.FieldByName("CODIGO_BANCO_MODALIDADE").AsInteger();
   for (const PaineisBanco& p : kPaineis) {
     if (!Serve(p, banco, leiaute_pagfor)) continue;
     if (!nome.IsNull() && !Visivel(*this, p.nome)) nome.SetAsString("");

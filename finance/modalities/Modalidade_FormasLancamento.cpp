@@ -348,7 +348,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB() {
   TDataSet& m = *MainTable;
   if (m.FieldByName("CODIGO_BANCO_MODALIDADE").AsInteger() != 1) return;
   Limpa(m, "CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS");
-  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", "F");
+  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", PessoaPadrao());
   DefineNaInclusao(m, "FINALIDADE_DOC", "20");
   if (const ItemForma* item = Item(*this, "dbFormaLancamento", dbFormaLancamento->ItemIndex()))
     AplicaItem(*this, *item);
@@ -365,7 +365,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoRealChange(TObject*) {
   const int indice = dbFormaLancamentoReal->ItemIndex();
   m.FieldByName("DESCRICAO_MODALIDADE").SetAsString(dbFormaLancamentoReal->Text());
   Limpa(m, "CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS");
-  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", "F");
+  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", PessoaPadrao());
   DefineNaInclusao(m, "TIPO_CONTRIBUINTE", "2");
   DefineNaInclusao(m, "FINALIDADE_DOC", "20");
   if (const ItemForma* item = Item(*this, "dbFormaLancamentoReal", indice))
@@ -386,7 +386,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoUnbChange(TObject*) {
   TDataSet& m = *MainTable;
   m.FieldByName("DESCRICAO_MODALIDADE").SetAsString(dbFormaLancamentoUnb->Text());
   Limpa(m, "CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS");
-  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", "F");
+  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", PessoaPadrao());
   DefineNaInclusao(m, "CODIGO_COMPENSACAO", "5");
   if (const ItemForma* item =
           Item(*this, "dbFormaLancamentoUnb", dbFormaLancamentoUnb->ItemIndex()))
@@ -399,7 +399,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoCtbChange(TObject*) {
   m.FieldByName("DESCRICAO_MODALIDADE").SetAsString(dbFormaLancamentoCtb->Text());
   Limpa(m,
         "CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS FINALIDADE_DOC CODIGO_COMPENSACAO");
-  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", "F");
+  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", PessoaPadrao());
   if (const ItemForma* item =
           Item(*this, "dbFormaLancamentoCtb", dbFormaLancamentoCtb->ItemIndex()))
     AplicaItem(*this, *item);
@@ -410,7 +410,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoItauChange(TObject*) {
   TDataSet& m = *MainTable;
   const int indice = dbFormaLancamentoItau->ItemIndex();
   m.FieldByName("DESCRICAO_MODALIDADE").SetAsString(dbFormaLancamentoItau->Text());
-  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", "F");
+  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", PessoaPadrao());
   DefineNaInclusao(m, "TIPO_CONTRIBUINTE", "2");
   DefineNaInclusao(m, "FINALIDADE_DOC", "20");
   if (const ItemForma* item = Item(*this, "dbFormaLancamentoItau", indice))
@@ -464,7 +464,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(TObjec
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange(TObject*) {
   TDataSet& m = *MainTable;
   m.FieldByName("DESCRICAO_MODALIDADE").SetAsString(DBCBFormaLancamentoBradesco->Text());
-  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", "F");
+  DefineNaInclusao(m, "TIPO_PESSOA_FAVORECIDO", PessoaPadrao());
   DefineNaInclusao(m, "TIPO_CONTRIBUINTE", "2");
   DefineNaInclusao(m, "FINALIDADE_DOC", "01");
   if (const ItemForma* item =

@@ -7,6 +7,7 @@
 
 #include "finance/modalities/AbasCobranca.h"
 #include "finance/modalities/CamposCodigoBarras.h"
+#include "finance/modalities/CodigoBoleto.h"
 #include "finance/modalities/LayoutBoleto.h"
 #include "finance/modalities/Recusa.h"
 #include "finance/modalities/RegistroModalidade.h"
@@ -68,6 +69,20 @@ void CopiaLinha(TQuery& grade, CamposRegistro& registro) {
   registro.Define(UpperCase(nome), Variant(grade.FieldByName("VALOR_CAMPO").AsString()));
 }
 
+// The layout kind a text of the tab is read by: the group's, except that a
+// typed line whose type has no typed-line fields is read as the bar code it
+// stands for, by the bar-code fields.
+int TipoLayoutDoTipo(const TField& tipo, int escolhido) {
+  if (escolhido != 1) return escolhido;
+  TQuery campos(kDataBase);
+  AbreLayout(campos, kSqlCamposGrade, tipo, 1);
+  return campos.IsEmpty() ? 0 : 1;
+}
+
+int TipoLayoutLido(const F& f, const modalidades::AbaCobranca& aba, const TField& tipo) {
+  return TipoLayoutDoTipo(tipo, f.Find<TRadioGroup>(aba.tipoLayout)->ItemIndex());
+}
+
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaGradeBoleto() {
@@ -93,9 +108,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridBoleto() {
   if (aba == nullptr) return;
   const TField& tipo = MainTable->FieldByName("ID_TIPO_CODBAR");
   if (tipo.IsNull()) return;
-  const int tipoLayout = Find<TRadioGroup>(aba->tipoLayout)->ItemIndex();
   TQuery campos(kDataBase);
-  AbreLayout(campos, kSqlCamposGrade, tipo, tipoLayout);
+  AbreLayout(campos, kSqlCamposGrade, tipo, TipoLayoutLido(*this, *aba, tipo));
   Q_Grid->Close();
 
   RegistroModalidade registro(*MainTable);
@@ -136,13 +150,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   const modalidades::AbaCobranca* aba = AbaDoRegistro(*this);
   if (aba == nullptr) return;
-  const std::string texto = Find<TCustomEdit>(aba->codigo)->Text();
+  std::string texto = SemSeparadores(Find<TCustomEdit>(aba->codigo)->Text());
   if (texto.empty() || texto == "!") return;
   const TField& tipo = MainTable->FieldByName("ID_TIPO_CODBAR");
+  const int escolhido = Find<TRadioGroup>(aba->tipoLayout)->ItemIndex();
+  // Nothing can be read without a type: the person is told, not left with a
+  // row that pays a slip nobody read.
+  if (tipo.IsNull()) {
+    Recusa(*this, Mensagem{"Atenção! Informe o Tipo CodBar do banco do título para ler o Código "
+                           "de Barras. Por favor verifique.",
+                           Icone::Erro, "", std::string(aba->tipoCodBar)});
+  }
+  const int tipoLayout = TipoLayoutDoTipo(tipo, escolhido);
+  const bool convertida = escolhido == 1 && tipoLayout == 0;
+  if (convertida) texto = ConverteLinhaDigitavel(texto);
   Verificacao recusa;
+  bool lido = false;
   try {
     TQuery layout(kDataBase);
-    AbreLayout(layout, kSqlLayout, tipo, Find<TRadioGroup>(aba->tipoLayout)->ItemIndex());
+    AbreLayout(layout, kSqlLayout, tipo, tipoLayout);
     std::vector<CampoLayout> campos;
     for (layout.First(); !layout.Eof(); layout.Next()) {
       campos.push_back(CampoLayout{layout.FieldByName("ORDEM").AsInteger(),
@@ -151,12 +177,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
                                    layout.FieldByName("POSICAO").AsInteger(),
                                    layout.FieldByName("TAMANHO").AsInteger()});
     }
+    lido = !campos.empty();
     RegistroModalidade registro(*MainTable);
     recusa = zumar::SetarCodBarraBoleto(texto, std::move(campos), registro);
   } catch (...) {
     // The grid shows what the decoding got to before the error.
     MontaGridBoleto();
     throw;
+  }
+  if (!recusa && !lido) {
+    recusa = Mensagem{
+        "Atenção! O Tipo CodBar do título não tem campos parametrizados: nada foi "
+        "lido do Código de Barras. Verifique o tipo no cadastro do banco.",
+        Icone::Erro, "", std::string(aba->tipoCodBar)};
+  }
+  if (!recusa) {
+    // The row carries the bar code it pays, whichever form was typed.
+    const std::string codigo =
+        escolhido == 1 && !convertida ? ConverteLinhaDigitavel(texto) : texto;
+    if (Editando(MainTable)) MainTable->FieldByName("CODIGO_BARRA_BOLETO").SetAsString(codigo);
+    codigo_lido = SemSeparadores(Find<TCustomEdit>(aba->codigo)->Text());
   }
   if (recusa) Avisa(*this, *recusa);
   MontaGridBoleto();

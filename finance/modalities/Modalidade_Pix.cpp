@@ -67,8 +67,14 @@ void TamanhoMemo(TControl& memo, int tamanho) {
   }
 }
 
+// The key type shown: the group's choice, else the row's TIPO_CHAVE (a type
+// that came from the record or the supplier before the group was drawn).
 int TipoChave(const F& f, const PainelPix& p) {
-  return f.Find<TcxCustomRadioGroup>(p.tipoChave)->ItemIndex();
+  const int indice = f.Find<TcxCustomRadioGroup>(p.tipoChave)->ItemIndex();
+  if (indice >= 0 || f.MainTable == nullptr || !f.MainTable->Active()) return indice;
+  const TField* tipo = f.MainTable->FindField("TIPO_CHAVE");
+  const TipoChavePix* t = tipo != nullptr ? TipoChavePorCodigo(Trim(tipo->AsString())) : nullptr;
+  return t != nullptr && t->indice < p.tipos ? t->indice : -1;
 }
 
 void TeclaNaChave(F& f, const PainelPix& p, TChar& tecla) {
@@ -112,6 +118,11 @@ void Liga(Editor* editor, std::string_view coluna) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(TObject*) {
   SaiChavePix(*this, kPaineis[1]);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTamanhoChavesPix() {
+  for (const PainelPix& p : kPaineis)
+    TamanhoMemo(*Find<TControl>(p.chave), TamanhoMaximoChavePix(TipoChave(*this, p)));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TObject*) {

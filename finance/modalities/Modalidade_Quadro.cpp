@@ -9,6 +9,7 @@
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
@@ -94,6 +95,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   LigaConsultas();
   DispoeControles();
   LigaContaFornecedor();
+  LigaTributos();
   // An FGTS panel shows only when the field state shows it.
   for (TPanel* fgts : {pnlFGTSBB, pnlFGTSReal, pnlFGTSSantander, pnlFGTSUnb})
     fgts->SetVisible(false);
@@ -139,6 +141,13 @@ int TF_Titulo_Pagar_Detalhe_Modalidade::CodigoFavorecido() const {
   if (Titulo == nullptr) return 0;
   const TField* f = Titulo->FindField("CODIGO_FAVORECIDO");
   return f == nullptr || f->IsNull() ? 0 : f->AsInteger();
+}
+
+std::string TF_Titulo_Pagar_Detalhe_Modalidade::PessoaPadrao() const {
+  if (Titulo == nullptr) return "F";
+  const TField* f = Titulo->FindField(CodigoFavorecido() != 0 ? "TIPO_PESSOA_FAVORECIDO_CCE"
+                                                              : "TIPO_PESSOA_FORNECEDOR");
+  return f != nullptr && Trim(f->AsString()) == "J" ? "J" : "F";
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(TObject* Sender) {
@@ -243,6 +252,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
           "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
           "\"CHAVE PIX\" prenchido! Por favor verifique");
   }
+  VerificaTributo();
+  VerificaCodigoLido();
   TF_DetailGrid2::Grava();
 }
 

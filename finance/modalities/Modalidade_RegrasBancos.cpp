@@ -267,7 +267,9 @@ bool InicioLimpeza(const F& f) {
   if (f.MainTable == nullptr || !f.MainTable->Active() || f.MainTable->State() != dsInsert)
     return false;
   TDataSet& m = *f.MainTable;
-  m.FieldByName("TIPO_PESSOA_FAVORECIDO").SetAsString("F");
+  // The favoured party is the supplier's (or the payable's favoured party):
+  // a company's CNPJ under "Física" would be refused, or paid to nobody.
+  m.FieldByName("TIPO_PESSOA_FAVORECIDO").SetAsString(f.PessoaPadrao());
   m.FieldByName("TIPO_CONTRIBUINTE").SetAsFloat(2);
   TField& banco = m.FieldByName("CODIGO_BANCO_FORNECEDOR");
   if (!banco.IsNull() && banco.AsFloat() == 0) banco.Clear();

@@ -754,6 +754,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void ConfiguraLeitorCodBar();
   void SetaValorCampoBoleto(bool todosCampos);
   void DBM_chave_pixExit(TObject* Sender);
+  // Each key memo takes the length of the key type the row holds, however it
+  // got there (typed, stored, the supplier's).
+  void AjustaTamanhoChavesPix();
   // The Banrisul account is usable for the key type "Dados Bancários".
   void ckb_Banrisul_tipo_chave_pixClick(TObject* Sender);
   void dbeFilialCitiBankExit(TObject* Sender);
@@ -761,6 +764,12 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 
   // The payable's favoured party (null read as 0).
   int CodigoFavorecido() const;
+  // The person kind a new row's favoured party starts with: the payable's
+  // favoured party's, else its supplier's; "F" when neither says "J".
+  std::string PessoaPadrao() const;
+  // The bar code (without separators) the collection-title tab last decoded
+  // into the row; what the bar-code edit shows must be it for a save.
+  std::string codigo_lido;
 
   // Bar codes: the decoding of the bank's bar-code edit by its layout, the
   // bank's default bar-code type, the older Bradesco layout-kind click.
@@ -825,6 +834,11 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void LigaConsultas();
   // The agency and account edits refuse anything but digits when left.
   void LigaContaFornecedor();
+  // The tribute's period and contributor checked when left and at the save.
+  void LigaTributos();
+  void VerificaTributo();
+  // A collection title's bar code shown but not decoded cannot be saved.
+  void VerificaCodigoLido();
   // Every control in its place by the layout tables.
   void DispoeControles();
   // The panels of a page in rows one under the other, the visible ones first.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "finance/modalities/ChavePix.h"
+#include "finance/modalities/CodigoBoleto.h"
 #include "finance/modalities/Valores.h"
 #include "framework/Rotinas/Rotinas.h"
 #include "platform/base/CheckDocument.h"
@@ -86,12 +87,97 @@ Verificacao CpfCnpjTamanho(const LinhaModalidade& l) {
   return std::nullopt;
 }
 
+// The key as its type wants it (telephone, e-mail, random key, length): what
+// is paid is the key as stored, so one that would pay nobody, or another
+// person, is refused. A telephone is stored in its "+55…" form.
+Verificacao FormaDaChave(LinhaModalidade& l) {
+  if (Vazio(l.CHAVE_PIX) || Vazio(l.TIPO_CHAVE)) return std::nullopt;
+  std::string chave = Texto(l.CHAVE_PIX);
+  if (auto m = VerificaSaidaChavePixPorCodigo(Trim(Texto(l.TIPO_CHAVE)), chave)) return m;
+  if (chave != Texto(l.CHAVE_PIX)) l.CHAVE_PIX = Variant(chave);
+  return std::nullopt;
+}
+
+Mensagem Indisponivel(std::string texto) {
+  return Mensagem{std::move(texto), Icone::Informacao, ".:: Opção Não Disponível ::.", ""};
+}
+
+// Banks whose PIX sheet has no check of its own: the key type and the key
+// are required as Banrisul's save requires them ("Dados Bancários" needs no
+// key), then the key's form.
+Verificacao PixSemRegraPropria(LinhaModalidade& l) {
+  if (Texto(l.MODALIDADE_PAGAMENTO) != "45") return std::nullopt;
+  if (Vazio(l.TIPO_CHAVE)) {
+    return Indisponivel(
+        "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
+        "\"Tipo PIX\" prenchido! Por favor verifique");
+  }
+  if (Texto(l.TIPO_CHAVE) != "05" && Trim(Texto(l.CHAVE_PIX)).empty()) {
+    return Indisponivel(
+        "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
+        "\"CHAVE PIX\" prenchido! Por favor verifique");
+  }
+  return FormaDaChave(l);
+}
+
+// A CPF has 11 digits and a CNPJ 14: a document of the other kind's length
+// is a wrong kind, refused whatever the CPF/CNPJ setting says.
+Verificacao PessoaDoDocumento(const LinhaModalidade& l) {
+  std::string digitos;
+  for (const char c : Texto(l.CNPJ_CPF_FAVORECIDO))
+    if (c >= '0' && c <= '9') digitos += c;
+  const std::string pessoa = Trim(Texto(l.TIPO_PESSOA_FAVORECIDO));
+  if (pessoa == "J" && digitos.size() == 11) {
+    return Erro(
+        "O CNPJ/CPF do Favorecido tem 11 dígitos (CPF), mas o Tipo de Pessoa é Jurídica! Por "
+        "favor verifique.");
+  }
+  if (pessoa != "J" && !pessoa.empty() && digitos.size() == 14) {
+    return Erro(
+        "O CNPJ/CPF do Favorecido tem 14 dígitos (CNPJ), mas o Tipo de Pessoa é Física! Por "
+        "favor verifique.");
+  }
+  return std::nullopt;
+}
+
+// A modality pays something: nothing or a negative amount is no payment, and
+// a negative one would let the other rows pay more than the payable.
+Verificacao ValorPositivo(const LinhaModalidade& l) {
+  if (ArredondaValor(2, Numero(l.VALOR)) <= 0) {
+    return Aviso(
+        "Atenção! O valor da modalidade de pagamento deve ser maior que zero. Por favor "
+        "verifique.",
+        "DBEdit1");
+  }
+  return std::nullopt;
+}
+
+// A collection title or a bill is paid by its bar code: the payment file has
+// nothing else to pay it with.
+Verificacao CodigoBarrasLido(const LinhaModalidade& l, int banco, const std::string& leiaute) {
+  const std::string codigo = Texto(l.MODALIDADE_PAGAMENTO);
+  const RegraCodigoBarrasBanco* regra = RegraCodigoBarras(banco, leiaute);
+  // The collection titles among the forms whose bar code is checked (the
+  // others of those lists are bills whose slip the person may pay otherwise).
+  const bool titulo = regra != nullptr && ExigeCodigoBarras(*regra, codigo) &&
+                      UmDe(codigo, {"30", "31", "COB", "CAB", "081"});
+  const bool conta = codigo == "11" && (banco == 41 || banco == 637);
+  if ((titulo || conta) && Vazio(l.CODIGO_BARRA_BOLETO)) {
+    Mensagem m =
+        Erro("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.");
+    if (titulo) m.foco = std::string(regra->edit_codigo);
+    return m;
+  }
+  return std::nullopt;
+}
+
 Verificacao PixBradesco(LinhaModalidade& l) {
   const auto codigo = CodigoNumerico(l.MODALIDADE_PAGAMENTO);
   if (codigo == 45) {
     if (auto m = ChaveMarcadaSemChave(l)) return m;
     if (auto m = EmailSemArroba(l)) return m;
     if (auto m = CpfCnpjTamanho(l)) return m;
+    if (auto m = FormaDaChave(l)) return m;
     AjustaTipoConta(l);
     if (Vazio(l.TIPO_CHAVE) || (Vazio(l.CHAVE_PIX) && Vazio(l.TIPO_CONTA)) ||
         (Vazio(l.TIPO_CONTA) && Vazio(l.FINALIDADE_DOC)) || Vazio(l.FINALIDADE_DOC)) {
@@ -118,6 +204,7 @@ Verificacao PixItau(LinhaModalidade& l) {
     AjustaTipoConta(l);
     if (auto m = EmailSemArroba(l)) return m;
     if (auto m = CpfCnpjTamanho(l)) return m;
+    if (auto m = FormaDaChave(l)) return m;
     if (Vazio(l.TIPO_CHAVE) || (Vazio(l.CHAVE_PIX) && Vazio(l.FINALIDADE_DOC)) ||
         Vazio(l.FINALIDADE_DOC)) {
       return Aviso(
@@ -162,6 +249,18 @@ Verificacao PixEFavorecido(LinhaModalidade& l, int banco, const ContextoModalida
         if (auto m = ValidaFavorecido(l, c.validar_cnpj_cpf)) return m;
       }
       return PixItau(l);
+    case 41:
+    case 637:
+      return PixSemRegraPropria(l);
+    case 756:
+      if (Texto(l.MODALIDADE_PAGAMENTO) == "45") {
+        // The list offers it, but no PIX sheet takes its key here: the row
+        // would go to the bank with nobody to pay.
+        return Indisponivel(
+            "Atenção: o SICOOB não aceita pagamento por PIX nesta tela! Escolha outra Forma de "
+            "Lançamento.");
+      }
+      return std::nullopt;
     default:
       return std::nullopt;
   }
@@ -279,7 +378,9 @@ Verificacao ValidaModalidadeAntesGravar(LinhaModalidade& l, const ContextoModali
   const int banco = static_cast<int>(Numero(l.CODIGO_BANCO_MODALIDADE));
   const std::string codigo = Texto(l.MODALIDADE_PAGAMENTO);
 
+  if (auto m = PessoaDoDocumento(l)) return m;
   if (auto m = PixEFavorecido(l, banco, c)) return m;
+  if (auto m = ValorPositivo(l)) return m;
   if (auto m = SomaModalidades(l, c)) return m;
   if (auto m = ValorDoCodigo(l, c)) return m;
   if (auto m = DigitosBradesco(l)) return m;
@@ -287,6 +388,7 @@ Verificacao ValidaModalidadeAntesGravar(LinhaModalidade& l, const ContextoModali
     return Erro("É necessário informar o Banco! ");
   }
   if (auto m = ParesDeBancos(l, banco)) return m;
+  if (auto m = CodigoBarrasLido(l, banco, c.leiaute_pagfor)) return m;
   if (banco == 33 && !UmDe(codigo, {"11", "30", "31"})) l.CODIGO_BARRA_BOLETO = Variant::Null();
   if (banco == 237 && c.leiaute_pagfor == "CNAB 240") {
     if (l.CODIGO_BANCO.IsNullOrEmpty()) l.CODIGO_BANCO = Variant(static_cast<double>(banco));

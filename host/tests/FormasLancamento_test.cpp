@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,20 @@
 namespace zumar::host {
 namespace {
 
+// The row a case reads back, or nothing for a refusal.
+struct Gravado {
+  std::optional<std::string> linha;
+  Gravado(std::nullptr_t) {}                       // NOLINT: a table's nullptr reads as "refused"
+  Gravado(const char* l) : linha(l) {}             // NOLINT
+  Gravado(std::string l) : linha(std::move(l)) {}  // NOLINT
+};
+
 struct Caso {
   const char* name;
   const char* banco;                  // typed into the dialog's bank edit
   std::vector<std::string> passos;    // the person's actions before "Grava"
   const char* colunas;                // read back after "Grava"
-  const char* gravado;                // the row read back; nullptr: refused, nothing written
+  Gravado gravado;                    // the row read back; nullptr: refused, nothing written
   const char* mensagem = nullptr;     // the refusal's text (or a message the save shows)
   std::vector<std::string> sql = {};  // the bank's settings the case needs
   std::string formas = {};  // codes read back before the last row, one "forma\tCODE" a line
@@ -124,7 +133,7 @@ class FormasLancamento : public ::testing::TestWithParam<erp::testing::EngineKin
       for (const auto& p : c.passos) roteiro += p + "\n";
       roteiro += "click B_Grava\n";
       // A refused row stays in the dialog, which is then closed without saving.
-      if (c.gravado == nullptr) roteiro += "answer No\nclose\n";
+      if (!c.gravado.linha) roteiro += "answer No\nclose\n";
       roteiro += std::string("sql SELECT 'gravado', ") + c.colunas +
                  " FROM ZUMAR_FIN.TITULO_PAGAR_MODALIDADE WHERE " + titulo + "\n";
       roteiro += "close\nclose\nclick B_Sair\n";
@@ -136,9 +145,8 @@ class FormasLancamento : public ::testing::TestWithParam<erp::testing::EngineKin
           RunScript(argumentos, roteiro, servidor_ ? servidor_->ConnectionString() : std::string());
       EXPECT_EQ(r.code, 0) << r.err << r.out;
       EXPECT_EQ(r.err, "");
-      if (c.gravado != nullptr) {
-        EXPECT_NE(r.out.find(std::string("\ngravado\t") + c.gravado + "\n"), std::string::npos)
-            << r.out;
+      if (c.gravado.linha) {
+        EXPECT_NE(r.out.find("\ngravado\t" + *c.gravado.linha + "\n"), std::string::npos) << r.out;
       } else {
         EXPECT_EQ(r.out.find("\ngravado\t"), std::string::npos) << r.out;
       }
@@ -182,12 +190,11 @@ TEST_P(FormasLancamento, ItauSantanderAndBancoDoBrasil) {
         "choose rgTipoPessoaItau Jurídica"},
        kConta,
        "341\t01\tCRÉDITO EM CONTA CORRENTE NO ITAÚ\t1200\tJ\t11222333000181\t1\t1234\t11223\t"},
-      {"Itaú person kind left as the list set it",
+      {"Itaú credit takes the supplier's person kind",
        "341",
        {"choose dbFormaLancamentoItau CRÉDITO EM CONTA CORRENTE NO ITAÚ"},
        kConta,
-       nullptr,
-       "CPF do Favorecido inválido !"},
+       "341\t01\tCRÉDITO EM CONTA CORRENTE NO ITAÚ\t1200\tJ\t11222333000181\t1\t1234\t11223\t"},
       {"Itaú DOC",
        "341",
        {"choose dbFormaLancamentoItau DOC \"C\"", "choose rgTipoPessoaItau Jurídica"},
@@ -200,7 +207,7 @@ TEST_P(FormasLancamento, ItauSantanderAndBancoDoBrasil) {
         "key dbtCodBancoFornItau Tab", std::string("type edtCodBarItau ") + kBoleto,
         "key edtCodBarItau Enter", "key edtCodBarItau Tab"},
        kTitulo,
-       "341\t31\t237\t2\t1200\t00000000012\t09\t"},
+       std::string("341\t31\t237\t2\t1200\t00000000012\t09\t") + kBoleto},
       {"Itaú typed line with a wrong general digit",
        "341",
        {"choose dbFormaLancamentoItau PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS",
@@ -208,7 +215,7 @@ TEST_P(FormasLancamento, ItauSantanderAndBancoDoBrasil) {
         "key dbtCodBancoFornItau Tab", "choose rgTipoLayoutItau Linha Digitável",
         std::string("type edtCodBarItau ") + kLinhaErrada, "key edtCodBarItau Tab"},
        kTitulo,
-       "341\t31\t237\t2\t\t\t\t",
+       nullptr,
        kM4},
       {"Itaú PIX to a CPF key",
        "341",
@@ -237,7 +244,7 @@ TEST_P(FormasLancamento, ItauSantanderAndBancoDoBrasil) {
         "choose rgTipoPessoaSantander Jurídica", "choose rgTipoLayoutSantander Linha Digitável",
         std::string("type edtCodBarSantander ") + kLinhaErrada, "key edtCodBarSantander Tab"},
        kTitulo,
-       "33\t31\t1\t\t\t\t\t",
+       nullptr,
        kM4},
       {"Santander DARF Simples with its tribute data",
        "33",
@@ -254,9 +261,9 @@ TEST_P(FormasLancamento, ItauSantanderAndBancoDoBrasil) {
       {"Banco do Brasil DARF Simples with its tribute data",
        "1",
        {"choose dbFormaLancamento Tributo - DARF Simples", "type dbeTipoContribuinteBB 2",
-        "type dbeIdContribuinteBB 11222333000181", "type dbeExercicioBB 31122026"},
+        "type dbeIdContribuinteBB 11222333000181", "type dbeExercicioBB 122026"},
        kTributo,
-       "1\t18\t1200\t2\t11222333000181\t6106\t31122026"},
+       "1\t18\t1200\t2\t11222333000181\t6106\t122026"},
   });
 }
 
@@ -284,7 +291,7 @@ TEST_P(FormasLancamento, RealHsbcUnibancoAndCitibank) {
         "key dbtCodBancoFornReal Tab", std::string("type edtCodBarReal ") + kBoleto,
         "key edtCodBarReal Enter", "key edtCodBarReal Tab"},
        kTitulo,
-       "356\t31\t237\t2\t1200\t00000000012\t09\t",
+       std::string("356\t31\t237\t2\t1200\t00000000012\t09\t") + kBoleto,
        nullptr,
        kRemessa},
       {"HSBC DOC to another bank",
@@ -342,7 +349,7 @@ TEST_P(FormasLancamento, RealHsbcUnibancoAndCitibank) {
         "key dbtCodBancoFornCtb Tab", std::string("type edtCodBarCtb ") + kBoleto,
         "key edtCodBarCtb Enter", "key edtCodBarCtb Tab"},
        kTitulo,
-       "745\t081\t237\t2\t1200\t00000000012\t09\t",
+       std::string("745\t081\t237\t2\t1200\t00000000012\t09\t") + kBoleto,
        nullptr,
        kRemessa},
   });
@@ -363,7 +370,7 @@ TEST_P(FormasLancamento, BradescoOnBothLayouts) {
         std::string("type ed_Codigo_Barra ") + kBoleto, "key ed_Codigo_Barra Enter",
         "key ed_Codigo_Barra Tab"},
        kTitulo,
-       "237\t31\t237\t2\t1200\t00000000012\t09\t"},
+       std::string("237\t31\t237\t2\t1200\t00000000012\t09\t") + kBoleto},
       {"CNAB 240 credit in account",
        "237",
        {"choose DBCBFormaLancamentoBradesco Crédito em Conta Corrente\t",
@@ -437,7 +444,7 @@ TEST_P(FormasLancamento, BanrisulSafraSofisaAndSicoob) {
         "key edtSafraBancoFornecedorTT Tab", std::string("type edtSafraCodBarraTT ") + kBoleto,
         "key edtSafraCodBarraTT Enter", "key edtSafraCodBarraTT Tab"},
        kTitulo,
-       "422\tCOB\t237\t2\t1200\t00000000012\t09\t"},
+       std::string("422\tCOB\t237\t2\t1200\t00000000012\t09\t") + kBoleto},
       {"Sofisa DOC/TED",
        "637",
        {"choose cmbSofisaModalidade DOC/TED", "choose rgSofisaTipoPessoa Jurídica"},
@@ -471,6 +478,168 @@ TEST_P(FormasLancamento, BanrisulSafraSofisaAndSicoob) {
        kConta,
        nullptr,
        "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."},
+  });
+}
+
+// An e-mail key of 60 characters, and a telephone typed with its country code.
+constexpr const char* kEmail60 = "contas.a.pagar.fornecedores@agropecuariaboavista-ltda.com.br";
+constexpr const char* kEmail60Gravado =
+    "CONTAS.A.PAGAR.FORNECEDORES@AGROPECUARIABOAVISTA-LTDA.COM.BR";
+constexpr const char* kTelefone = "+5511987654321";
+
+// The PIX form of every demo bank that lists one, with a whole key: an e-mail
+// of 60 characters and a telephone typed with "+55" are stored as typed, in
+// upper case; Sicoob's list offers PIX but no sheet takes its key.
+TEST_P(FormasLancamento, PixKeysAreStoredWhole) {
+  const auto itau = [](const char* tipo, const char* chave) {
+    return std::vector<std::string>{"choose dbFormaLancamentoItau PIX TRANSFERÊNCIA",
+                                    "choose rgTipoPessoaItau Jurídica",
+                                    std::string("choose cxTipoChave ") + tipo,
+                                    std::string("retype memoChave ") + chave, "key memoChave Tab"};
+  };
+  const auto bradesco = [](const char* tipo, const char* chave) {
+    return std::vector<std::string>{"choose DBCBFormaLancamentoBradesco Pix Transferência",
+                                    "choose rgTipoPessoaBradesco Jurídica",
+                                    std::string("choose cxDBRG_tipo_chave_pix ") + tipo,
+                                    std::string("retype DBM_chave_pix ") + chave,
+                                    "key DBM_chave_pix Tab",
+                                    "choose cxDBRG_tipo_conta Conta Corrente",
+                                    "choose cxDBRG_tipo_do_pagamento 0"};
+  };
+  const auto banrisul = [](const char* tipo, const char* chave) {
+    return std::vector<std::string>{"choose cmbBanrisulModalidade PIX TRANSFERÊNCIA",
+                                    "choose rgBanrisulTipoPessoa Jurídica",
+                                    std::string("choose ckb_Banrisul_tipo_chave_pix ") + tipo,
+                                    std::string("retype edt_Banrisul_chave_pix ") + chave,
+                                    "key edt_Banrisul_chave_pix Tab",
+                                    "choose ckb_Banrisul_tipo_conta_pix Conta Corrente"};
+  };
+  const auto sofisa = [](const char* tipo, const char* chave) {
+    return std::vector<std::string>{"choose cmbSofisaModalidade PIX TRANSFERÊNCIA",
+                                    std::string("choose ckb_Sofisa_tipo_chave_pix ") + tipo,
+                                    std::string("retype edt_Sofisa_chave_pix ") + chave,
+                                    "key edt_Sofisa_chave_pix Tab", "choose cxDBRadioGroup34 0"};
+  };
+  const std::string email = kEmail60Gravado;
+  const std::string telefone = kTelefone;
+  Confere({
+      {"Itaú e-mail", "341", itau("E-mail", kEmail60), kPix, "341\t45\t02\t" + email + "\t01\t20"},
+      {"Itaú telephone", "341", itau("Telefone", kTelefone), kPix,
+       "341\t45\t01\t" + telefone + "\t01\t20"},
+      {"Itaú telephone typed without the +", "341", itau("Telefone", "5511987654321"), kPix,
+       "341\t45\t01\t" + telefone + "\t01\t20"},
+      {"Itaú e-mail with the supplier's key type",
+       "341",
+       {"choose dbFormaLancamentoItau PIX TRANSFERÊNCIA", "choose rgTipoPessoaItau Jurídica",
+        "retype memoChave contas.a.pagar.fornecedores@agropecuariaboavista.com.br",
+        "key memoChave Tab"},
+       kPix,
+       "341\t45\t02\tCONTAS.A.PAGAR.FORNECEDORES@AGROPECUARIABOAVISTA.COM.BR\t01\t20"},
+      {"Bradesco CNAB 240 e-mail", "237", bradesco("E-mail", kEmail60), kPix,
+       "237\t45\t02\t" + email + "\t01\t01", nullptr, kCnab240},
+      {"Bradesco CNAB 240 telephone", "237", bradesco("Telefone", kTelefone), kPix,
+       "237\t45\t01\t" + telefone + "\t01\t01", nullptr, kCnab240},
+      {"Banrisul e-mail", "41", banrisul("E-mail", kEmail60), kPix,
+       "41\t45\t02\t" + email + "\t01\t20"},
+      {"Banrisul telephone", "41", banrisul("Telefone", kTelefone), kPix,
+       "41\t45\t01\t" + telefone + "\t01\t20"},
+      {"Sofisa e-mail", "637", sofisa("E-mail", kEmail60), kPix,
+       "637\t45\t02\t" + email + "\t01\t01"},
+      {"Sofisa telephone", "637", sofisa("Telefone", kTelefone), kPix,
+       "637\t45\t01\t" + telefone + "\t01\t01"},
+      {"Sofisa without a key type",
+       "637",
+       {"choose cmbSofisaModalidade PIX TRANSFERÊNCIA", "choose cxDBRadioGroup34 0"},
+       kPix,
+       nullptr,
+       "é obrigatório o campo \"Tipo PIX\" prenchido!"},
+      {"Sicoob takes no PIX",
+       "756",
+       {"choose DBLkC_ModalidadeSicoob PIX TRANSFERÊNCIA", "choose RdGTipoPessoaSicoob Jurídica"},
+       kPix,
+       nullptr,
+       "Atenção: o SICOOB não aceita pagamento por PIX nesta tela! Escolha outra Forma de "
+       "Lançamento."},
+      {"Itaú telephone too short", "341", itau("Telefone", "98765"), kPix, nullptr,
+       "Chave PIX do tipo Telefone inválida! Informe +55, o DDD e o número."},
+      {"Itaú e-mail without a domain", "341", itau("E-mail", "pagar@zumar"), kPix, nullptr,
+       "Chave PIX do tipo E-mail inválida!"},
+      {"Bradesco CNAB 240 random key that is no UUID", "237",
+       bradesco("Chave Aleatória", "1234-abcd"), kPix, nullptr,
+       "Chave PIX do tipo Chave Aleatória inválida!", kCnab240},
+  });
+}
+
+// What a payment file would pay wrongly is refused with its message and
+// nothing stored: no value, a person kind its CPF/CNPJ contradicts, a slip
+// not read, a tribute's period or contributor that is none. A company's
+// payment takes the supplier's kind on every bank; a typed line whose type
+// reads only bar codes, and one pasted as printed, are read.
+TEST_P(FormasLancamento, BadInputIsRefusedAndSlipsAreRead) {
+  const auto ted = [](const char* valor) {
+    return std::vector<std::string>{
+        "choose dbFormaLancamentoItau TED - OUTRO TITULAR", "choose rgTipoPessoaItau Jurídica",
+        std::string("retype dbeValorItau ") + valor, "key dbeValorItau Tab"};
+  };
+  const auto titulo_itau = [](std::vector<std::string> codigo) {
+    std::vector<std::string> passos = {
+        "choose dbFormaLancamentoItau PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS",
+        "choose rgTipoPessoaItau Jurídica", "type dbtCodBancoFornItau 237",
+        "key dbtCodBancoFornItau Tab"};
+    passos.insert(passos.end(), codigo.begin(), codigo.end());
+    return passos;
+  };
+  const auto darf = [](const char* id, const char* exercicio) {
+    return std::vector<std::string>{"choose dbFormaLancamento Tributo - DARF Normal",
+                                    "type dbeTipoContribuinteBB 2",
+                                    std::string("type dbeIdContribuinteBB ") + id,
+                                    std::string("type dbeExercicioBB ") + exercicio};
+  };
+  const char* const kZero =
+      "Atenção! O valor da modalidade de pagamento deve ser maior que zero. Por favor verifique.";
+  const std::string decodificado =
+      std::string("341\t31\t237\t2\t1200\t00000000012\t09\t") + kBoleto;
+  Confere({
+      {"value below zero", "341", ted("-100"), kConta, nullptr, kZero},
+      {"value zero", "341", ted("0"), kConta, nullptr, kZero},
+      {"a CNPJ under Física",
+       "341",
+       {"choose dbFormaLancamentoItau CRÉDITO EM CONTA CORRENTE NO ITAÚ",
+        "choose rgTipoPessoaItau Física"},
+       kConta,
+       nullptr,
+       "O CNPJ/CPF do Favorecido tem 14 dígitos (CNPJ), mas o Tipo de Pessoa é Física!"},
+      {"Sicoob title takes the supplier's kind",
+       "756",
+       {"choose DBLkC_ModalidadeSicoob 2", "retype DBEdtCodBancoFornSicoob 237",
+        "key DBEdtCodBancoFornSicoob Tab", std::string("type EdtCodBarraSicoob ") + kBoleto,
+        "key EdtCodBarraSicoob Enter", "key EdtCodBarraSicoob Tab"},
+       "MODALIDADE_PAGAMENTO, TIPO_PESSOA_FAVORECIDO, CNPJ_CPF_FAVORECIDO, VALOR_DOCUMENTO, "
+       "CODIGO_BARRA_BOLETO",
+       std::string("31\tJ\t11222333000181\t1200\t") + kBoleto},
+      {"Sicoob title without a bar code",
+       "756",
+       {"choose DBLkC_ModalidadeSicoob 2", "choose RdGTipoPessoaSicoob Jurídica"},
+       kTitulo,
+       nullptr,
+       "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."},
+      {"typed line read by the bar-code layout", "341",
+       titulo_itau({"choose rgTipoLayoutItau Linha Digitável",
+                    "type edtCodBarItau 23790334069000000000112005500108416920000120000",
+                    "key edtCodBarItau Tab"}),
+       kTitulo, decodificado},
+      {"typed line pasted as printed", "341",
+       titulo_itau({"choose rgTipoLayoutItau Linha Digitável",
+                    "type edtCodBarItau 23790.33406 90000.000001 12005.500108 4 16920000120000",
+                    "key edtCodBarItau Tab"}),
+       kTitulo, decodificado},
+      {"bar code typed and never read", "341",
+       titulo_itau({std::string("type edtCodBarItau ") + kBoleto, "key edtCodBarItau Tab"}),
+       kTitulo, nullptr, "Atenção! O Código de Barras informado não foi lido."},
+      {"DARF with a period that is no date", "1", darf("11222333000181", "31132026"), kTributo,
+       nullptr, "Exercício inválido! Informe o período no formato DDMMAAAA."},
+      {"DARF with a contributor that is no CPF or CNPJ", "1", darf("123", "31122026"), kTributo,
+       nullptr, "Identificação do Contribuinte inválida! Informe um CPF ou CNPJ válido."},
   });
 }
 
@@ -509,11 +678,14 @@ constexpr const char* kTributoEstadual =
     "INSCRICAO_ESTADUAL, CODIGO_DIVIDA_ATIVA";
 
 TEST_P(FormasLancamento, BillsAndTributesWithTheirData) {
+  // The period in the pattern its label names (Unibanco's reads year first).
   const auto tributo = [](const char* lista, const char* forma, const char* id,
-                          const char* exercicio, const char* referencia) {
-    return std::vector<std::string>{
-        std::string("choose ") + lista + " " + forma, std::string("type ") + id + " 11222333000181",
-        std::string("type ") + exercicio + " 31122026", std::string("type ") + referencia + " 123"};
+                          const char* exercicio, const char* referencia,
+                          const char* periodo = "31122026") {
+    return std::vector<std::string>{std::string("choose ") + lista + " " + forma,
+                                    std::string("type ") + id + " 11222333000181",
+                                    std::string("type ") + exercicio + " " + periodo,
+                                    std::string("type ") + referencia + " 123"};
   };
   Confere({
       {"Bradesco CNAB 240 bill",
@@ -551,8 +723,8 @@ TEST_P(FormasLancamento, BillsAndTributesWithTheirData) {
        kTributoReferencia, "356\t16\t1200\t2\t11222333000181\t31122026\t123", nullptr, kRemessa},
       {"Unibanco DARF Normal", "409",
        tributo("dbFormaLancamentoUnb", "Tributo - DARF Normal", "dbeIdContribuinteUnb",
-               "dbeExercicioUnb", "dbeReferenciaTributoUnb"),
-       kTributoReferencia, "409\t06\t1200\t1\t11222333000181\t31122026\t123", nullptr, kRemessa},
+               "dbeExercicioUnb", "dbeReferenciaTributoUnb", "20261231"),
+       kTributoReferencia, "409\t06\t1200\t1\t11222333000181\t20261231\t123", nullptr, kRemessa},
       {"Banrisul DARF Normal", "41",
        tributo("cmbBanrisulModalidade", "TRIBUTO - DARF NORMAL", "dbeIdContribuinteBanrisul",
                "edtExercicioBanrisul", "edtBanrisulTributoNumeroReferencia"),
@@ -621,7 +793,26 @@ struct Lista {
   std::vector<std::string> sql = {};
 };
 
+// A collection title is saved with its slip: the title's bank, then the
+// 1.200,00 boleto read by Enter.
+std::vector<std::string> Boleto(const std::string& banco, const std::string& codigo) {
+  return {"retype " + banco + " 237", "key " + banco + " Tab", "type " + codigo + " " + kBoleto,
+          "key " + codigo + " Enter", "key " + codigo + " Tab"};
+}
+
 TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
+  const auto bb = Boleto("dbtCodBancoFornBB", "edtCodBarBB");
+  const auto santander = Boleto("dbtCodBancoFornSantander", "edtCodBarSantander");
+  const auto itau = Boleto("dbtCodBancoFornItau", "edtCodBarItau");
+  const auto real = Boleto("dbtCodBancoFornReal", "edtCodBarReal");
+  const auto unibanco = Boleto("dbtCodBancoFornUnb", "edtCodBarUnb");
+  const auto citibank = Boleto("dbtCodBancoFornCtb", "edtCodBarCtb");
+  const auto bradesco = Boleto("edBanco", "ed_Codigo_Barra");
+  const auto bradesco240 = Boleto("dbtCodBancoFornBradesco", "edtCodBarBradesco");
+  const auto banrisul = Boleto("edtBanrisulBancoFornecedorTT", "edtBanrisulCodBarraTT");
+  const auto safra = Boleto("edtSafraBancoFornecedorTT", "edtSafraCodBarraTT");
+  const auto sofisa = Boleto("edtSofisaBancoFornecedorTT", "edtSofisaCodBarraTT");
+  const auto sicoob = Boleto("DBEdtCodBancoFornSicoob", "EdtCodBarraSicoob");
   const std::vector<Lista> listas = {
       {"Banco do Brasil",
        "1",
@@ -629,14 +820,16 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        "rgTipoPessoaBB",
        {8, 9, 10, 11, 12, 13, 14, 15},
        {"01", "02", "03", "04", "05", "10", "30", "31", "11", "16", "17", "18", "21", "22", "23",
-        "24"}},
+        "24"},
+       {{6, bb}, {7, bb}}},
       {"Santander",
        "33",
        "dbFormaLancamentoSantander",
        "rgTipoPessoaSantander",
        {5, 6, 7, 9, 10, 11, 12, 13, 14},
        {"01", "03", "05", "10", "11", "16", "17", "18", "20", "22", "23", "24", "25", "26", "27",
-        "30", "31", "35"}},
+        "30", "31", "35"},
+       {{15, santander}, {16, santander}}},
       {"Itaú",
        "341",
        "dbFormaLancamentoItau",
@@ -644,7 +837,7 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        {8, 9, 10, 11, 12, 13, 14, 15},
        {"01", "02", "03", "05", "06", "07", "10", "13", "16", "17", "18", "19",
         "22", "25", "27", "28", "30", "31", "41", "43", "60", "45", "47"},
-       {{22, {"type memoQRCode 00020126580014BR.GOV.BCB.PIX"}}}},
+       {{16, itau}, {17, itau}, {22, {"type memoQRCode 00020126580014BR.GOV.BCB.PIX"}}}},
       {"Real",
        "356",
        "dbFormaLancamentoReal",
@@ -652,7 +845,7 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        {4, 5, 6, 7, 9, 10, 11, 12, 13, 14},
        {"01", "02", "03", "10", "11", "16", "17", "18", "20", "22", "23", "24", "25", "26", "27",
         "30", "31", "41", "43"},
-       {},
+       {{15, real}, {16, real}},
        kRemessa},
       {"HSBC",
        "399",
@@ -665,7 +858,8 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
         {3, {"retype DBEdit6 399", "key DBEdit6 Tab"}},
         {4, {"retype DBEdit6 399", "key DBEdit6 Tab"}},
         {5, {"retype DBEdit6 399", "key DBEdit6 Tab"}},
-        {6, {"retype DBEdit13 399", "key DBEdit13 Tab"}}},
+        {6, {"retype DBEdit13 399", "key DBEdit13 Tab"}},
+        {7, Boleto("DBEdit13", "edtCodBarHSBC")}},
        kRemessa},
       {"Unibanco",
        "409",
@@ -673,7 +867,7 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        "rgTipoPessoaUnb",
        {6, 7, 8},
        {"01", "02", "03", "04", "30", "31", "05", "06", "07"},
-       {},
+       {{4, unibanco}, {5, unibanco}},
        kRemessa},
       {"Citibank",
        "745",
@@ -681,14 +875,15 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        "rgTipoPessoaCtb",
        {},
        {"071", "072", "073", "081", "083"},
-       {},
+       {{3, citibank}},
        kRemessa},
       {"Bradesco CNAB 500",
        "237",
        "DBComboBox1",
        "rgTipoPessoaBrd",
        {},
-       {"01", "02", "03", "05", "07", "08", "31", "30"}},
+       {"01", "02", "03", "05", "07", "08", "31", "30"},
+       {{6, bradesco}}},
       // Its bills ("11") need a bill's bar code and dates: cases above.
       {"Bradesco CNAB 240",
        "237",
@@ -698,7 +893,9 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        {"99", "04", "02", "01", "05",    "50", "71", "72", "03", "40", "73",
         "70", "30", "10", "20", nullptr, "31", "47", "45", "43", "41", "44",
         "16", "18", "21", "27", "23",    "22", "24", "17", "19", "25", "26"},
-       {{17,
+       {{12, bradesco240},
+        {16, bradesco240},
+        {17,
          {"type DBM_pix_qrcode 00020126580014BR.GOV.BCB.PIX",
           "choose cxDBRG_tipo_conta Conta Corrente", "choose cxDBRG_tipo_do_pagamento 0"}}},
        kCnab240},
@@ -707,26 +904,39 @@ TEST_P(FormasLancamento, EveryFormOfEveryListIsSaved) {
        "cmbBanrisulModalidade",
        "rgBanrisulTipoPessoa",
        {5},
-       {"01", "03", "31", "11", "45", "16"}},
+       {"01", "03", "31", "11", "45", "16"},
+       {{2, banrisul},
+        {3,
+         {std::string("type EdtCodBarraBanrisulCtaTriComCodigoBarra ") + kContaConsumo,
+          "key EdtCodBarraBanrisulCtaTriComCodigoBarra Tab"}}}},
       {"Safra",
        "422",
        "cmbSafraModalidade",
        "rgSafraTipoPessoa",
        {},
-       {"CHQ", "CC", "DOC", "COB", "CAB", "TED"}},
+       {"CHQ", "CC", "DOC", "COB", "CAB", "TED"},
+       {{3, safra}, {4, safra}}},
       {"Sofisa",
        "637",
        "cmbSofisaModalidade",
        "rgSofisaTipoPessoa",
        {},
-       {"01", "03", "30", "31", "47", "45"}},
-      // Its bills need a bill's bar code and dates: cases above.
+       {"01", "03", "30", "31", "47", "45"},
+       {{2, sofisa},
+        {3, sofisa},
+        {5,
+         {"choose ckb_Sofisa_tipo_chave_pix E-mail",
+          "retype edt_Sofisa_chave_pix pagar@zumar.com.br", "key edt_Sofisa_chave_pix Tab",
+          "choose cxDBRadioGroup34 0"}}}},
+      // Its bills need a bill's bar code and dates, and its PIX is refused:
+      // cases above.
       {"Sicoob",
        "756",
        "DBLkC_ModalidadeSicoob",
        "RdGTipoPessoaSicoob",
        {5},
-       {"01", "03", "31", nullptr, "45", "16"}},
+       {"01", "03", "31", nullptr, nullptr, "16"},
+       {{2, sicoob}}},
   };
   std::vector<Caso> casos;
   std::vector<std::string> ultimos;  // kept alive for the cases' texts

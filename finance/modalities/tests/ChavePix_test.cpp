@@ -43,6 +43,9 @@ TEST(ChavePix, Typing) {
       {"telephone backspace on one digit", 0, "1", 8, true, "+551"},
       {"telephone discarded key still adds +55", 0, "1", 'x', false, "+551"},
       {"telephone longer text untouched", 0, "+5511", '9', true, "+5511"},
+      {"telephone starts with +", 0, "", '+', true, ""},
+      {"telephone + later discarded", 0, "+55", '+', false, "+55"},
+      {"telephone 55 typed is the country code", 0, "5", '5', true, "5"},
       {"CPF/CNPJ letter discarded", 2, "123", 'a', false, "123"},
       {"CPF/CNPJ control character discarded", 2, "123", '\r', false, "123"},
       {"CPF/CNPJ digit", 2, "1", '2', true, "1"},
@@ -78,8 +81,26 @@ TEST(ChavePix, LeavingTheKey) {
       {"e-mail with @", 1, "pagar@zumar.com.br", "", "PAGAR@ZUMAR.COM.BR"},
       {"e-mail without @", 1, "pagar.zumar.com.br", kChaveEmailIncorreta, ""},
       {"empty e-mail passes", 1, "", "", ""},
-      {"random key upper case", 3, "1a2b-ç", "", "1A2B-Ç"},
-      {"telephone never refused", 0, "abc", "", "ABC"},
+      {"e-mail of 60 characters kept whole", 1,
+       "contas.a.pagar.fornecedores@agropecuariaboavista-ltda.com.br", "",
+       "CONTAS.A.PAGAR.FORNECEDORES@AGROPECUARIABOAVISTA-LTDA.COM.BR"},
+      {"e-mail longer than 77", 1,
+       "contas.a.pagar.fornecedores.da.matriz.e.filiais@agropecuariaboavista-ltda.com.br",
+       "Chave PIX do tipo E-mail inválida!", ""},
+      {"e-mail with two @", 1, "pagar@zumar@com.br", "Chave PIX do tipo E-mail inválida!", ""},
+      {"e-mail without a domain dot", 1, "pagar@zumar", "Chave PIX do tipo E-mail inválida!", ""},
+      {"e-mail without a name", 1, "@zumar.com.br", "Chave PIX do tipo E-mail inválida!", ""},
+      {"random key as a UUID, upper case", 3, "123e4567-e89b-12d3-a456-426614174000", "",
+       "123E4567-E89B-12D3-A456-426614174000"},
+      {"random key that is no UUID", 3, "1a2b-ç", "Chave PIX do tipo Chave Aleatória inválida!",
+       ""},
+      {"telephone typed with +55", 0, "+5511987654321", "", "+5511987654321"},
+      {"telephone typed with 55", 0, "5511987654321", "", "+5511987654321"},
+      {"telephone without the country code gets it", 0, "1133334444", "", "+551133334444"},
+      {"telephone with the area code 55", 0, "55987654321", "", "+5555987654321"},
+      {"telephone with letters", 0, "abc", kChaveTelefoneInvalida, ""},
+      {"telephone of another country", 0, "+14155550100", kChaveTelefoneInvalida, ""},
+      {"telephone too short", 0, "+55119876", kChaveTelefoneInvalida, ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
@@ -100,8 +121,10 @@ TEST(ChavePix, LeavingByStoredCode) {
   std::string chave = "semarroba";
   EXPECT_TRUE(VerificaSaidaChavePixPorCodigo("02", chave).has_value());
   chave = "semarroba";
+  EXPECT_TRUE(VerificaSaidaChavePixPorCodigo("04", chave).has_value());
+  chave = "123e4567-e89b-12d3-a456-426614174000";
   EXPECT_FALSE(VerificaSaidaChavePixPorCodigo("04", chave).has_value());
-  EXPECT_EQ(chave, "SEMARROBA");
+  EXPECT_EQ(chave, "123E4567-E89B-12D3-A456-426614174000");
 }
 
 TEST(ChavePix, BanrisulSave) {

@@ -157,7 +157,7 @@ TEST_F(CodigoBarras, ATypedLineIsDecodedWhenItsEditIsLeft) {
 }
 
 TEST_F(CodigoBarras, SantanderKeepsTheBarCodeOfATypedLine) {
-  Abre(33, "", "31");
+  Abre(33, "", "31", 237, 2);
   user::Choose(dialogo->rgTipoLayoutSantander, 1);
   Digita(dialogo->edtCodBarSantander, MontaLinhaDigitavel(kBoleto));
   EXPECT_TRUE(usuario.MessageTexts().empty());
@@ -308,10 +308,24 @@ TEST_F(CodigoBarras, TheOlderBradescoLayoutKindNamesItselfAndRebuildsTheGrid) {
   Abre(237, "", "31", 237, 2);
   user::Choose(dialogo->rg_Linha_Barra, 1);
   EXPECT_EQ(dialogo->lb_Linha_Barra->Caption(), "Linha Digitável");
-  EXPECT_TRUE(Grade().empty());
+  // The type has no typed-line fields: a typed line is read as the bar code
+  // it stands for, so the grid shows the bar-code fields.
+  const auto linha = Grade();
+  EXPECT_FALSE(linha.empty());
   user::Choose(dialogo->rg_Linha_Barra, 0);
   EXPECT_EQ(dialogo->lb_Linha_Barra->Caption(), "Código de Barra");
-  EXPECT_FALSE(Grade().empty());
+  EXPECT_EQ(Grade(), linha);
+}
+
+// Nothing read is said: a typed line with no bar-code type to read it by.
+TEST_F(CodigoBarras, ATypedLineWithoutABarCodeTypeIsToldAndNotRead) {
+  Abre(341, "", "31");
+  user::Choose(dialogo->rgTipoLayoutItau, 1);
+  Digita(dialogo->edtCodBarItau, MontaLinhaDigitavel(kBoleto));
+  EXPECT_EQ(usuario.MessageTexts(),
+            std::vector<std::string>{"Atenção! Informe o Tipo CodBar do banco do título para ler "
+                                     "o Código de Barras. Por favor verifique."});
+  EXPECT_EQ(Coluna("CODIGO_BARRA_BOLETO"), "");
 }
 
 TEST_F(CodigoBarras, AStoredThirdPartyTitleShowsItsBankTypeAndFields) {

@@ -247,11 +247,16 @@ TEST_F(Consultas, TheRegisterButtonsOpenTheBankList) {
   EXPECT_EQ(F_Banco, nullptr);
 }
 
-TEST_F(Consultas, LeavingTheFavouredPartysNameMakesItAPerson) {
+// Leaving the name gives a kind only to a row without one: a company chosen
+// as "Jurídica" stays so.
+TEST_F(Consultas, LeavingTheFavouredPartysNameGivesAKindOnlyWhenThereIsNone) {
   MostraBanco(637, "");
   linhas.FieldByName("TIPO_PESSOA_FAVORECIDO").SetAsString("J");
   Sai("edtSofisaFavorecido", "RAZAO_SOCIAL_FAVORECIDO", Variant("MARIA"));
-  EXPECT_EQ(Coluna("TIPO_PESSOA_FAVORECIDO"), "F");
+  EXPECT_EQ(Coluna("TIPO_PESSOA_FAVORECIDO"), "J");
+  linhas.FieldByName("TIPO_PESSOA_FAVORECIDO").Clear();
+  Sai("edtSofisaFavorecido", "RAZAO_SOCIAL_FAVORECIDO", Variant("MARIA"));
+  EXPECT_EQ(Coluna("TIPO_PESSOA_FAVORECIDO"), dialogo->PessoaPadrao());
 }
 
 TEST_F(Consultas, HsbcCreditDefaultsThePurposeToSuppliers) {

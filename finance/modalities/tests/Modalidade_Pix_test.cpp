@@ -93,9 +93,9 @@ TEST_F(Pix, AnEmailKeyNeedsAnAtSign) {
 TEST_F(Pix, ARandomKeyIsKeptInUpperCase) {
   Abre(237);
   user::Choose(dialogo->cxDBRG_tipo_chave_pix, 3);
-  user::Type(dialogo->DBM_chave_pix, "3f2a-bc");
+  user::Type(dialogo->DBM_chave_pix, "3f2a9c1e-0b7d-4e21-9a55-6c0d2f8e1a34");
   user::Focus(dialogo->DBEdit2);
-  EXPECT_EQ(Coluna("CHAVE_PIX"), "3F2A-BC");
+  EXPECT_EQ(Coluna("CHAVE_PIX"), "3F2A9C1E-0B7D-4E21-9A55-6C0D2F8E1A34");
   EXPECT_EQ(Coluna("TIPO_CHAVE"), "04");
 }
 

@@ -76,7 +76,10 @@ const Variant N = Variant::Null();
 
 TEST(ValidaModalidade, PixOfBradescoAndItau) {
   const Caso casos[] = {
-      {"Bradesco 45 complete", [](auto& l, auto&) { Pix(l, 237, "45", "04", "ABC", "01", "07"); },
+      {"Bradesco 45 complete",
+       [](auto& l, auto&) {
+         Pix(l, 237, "45", "04", "123e4567-e89b-12d3-a456-426614174000", "01", "07");
+       },
        ""},
       {"Bradesco 45 type without key",
        [](auto& l, auto&) { Pix(l, 237, "45", "04", "", "01", "07"); }, kChaveMarcada},
@@ -93,7 +96,10 @@ TEST(ValidaModalidade, PixOfBradescoAndItau) {
       {"Bradesco 45 CPF/CNPJ 12",
        [](auto& l, auto&) { Pix(l, 237, "45", "03", "123456789012", "01", "07"); }, kCpfCnpj},
       {"Bradesco 45 no service type",
-       [](auto& l, auto&) { Pix(l, 237, "45", "04", "ABC", "01", N); }, k45Bradesco},
+       [](auto& l, auto&) {
+         Pix(l, 237, "45", "04", "123e4567-e89b-12d3-a456-426614174000", "01", N);
+       },
+       k45Bradesco},
       {"Bradesco 45 no key type", [](auto& l, auto&) { Pix(l, 237, "45", N, N, "01", "07"); },
        k45Bradesco},
       {"Bradesco 47 no QR code", [](auto& l, auto&) { Pix(l, 237, "47", N, N, "01", "07"); },
@@ -107,12 +113,104 @@ TEST(ValidaModalidade, PixOfBradescoAndItau) {
        ""},
       {"Itaú 45 complete without account type",
        [](auto& l, auto&) { Pix(l, 341, "45", "01", "+5511999999999", N, "20"); }, ""},
-      {"Itaú 45 no service type", [](auto& l, auto&) { Pix(l, 341, "45", "01", "+55119", N, N); },
-       k45Itau},
+      {"Itaú 45 no service type",
+       [](auto& l, auto&) { Pix(l, 341, "45", "01", "+5511999999999", N, N); }, k45Itau},
       {"Itaú 45 e-mail", [](auto& l, auto&) { Pix(l, 341, "45", "02", "x", N, "20"); }, kEmail},
       {"Itaú 47 no QR code", [](auto& l, auto&) { Pix(l, 341, "47", N, N, N, "20"); },
        "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade "
        "47.\r\nFavor Verificar!"},
+  };
+  Roda(casos, std::size(casos));
+}
+
+// What each PIX bank pays is the key as stored: a key that is not of its
+// type's form is refused at the save too, on every bank with a PIX sheet; a
+// Sicoob PIX has no sheet to take it.
+TEST(ValidaModalidade, PixKeysOfEveryBank) {
+  const std::string kTipo =
+      "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
+      "\"Tipo PIX\" prenchido! Por favor verifique";
+  const std::string kChave =
+      "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo "
+      "\"CHAVE PIX\" prenchido! Por favor verifique";
+  const std::string kTelefone =
+      "Chave PIX do tipo Telefone inválida! Informe +55, o DDD e o número.";
+  const Caso casos[] = {
+      {"Sofisa without key type", [](auto& l, auto&) { Pix(l, 637, "45", N, "X@Y.COM", N, "01"); },
+       kTipo},
+      {"Sofisa without key", [](auto& l, auto&) { Pix(l, 637, "45", "02", " ", N, "01"); }, kChave},
+      {"Banrisul bank data need no key",
+       [](auto& l, auto&) { Pix(l, 41, "45", "05", N, "01", "20"); }, ""},
+      {"Banrisul e-mail without a domain dot",
+       [](auto& l, auto&) { Pix(l, 41, "45", "02", "pagar@zumar", "01", "20"); },
+       "Chave PIX do tipo E-mail inválida!"},
+      {"Sofisa random key that is no UUID",
+       [](auto& l, auto&) { Pix(l, 637, "45", "04", "ABC", N, "01"); },
+       "Chave PIX do tipo Chave Aleatória inválida!"},
+      {"Itaú telephone of another country",
+       [](auto& l, auto&) { Pix(l, 341, "45", "01", "+14155550100", N, "20"); }, kTelefone},
+      {"Bradesco telephone of eight digits",
+       [](auto& l, auto&) { Pix(l, 237, "45", "01", "98765432", "01", "07"); }, kTelefone},
+      {"Sicoob takes no PIX", [](auto& l, auto&) { Pix(l, 756, "45", "02", "X@Y.COM", N, "01"); },
+       "Atenção: o SICOOB não aceita pagamento por PIX nesta tela! Escolha outra Forma de "
+       "Lançamento."},
+  };
+  Roda(casos, std::size(casos));
+
+  LinhaModalidade l = Linha();
+  Pix(l, 637, "45", "01", "11987654321", N, "01");
+  EXPECT_FALSE(ValidaModalidadeAntesGravar(l, Contexto()).has_value());
+  EXPECT_EQ(l.CHAVE_PIX, Variant("+5511987654321"));
+}
+
+// Nothing or less is no payment; a CPF under "Jurídica" or a CNPJ under
+// "Física" pays nobody, whatever the CPF/CNPJ setting; a collection title or
+// bill leaves only with its bar code.
+TEST(ValidaModalidade, ValueKindAndBarCode) {
+  auto pessoa = [](const char* tipo, const char* doc) {
+    return [=](LinhaModalidade& l, ContextoModalidade&) {
+      l.TIPO_PESSOA_FAVORECIDO = Variant(tipo);
+      l.CNPJ_CPF_FAVORECIDO = Variant(doc);
+    };
+  };
+  auto titulo = [](double banco, const char* codigo, const char* leiaute) {
+    return [=](LinhaModalidade& l, ContextoModalidade& c) {
+      l.CODIGO_BANCO_MODALIDADE = Variant(banco);
+      l.MODALIDADE_PAGAMENTO = Variant(codigo);
+      l.CODIGO_BANCO_FORNECEDOR = Variant(banco);
+      c.leiaute_pagfor = leiaute;
+    };
+  };
+  const std::string kZero =
+      "Atenção! O valor da modalidade de pagamento deve ser maior que zero. Por favor verifique.";
+  const std::string kCodigo =
+      "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.";
+  const Caso casos[] = {
+      {"value 0", [](auto& l, auto&) { l.VALOR = Variant(0.0); }, kZero, "DBEdit1"},
+      {"value -100", [](auto& l, auto&) { l.VALOR = Variant(-100.0); }, kZero, "DBEdit1"},
+      {"half a cent rounds to 0", [](auto& l, auto&) { l.VALOR = Variant(0.004); }, kZero,
+       "DBEdit1"},
+      {"one cent", [](auto& l, auto&) { l.VALOR = Variant(0.01); }, ""},
+      {"CNPJ under Física", pessoa("F", "11222333000181"),
+       "O CNPJ/CPF do Favorecido tem 14 dígitos (CNPJ), mas o Tipo de Pessoa é Física! Por favor "
+       "verifique."},
+      {"CPF under Jurídica", pessoa("J", "111.444.777-35"),
+       "O CNPJ/CPF do Favorecido tem 11 dígitos (CPF), mas o Tipo de Pessoa é Jurídica! Por "
+       "favor verifique."},
+      {"CNPJ under Jurídica", pessoa("J", "11222333000181"), ""},
+      {"Banco do Brasil title without bar code", titulo(1, "31", ""), kCodigo, "edtCodBarBB"},
+      {"Safra title without bar code", titulo(422, "COB", ""), kCodigo, "edtSafraCodBarraTT"},
+      {"Citibank title without bar code", titulo(745, "081", ""), kCodigo, "edtCodBarCtb"},
+      {"Sicoob title without bar code", titulo(756, "31", ""), kCodigo, "EdtCodBarraSicoob"},
+      {"Banrisul bill without bar code", titulo(41, "11", ""), kCodigo},
+      {"older Bradesco title with its bar code",
+       [&](auto& l, auto& c) {
+         titulo(237, "31", "CNAB 500")(l, c);
+         l.CODIGO_BANCO_FORNECEDOR = Variant(1.0);
+         l.CODIGO_BARRA_BOLETO = Variant("23794169200001200000334090000000001200550010");
+       },
+       ""},
+      {"Banco do Brasil credit needs none", titulo(1, "01", ""), ""},
   };
   Roda(casos, std::size(casos));
 }
@@ -126,7 +224,7 @@ TEST(ValidaModalidade, BradescoAccountTypeBecomesTwoDigits) {
   for (const auto& c : contas) {
     SCOPED_TRACE(c.antes);
     LinhaModalidade l = Linha();
-    Pix(l, 237, "45", "04", "ABC", c.antes, "07");
+    Pix(l, 237, "45", "04", "123e4567-e89b-12d3-a456-426614174000", c.antes, "07");
     EXPECT_FALSE(ValidaModalidadeAntesGravar(l, Contexto()).has_value());
     EXPECT_EQ(l.TIPO_CONTA, Variant(c.depois));
   }
