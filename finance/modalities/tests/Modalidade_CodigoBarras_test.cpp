@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "finance/modalities/AbasCobranca.h"
+#include "finance/modalities/AnaliseCodigo.h"
 #include "finance/modalities/CodigoBoleto.h"
 #include "finance/modalities/tests/Modalidades.h"
 #include "framework/Pesquisa/PesquisasGlobais.h"
@@ -336,6 +337,44 @@ TEST_F(CodigoBarras, AStoredThirdPartyTitleShowsItsBankTypeAndFields) {
   dialogo->Close();
   Abre(237, "", "31", 237, 1);
   EXPECT_EQ(Coluna("ID_TIPO_CODBAR"), "1");
+}
+
+// The dialog and the reference host's "codigo" command accept and refuse the
+// same texts, a line pasted as printed (dots and blanks) included.
+TEST_F(CodigoBarras, TheDialogAndTheCodeCommandAgreeOnEveryText) {
+  const std::string linha = MontaLinhaDigitavel(kBoleto);
+  const std::string impressa = linha.substr(0, 5) + "." + linha.substr(5, 5) + " " +
+                               linha.substr(10, 5) + "." + linha.substr(15, 6) + " " +
+                               linha.substr(21, 5) + "." + linha.substr(26, 6) + " " +
+                               linha.substr(32, 1) + " " + linha.substr(33);
+  std::string linhaErrada = linha;
+  linhaErrada[32] = linhaErrada[32] == '9' ? '1' : '9';  // the general digit
+  struct Caso {
+    std::string texto;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {kBoleto, true},           {kBoletoErrado, false},          {linha, true},
+      {impressa, true},          {linhaErrada, false},            {"2379492700001", false},
+      {linha.substr(0, 46), false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    PedidoAnalise pedido;
+    pedido.texto = c.texto;
+    pedido.banco = 341;
+    pedido.modalidade = "31";
+    const bool comando = !AnalisaCodigo(pedido).mensagem.has_value();
+
+    Abre(341, "", "31", 237, 2);
+    const bool tipoLinha = SemSeparadores(c.texto).size() == 47 || c.texto.size() == 46;
+    user::Choose(dialogo->rgTipoLayoutItau, tipoLinha ? 1 : 0);
+    usuario.ClearMessages();
+    Digita(dialogo->edtCodBarItau, c.texto);
+    const bool tela = usuario.MessageTexts().empty();
+    EXPECT_EQ(comando, c.aceito);
+    EXPECT_EQ(tela, c.aceito);
+  }
 }
 
 }  // namespace
