@@ -560,8 +560,13 @@ TEST_P(FormasLancamento, PixKeysAreStoredWhole) {
        nullptr,
        "Atenção: o SICOOB não aceita pagamento por PIX nesta tela! Escolha outra Forma de "
        "Lançamento."},
-      {"Itaú telephone too short", "341", itau("Telefone", "98765"), kPix, nullptr,
-       "Chave PIX do tipo Telefone inválida! Informe +55, o DDD e o número."},
+      {"Itaú telephone too short, the key left as typed", "341",
+       [&] {
+         auto passos = itau("Telefone", "98765");
+         passos.insert(passos.end(), {"click B_Grava", "show", "expect memoChave: +5598765"});
+         return passos;
+       }(),
+       kPix, nullptr, "Chave PIX do tipo Telefone inválida! Informe +55, o DDD e o número."},
       {"Itaú e-mail without a domain", "341", itau("E-mail", "pagar@zumar"), kPix, nullptr,
        "Chave PIX do tipo E-mail inválida!"},
       {"Bradesco CNAB 240 random key that is no UUID", "237",
@@ -600,7 +605,13 @@ TEST_P(FormasLancamento, BadInputIsRefusedAndSlipsAreRead) {
   const std::string decodificado =
       std::string("341\t31\t237\t2\t1200\t00000000012\t09\t") + kBoleto;
   Confere({
-      {"value below zero", "341", ted("-100"), kConta, nullptr, kZero},
+      {"value below zero, the value left as typed", "341",
+       [&] {
+         auto passos = ted("-100");
+         passos.insert(passos.end(), {"click B_Grava", "show", "expect dbeValorItau: -100,00"});
+         return passos;
+       }(),
+       kConta, nullptr, kZero},
       {"value zero", "341", ted("0"), kConta, nullptr, kZero},
       {"a CNPJ under Física",
        "341",
@@ -636,8 +647,13 @@ TEST_P(FormasLancamento, BadInputIsRefusedAndSlipsAreRead) {
       {"bar code typed and never read", "341",
        titulo_itau({std::string("type edtCodBarItau ") + kBoleto, "key edtCodBarItau Tab"}),
        kTitulo, nullptr, "Atenção! O Código de Barras informado não foi lido."},
-      {"DARF with a period that is no date", "1", darf("11222333000181", "31132026"), kTributo,
-       nullptr, "Exercício inválido! Informe o período no formato DDMMAAAA."},
+      {"DARF with a period that is no date, left as typed", "1",
+       [&] {
+         auto passos = darf("11222333000181", "31132026");
+         passos.insert(passos.end(), {"click B_Grava", "show", "expect dbeExercicioBB: 31132026"});
+         return passos;
+       }(),
+       kTributo, nullptr, "Exercício inválido! Informe o período no formato DDMMAAAA."},
       {"DARF with a contributor that is no CPF or CNPJ", "1", darf("123", "31122026"), kTributo,
        nullptr, "Identificação do Contribuinte inválida! Informe um CPF ou CNPJ válido."},
   });
