@@ -103,6 +103,17 @@ bool HasObject(sqlite3* db, const char* name) {
       .has_value();
 }
 
+// Fails naming the first rows that point at a row their reference lacks.
+void RefuseDanglingReferences(sqlite3* db) {
+  sql::Statement check(db, "PRAGMA foreign_key_check");
+  std::string rows;
+  for (int n = 0; n < 5 && check.Step(); ++n) {
+    rows += (rows.empty() ? "" : "; ") + check.Text(0) + " (linha " + check.Text(1) + ") -> " +
+            check.Text(2);
+  }
+  if (!rows.empty()) throw ErpError("Registros que apontam para registros inexistentes: " + rows);
+}
+
 // The server's today as a calendar day.
 std::chrono::year_month_day ServerDay(sqlite3* db) {
   const auto day = sql::DayNumber(ServerToday(db).substr(0, 10));
@@ -246,7 +257,12 @@ void LoadDemoData(sqlite3* db, std::optional<std::chrono::year_month_day> as_of)
   const std::chrono::year_month_day day = as_of ? *as_of : ServerDay(db);
   if (!day.ok()) throw ErpError("Data inválida para os dados de demonstração.");
   InTransaction(db, [db, day] {
+    // The script writes a register after the rows that name it (and a
+    // contract and its payable name each other): the references are checked
+    // once it has run, and any row left pointing at nothing is refused.
+    sql::ExecScript(db, "PRAGMA defer_foreign_keys = ON");
     sql::ExecScript(db, sql::k_demo_sql);
+    RefuseDanglingReferences(db);
     ShiftDates(db, std::chrono::sys_days{day} - std::chrono::sys_days{kDemoDay});
     // Keys drawn from the sequences must follow the demo rows.
     for (const auto& def : kSequenceDefs) SkipSequencePast(db, def);

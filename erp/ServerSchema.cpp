@@ -134,6 +134,42 @@ std::string CreateIndexes(sqlite3* source, const Table& table) {
   return sql;
 }
 
+// The references SQLite's tables declare, added once the rows are in (so the
+// server checks every copied row against them), with the same delete rule.
+std::string AddForeignKeys(sqlite3* source, const Table& table) {
+  std::string sql;
+  sql::Statement list(source,
+                      "SELECT id, \"table\", \"from\", \"to\", on_delete "
+                      "FROM pragma_foreign_key_list(?) ORDER BY id, seq");
+  list.Bind(1, table.source);
+  std::int64_t current = -1;
+  std::string from, to, parent, rule;
+  const auto flush = [&] {
+    if (current < 0) return;
+    const auto split = parent.find("__");
+    if (split == std::string::npos) throw ErpError("Referência sem esquema: " + parent);
+    sql += "ALTER TABLE " + ServerName(table.schema, table.name) + " ADD FOREIGN KEY (" + from +
+           ") REFERENCES " + ServerName(parent.substr(0, split), parent.substr(split + 2)) + " (" +
+           to + ") ON DELETE " + rule + ";\n";
+  };
+  while (list.Step()) {
+    if (list.Int(0) != current) {
+      flush();
+      current = list.Int(0);
+      from.clear();
+      to.clear();
+      parent = list.Text(1);
+      rule = list.Text(4);
+      if (rule != "NO ACTION" && rule != "CASCADE" && rule != "SET NULL" && rule != "RESTRICT")
+        throw ErpError("Regra de exclusão desconhecida: " + rule);
+    }
+    from += (from.empty() ? "" : ", ") + Quoted(list.Text(2));
+    to += (to.empty() ? "" : ", ") + Quoted(list.Text(3));
+  }
+  flush();
+  return sql;
+}
+
 // A stored value as the server takes it: reals as SQLite writes them (a
 // binary fraction would otherwise reach an unscaled NUMBER with its noise).
 db::SqlValue SourceValue(sqlite3_stmt* row, int column) {
@@ -294,6 +330,9 @@ void CreateServerSchema(db::Engine& server, sqlite3* source) {
     std::string indexes;
     for (const Table& table : tables) indexes += CreateIndexes(source, table);
     if (!indexes.empty()) server.ExecDirect(indexes);
+    std::string references;
+    for (const Table& table : tables) references += AddForeignKeys(source, table);
+    if (!references.empty()) server.ExecDirect(references);
     server.ExecDirect(SequencePositions(source, tables));
     // Oracle's one-row table for the statements that name it bare.
     server.ExecDirect(

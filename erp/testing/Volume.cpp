@@ -81,7 +81,12 @@ constexpr const char* kContrato =
     " DATA_CREDITO, VALOR_DESAGIO, SEQUENCIAL_TITULO_PAGAR) VALUES (:ID, 1, :NUMERO, :OPERACAO,"
     " :BANCO, :CONTA, 2, :VALOR, 5.3, TO_DATE(:DATA, 'YYYY-MM-DD HH24:MI:SS'),"
     " TO_DATE(:VALIDADE, 'YYYY-MM-DD HH24:MI:SS'), 'CONTRATO DE VOLUME', :PRODUTO, 40,"
-    " TO_DATE(:CREDITO, 'YYYY-MM-DD HH24:MI:SS'), 0, :TITULO)";
+    " TO_DATE(:CREDITO, 'YYYY-MM-DD HH24:MI:SS'), 0, NULL)";
+// The contract and its automatic payable name each other: the contract is
+// stored first and points at its payable once that is stored.
+constexpr const char* kTituloDoContrato =
+    "UPDATE ZUMAR_FIN.CONTRATO_CAMBIO SET SEQUENCIAL_TITULO_PAGAR = :TITULO"
+    " WHERE ID_CONTRATO_CAMBIO = :ID";
 constexpr const char* kDespesa =
     "INSERT INTO ZUMAR_FIN.CONTRATO_CAMBIO_MOVIMENTO (ID_CONTRATO_CAMBIO_MOVIMENTO,"
     " ID_CONTRATO_CAMBIO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPENHO, CODIGO_HISTORICO, DATA, VALOR,"
@@ -171,7 +176,7 @@ Volume AddVolume(ErpDatabase& database, int n) {
     Insercao contrato(engine, kContrato), despesa(engine, kDespesa), vinculo(engine, kVinculo),
         titulo(engine, kTitulo), modalidade(engine, kModalidade), custo(engine, kLinhaCusto),
         movimento(engine, kMovimento), pagamento(engine, kPagamento), ordem(engine, kOrdem),
-        item(engine, kItemOrdem);
+        item(engine, kItemOrdem), tituloDoContrato(engine, kTituloDoContrato);
     const std::int64_t base = kVolumeFirstKey;
     const std::int64_t titulos = 10LL * n;
     for (std::int64_t c = 0; c < n; ++c) {
@@ -182,8 +187,7 @@ Volume AddVolume(ErpDatabase& database, int n) {
       const std::string numero = Numero("9", c);
       contrato({base + c, numero, std::string(acc ? "C" : "P"), banco.codigo, banco.conta,
                 10000.0 + static_cast<double>(c % 50) * 1000, Dia(dia), Dia(dia + 60),
-                std::int64_t{acc ? 1 : 3}, Dia(dia),
-                acc ? SqlValue(base + c * 10) : SqlValue(std::monostate{})});
+                std::int64_t{acc ? 1 : 3}, Dia(dia)});
       despesa({base + 2 * c, base + c, banco.conta, std::int64_t{30}, Dia(dia), 350.0,
                std::string("D")});
       despesa({base + 2 * c + 1, base + c, banco.conta, std::int64_t{40}, Dia(dia),
@@ -221,6 +225,7 @@ Volume AddVolume(ErpDatabase& database, int n) {
               pago ? SqlValue(pagamentoEm) : nulo, pago ? valor : 0.0, kBancosTitulo[t % 4],
               std::string(kSituacoes[t % 4]), Dia(dia), linha.empenho, linha.objeto,
               doContrato ? SqlValue(base + contratoDoTitulo) : nulo});
+      if (automatico) tituloDoContrato({base + t, base + contratoDoTitulo});
       modalidade({base + t, base + t, valor, std::int64_t{dolar ? 2 : 1}});
       custo({base + t, base + t, linha.empenho, linha.objeto, valor});
       if (pago) {

@@ -74,6 +74,7 @@ TEST(InvoiceReceipt, AmountInTheContractCurrency) {
 // Receivables 1 (60, due first) and 2 (100) of invoice 10 in company 1, in
 // the dollars of payment order 3.
 Fixture& Receivables(Fixture& f) {
+  f.Insert("ZUMAR_FIN.INDICE", {{"CODIGO_INDICE", 2}});
   f.Insert("ZUMAR_FIN.ORDEM_PAGAMENTO", {{"ID_ORDEM_PAGAMENTO", 3}, {"CODIGO_INDICE", 2}});
   f.Insert("ZUMAR_FIN.TITULO_RECEBER", {{"SEQUENCIAL_TITULO_RECEBER", 1},
                                         {"CODIGO_EMPRESA", 1},

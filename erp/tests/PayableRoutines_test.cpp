@@ -51,6 +51,8 @@ TEST(ValorIndice, RejectsATextThatIsNotADate) {
 // interest) on the 12th and 200.00 on the 15th; the 200.00 reversed on the 16th.
 Fixture& TitleWithPaymentAndReversal(Fixture& f) {
   AddRates(f);
+  f.Insert("ZUMAR_FIS.EMPRESA", {{"CODIGO_EMPRESA", 1}});
+  f.Insert("ZUMAR_FIN.INDICE", {{"CODIGO_INDICE", 1}});
   f.Insert("ZUMAR_FIN.TITULO_PAGAR", {{"SEQUENCIAL_TITULO_PAGAR", 1},
                                       {"CODIGO_EMPRESA", 1},
                                       {"VALOR", 1000.0},
@@ -230,6 +232,8 @@ TEST(DueDateRelease, OnlyTheRegisteredRelease) {
 
 TEST(ReceiptTexts, SelectedTitlesOfASupplierInDueDateOrder) {
   Fixture f;
+  for (int fornecedor : {10, 11})
+    f.Insert("ZUMAR_MAT.FORNECEDOR", {{"CODIGO_FORNECEDOR", fornecedor}});
   f.Insert("ZUMAR_FIN.TITULO_PAGAR", {{"SEQUENCIAL_TITULO_PAGAR", 1},
                                       {"CODIGO_FORNECEDOR", 10},
                                       {"NUMERO_TITULO", "B"},

@@ -181,8 +181,9 @@ TEST(OpenCommand, AnExceptionThatReachesTheHostIsPrintedAndTheLibraryStillShutsD
   std::filesystem::remove(arquivo);
   {
     auto banco = erp::ErpDatabase::Create(arquivo, true);
-    sqlite3_exec(banco.handle(), "DROP TABLE ZUMAR_FIN__ORDEM_PAGAMENTO", nullptr, nullptr,
-                 nullptr);
+    // The items still refer to the orders: the table goes without the check.
+    sqlite3_exec(banco.handle(), "PRAGMA foreign_keys = OFF; DROP TABLE ZUMAR_FIN__ORDEM_PAGAMENTO",
+                 nullptr, nullptr, nullptr);
   }
   const auto r = Abre({"certpatch", "--db", arquivo.string()}, "click B_Sair\n");
   std::filesystem::remove(arquivo);

@@ -93,6 +93,30 @@ TEST(SqlCommand, ReadsTheDatabaseFile) {
   std::filesystem::remove(path);
 }
 
+// The references a file declares hold on the command's connection too.
+TEST(SqlCommand, ARowOthersReferToIsNotDeleted) {
+  auto path = (std::filesystem::temp_directory_path() /
+               ("zumar_sql_referencias_" + std::to_string(::getpid()) + ".db"))
+                  .string();
+  std::filesystem::remove(path);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "CREATE TABLE ZUMAR_FIN__BANCO (CODIGO_BANCO NUMBER(4) PRIMARY KEY); "
+               "CREATE TABLE ZUMAR_FIN__AGENCIA (SEQUENCIAL_AGENCIA NUMBER(10) PRIMARY KEY, "
+               "CODIGO_BANCO NUMBER(4), FOREIGN KEY (CODIGO_BANCO) REFERENCES ZUMAR_FIN__BANCO "
+               "(CODIGO_BANCO)); "
+               "INSERT INTO ZUMAR_FIN__BANCO VALUES (237); INSERT INTO ZUMAR_FIN__AGENCIA "
+               "VALUES (1, 237);",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  auto r = RunCommand({"--db", path, "DELETE FROM ZUMAR_FIN.BANCO WHERE CODIGO_BANCO = 237"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("FOREIGN KEY constraint failed"), std::string::npos) << r.err;
+  EXPECT_EQ(RunCommand({"--db", path, "SELECT COUNT(*) N FROM ZUMAR_FIN.BANCO"}).out, "N\n1\n");
+  std::filesystem::remove(path);
+}
+
 TEST(SqlCommand, RefusesBadInputOnStandardError) {
   struct Case {
     const char* name;

@@ -307,13 +307,13 @@ namespace {
 TEST_F(Modalidades, WhatWasPaidOutsideTheRowsLeavesTheWallet) {
   // 200.00 of payable 6 paid without a modality, 300.00 through one of its
   // rows: the first counts as paid outside, the second as one of the rows.
+  Linha(90, 6, 300);
+  Linha(91, 6, 1000);
   fixture.Exec(
       "INSERT INTO ZUMAR_FIN__PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, "
       "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, DATA_PAGAMENTO, VALOR, "
       "VALOR_LIQUIDO, MOEDA_PAGAMENTO) VALUES (90, 6, NULL, '2026-12-10 00:00:00', 200, 200, 1), "
       "(91, 6, 90, '2026-12-10 00:00:00', 300, 300, 1)");
-  Linha(90, 6, 300);
-  Linha(91, 6, 1000);
   TF_Titulo_Pagar& l = Cria();
   l.Show();
   ASSERT_TRUE(l.Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(6)));

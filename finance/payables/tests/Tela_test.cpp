@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "finance/payables/tests/Titulos.h"
+#include "framework/Erro/U_Erro.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
@@ -315,7 +316,54 @@ TEST_F(Tela, DeleteFromTheShownListRefusesAnEntryNoteTitle) {
   EXPECT_EQ(Banco("SELECT COUNT(*) FROM ZUMAR__LOG_ZUMAR"), "0");
 }
 
+// A settled title still holds its payments (and others their cost lines):
+// the database refuses the delete, the error window tells the user why in
+// the system's words, and every row stays.
+TEST_F(Tela, DeletingATitleOtherRowsReferToIsRefusedAndKeepsEveryRow) {
+  struct Caso {
+    int titulo;
+    const char* linhas;  // payments|cost lines
+  };
+  // The error window as the library installs it, taken down again however the test ends.
+  struct JanelaDeErro {
+    JanelaDeErro() {
+      F_Erro = Create<TF_Erro>(&Application());
+      Application().OnException = [](TObject* s, const std::exception& e) {
+        F_Erro->Translate(s, e);
+      };
+    }
+    ~JanelaDeErro() {
+      Application().OnException = nullptr;
+      F_Erro = nullptr;
+    }
+  } janela;
+  std::string mostrado;
+  for (const Caso& c : {Caso{12, "2|0"}, Caso{3, "2|1"}, Caso{5, "0|1"}}) {
+    SCOPED_TRACE(c.titulo);
+    usuario.ClearMessages();
+    mostrado.clear();
+    usuario.OnModal("TF_Erro", [&](TCustomForm&) { mostrado = F_Erro->Memo1->Text(); });
+    TF_Titulo_Pagar& l = Mostra();
+    Abre(c.titulo);
+    ASSERT_TRUE(l.Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(c.titulo)));
+    usuario.Answer(mrYes);
+    user::Click(l.B_Exclui);
+    EXPECT_EQ(usuario.MessageTexts(), Textos{"Deseja excluir registro?"});
+    EXPECT_EQ(mostrado, "Registro relacionado a outros cadastros. Operação não permitida.");
+    const std::string onde = " WHERE SEQUENCIAL_TITULO_PAGAR = " + std::to_string(c.titulo);
+    EXPECT_EQ(Banco("SELECT COUNT(*) FROM ZUMAR_FIN__TITULO_PAGAR" + onde), "1");
+    EXPECT_EQ(Banco("SELECT (SELECT COUNT(*) FROM ZUMAR_FIN__PAGAMENTO_TITULO" + onde +
+                    ") || '|' || (SELECT COUNT(*) FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR" + onde + ")"),
+              c.linhas);
+    EXPECT_EQ(Banco("SELECT COUNT(*) FROM ZUMAR__LOG_ZUMAR"), "0");
+    Free(lista);
+    lista = nullptr;
+  }
+}
+
 TEST_F(Tela, DeleteRecordsTheTitleInTheAuditLogAfterItIsGone) {
+  // The user removed the title's cost line first: nothing refers to it.
+  fixture.Exec("DELETE FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 7");
   TF_Titulo_Pagar& l = Mostra();
   ASSERT_TRUE(l.Q_TituloPagar->Locate("SEQUENCIAL_TITULO_PAGAR", Variant(7)));
   usuario.Answer(mrYes);

@@ -26,6 +26,7 @@ struct BancoEmpresas : BancoPesquisa {
                                                                     {13, 1, "DUP 300"},
                                                                     {21, 2, "NF 100"},
                                                                     {22, 2, "NF 250"}};
+    for (int empresa : {1, 2}) fixture.Insert("ZUMAR_FIS.EMPRESA", {{"CODIGO_EMPRESA", empresa}});
     for (const auto& [seq, empresa, numero] : titulos)
       fixture.Insert("ZUMAR_FIN.TITULO_PAGAR", {{"SEQUENCIAL_TITULO_PAGAR", seq},
                                                 {"CODIGO_EMPRESA", empresa},

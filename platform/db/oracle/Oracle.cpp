@@ -254,6 +254,9 @@ void Install(sqlite3* db) {
   sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, OnClose, state);
   // Oracle's LIKE tells upper from lower case.
   sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
+  // Oracle enforces the references a schema declares; SQLite does so only on
+  // a connection that asks (outside a transaction, hence here at the start).
+  sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
   // The emitter quotes every identifier; SQLite would otherwise read a quoted
   // name it does not know as a text literal, so a misspelt column would
   // silently give its own name instead of failing as Oracle does.
