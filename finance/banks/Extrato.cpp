@@ -9,6 +9,7 @@
 #include "finance/banks/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
@@ -149,7 +150,7 @@ void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(TDataSet& DataSet) {
 }
 
 void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(TDataSet& DataSet) {
-  if (DataSet.FieldByName("HISTORICO_CORRESPONDENTE").AsString().empty()) {
+  if (Trim(DataSet.FieldByName("HISTORICO_CORRESPONDENTE").AsString()).empty()) {
     MessageDlg("Campo descrição precisa ser preenchido.", mtInformation, mbOK);
     Abort();
   }

@@ -78,6 +78,23 @@ constexpr Travado kTravados[] = {
     {[](const Detalhe& d) -> TWinControl* { return d.cxDBDateEdit1; }, nullptr},
 };
 
+// The contract's amounts, none of which can be below zero.
+struct NaoNegativo {
+  const char* campo;
+  const char* rotulo;
+  TWinControl* (*controle)(const Detalhe&);
+  TTabSheet* Detalhe::*aba;
+};
+constexpr NaoNegativo kNaoNegativos[] = {
+    {"VALOR_TOTAL", "Valor Contrato",
+     [](const Detalhe& d) -> TWinControl* { return d.DBEditVALOR_TOTAL; }, &Detalhe::TabGeral},
+    {"VALOR_CAMBIO", "Cotação",
+     [](const Detalhe& d) -> TWinControl* { return d.DBEditVALOR_CAMBIO; }, &Detalhe::TabGeral},
+    {"VALOR_DESAGIO", "Valor Deságio na Operação",
+     [](const Detalhe& d) -> TWinControl* { return d.edtValorDesagioMovimentoBancario; },
+     &Detalhe::TabMovimento},
+};
+
 void Pinta(TWinControl* controle, TColor cor) {
   if (auto* cx = dynamic_cast<TcxCustomEdit*>(controle))
     cx->Style.Color = cor;
@@ -170,6 +187,16 @@ void Detalhe::ConfereGravacao() {
   const std::string operacao = Campo("OPERACAO").AsString();
   for (const Operacao& o : kOperacoes)
     if (operacao == o.codigo) Campo("DESCRICAO_OPERACAO").SetAsString(o.descricao);
+  // A negative amount would be stored and summed as if it were sound.
+  for (const NaoNegativo& n : kNaoNegativos) {
+    const TField& campo = Campo(n.campo);
+    if (campo.IsNull() || campo.AsFloat() >= 0) continue;
+    MessageDlg(std::string("O campo \"") + n.rotulo + "\" não pode ser negativo!", mtInformation,
+               mbOK);
+    PageControl1->SetActivePage(this->*n.aba);
+    Foca(n.controle(*this));
+    Abort();
+  }
   for (const Exigido& e : kExigidos) {
     TWinControl* controle = e.controle(*this);
     if (e.soComControleHabilitado && !controle->Enabled()) continue;

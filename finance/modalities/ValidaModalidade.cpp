@@ -15,7 +15,7 @@ namespace zumar {
 namespace {
 
 bool Vazio(const Variant& v) {
-  return v.IsNullOrEmpty() || v.AsString().empty();
+  return v.IsNullOrEmpty() || Trim(v.AsString()).empty();
 }
 
 std::string Texto(const Variant& v) {

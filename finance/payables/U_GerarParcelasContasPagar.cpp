@@ -1,5 +1,6 @@
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 
+#include <cmath>
 #include <string>
 
 #include "finance/payables/Parcelas.h"
@@ -124,6 +125,26 @@ int Quantidade(const std::string& texto) {
   int n = 0;
   if (!TryStrToInt(Trim(texto), n) || n <= 0) return 0;
   return n;
+}
+
+// Whether installment i's due date, made from `base` by the mode `prazo`
+// (and `dias` days per installment), is a day a ledger can hold.
+bool VencimentoGuardavel(TDateTime base, int prazo, int dias, int i) {
+  const TDateTime primeiro = EncodeDate(1900, 1, 1), ultimo = EncodeDate(9999, 12, 31);
+  switch (prazo) {
+    case kProjecaoDias: {
+      const double dia = std::floor(base.value) + static_cast<double>(dias) * i;
+      return dia >= primeiro.value && dia <= ultimo.value;
+    }
+    case kDiaFixo: {
+      // The database's month addition moves only the month and the year.
+      const DateParts d = DecodeDate(base);
+      const long long ano = (d.year * 12LL + (d.month - 1) + i) / 12;
+      return ano >= 1900 && ano <= 9999;
+    }
+    default:
+      return base.value >= primeiro.value && base.value < ultimo.value + 1;
+  }
 }
 
 }  // namespace
@@ -252,6 +273,15 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   // an empty base date is no date (it would stand for 30/12/1899).
   const TDateTime base = StrToDate(cxDateEdit1->Text());
   const int dias = AdrockRadioGroup1->ItemIndex() == kProjecaoDias ? StrToInt(Edit2->Text()) : 0;
+  // Every due date is checked before the first installment is stored.
+  for (int i = 1; i <= n; ++i)
+    if (!VencimentoGuardavel(base, AdrockRadioGroup1->ItemIndex(), dias, i))
+      Recusa(("Vencimento da parcela " + std::to_string(i) +
+              " fora do intervalo permitido (01/01/1900 a 31/12/9999). Nenhuma parcela foi "
+              "gerada.")
+                 .c_str(),
+             AdrockRadioGroup1->ItemIndex() == kProjecaoDias ? static_cast<TWinControl*>(Edit2)
+                                                             : cxDateEdit1);
   TDateTime vencimento = base;
   const bool previsao = cxRadioGroup1->ItemIndex() == kPrevisao;
   const std::string origem = previsao ? "P" : titulo.FieldByName("ORIGEM").AsString();
@@ -280,7 +310,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     Variant local = Variant::Null();
     Variant emissao = Variant::Null();
     if (previsao) {
-      if (EditEmpresaLocal->Text().empty())
+      if (Trim(EditEmpresaLocal->Text()).empty())
         Recusa("É necessário informar a Empresa Local!  ", EditEmpresaLocal);
       if (cxDateEdit2->IsEmpty()) Recusa("É necessário informar data de Emissão!  ", cxDateEdit2);
       // Installments skip the posting checks of a title, so the typed billing

@@ -365,11 +365,12 @@ void Detalhe::Gravar(TDataSet& Titulo) {
 
 void Detalhe::B_GravaClick(TObject* Sender) {
   TDataSet& t = *MainTable;
-  if (t.FieldByName("NUMERO_TITULO").AsString().empty()) {
+  // A number or species of only blanks is as empty as none.
+  if (Trim(t.FieldByName("NUMERO_TITULO").AsString()).empty()) {
     MessageDlg("Numero do Titulo Precisa Ser Preenchido !", mtError, mbOK);
     Abort();
   }
-  if (t.FieldByName("CODIGO_ESPECIE").AsString().empty()) {
+  if (Trim(t.FieldByName("CODIGO_ESPECIE").AsString()).empty()) {
     MessageDlg("Espécie de Título não permitida para o usuário! Por favor, verifique!", mtError,
                mbOK);
     Abort();

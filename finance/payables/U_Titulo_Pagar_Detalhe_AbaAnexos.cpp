@@ -14,6 +14,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Strings.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
@@ -220,12 +221,12 @@ void Detalhe::Q_TituloPagarAnexosAfterInsert(TDataSet& DataSet) {
 }
 
 void Detalhe::Q_TituloPagarAnexosBeforePost(TDataSet& DataSet) {
-  if (DataSet.FieldByName("NOME_ARQUIVO").AsString().empty()) {
+  if (Trim(DataSet.FieldByName("NOME_ARQUIVO").AsString()).empty()) {
     MessageDlg("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.",
                mtError, mbOK);
     Abort();
   }
-  if (DataSet.FieldByName("DESCRICAO").AsString().empty()) {
+  if (Trim(DataSet.FieldByName("DESCRICAO").AsString()).empty()) {
     MessageDlg(
         "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor "
         "verifique.",

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/base/Strings.h"
+#include "platform/db/ColumnValues.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TParams.h"
@@ -446,6 +447,19 @@ bool TooWide(const TField& field, const db::SqlValue& value) {
   return false;
 }
 
+// A number posted to a column with a scale, rounded as the column keeps it.
+void RoundToColumn(const TField& field, db::SqlValue& value) {
+  if (!field.IsNumeric() || field.Precision <= 0) return;
+  if (auto* number = std::get_if<double>(&value)) *number = db::RoundToScale(*number, field.Scale);
+}
+
+// A date no ledger can hold (before 1900 or past 9999).
+bool OutOfRange(const TField& field, const db::SqlValue& value) {
+  if (field.DataType() != ftDate && field.DataType() != ftDateTime) return false;
+  const auto* text = std::get_if<std::string>(&value);
+  return text != nullptr && !db::StorableDate(*text);
+}
+
 }  // namespace
 
 void TDataSet::Post() {
@@ -457,7 +471,19 @@ void TDataSet::Post() {
         buffer_[static_cast<size_t>(field->index_)].index() == 0) {
       throw EDatabaseError("O campo '" + field->DisplayName() + "' deve ter um valor");
     }
+  // The rules read what the column will hold: 0,004 in a NUMBER(15,2) is 0.
+  const auto roundChanged = [this] {
+    const Record* stored = state_ == dsEdit ? Current() : nullptr;
+    for (const TField* field : fields_) {
+      if (field->kind_ != fkData) continue;
+      db::SqlValue& value = buffer_[static_cast<std::size_t>(field->index_)];
+      if (stored != nullptr && value == ValueOf(*stored, field->index_)) continue;
+      RoundToColumn(*field, value);
+    }
+  };
+  roundChanged();
   Fire(BeforePost);
+  roundChanged();
   // Oracle refuses a value wider than its column; the record is refused here,
   // before anything is sent, so that either engine behaves as Oracle does.
   // Only values changed in this edit are looked at: what is stored stays
@@ -470,6 +496,9 @@ void TDataSet::Post() {
     if (stored != nullptr && value == ValueOf(*stored, field->index_)) continue;
     if (TooWide(*field, value))
       throw EDatabaseError("Valor maior que o permitido para o campo " + field->FieldName());
+    if (OutOfRange(*field, value))
+      throw EDatabaseError(
+          db::OutOfLedgerRange(field->DisplayName(), std::get<std::string>(value)));
   }
   if (state_ == dsEdit) {
     Record* record = Current();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/db/ChangeTarget.h"
+#include "platform/db/ColumnValues.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/TDatabase.h"
@@ -163,6 +164,16 @@ void TQuery::ExecSQL() {
   const std::string text = StatementText();
   const auto statement = engine.Translate(text);
   const std::vector<db::SqlValue> values = ValuesFor(statement->parameters);
+  // A date parameter is stored by an insert or an update: only a day a
+  // ledger can hold goes in, on either engine.
+  if (statement->kind == db::StatementKind::Insert || statement->kind == db::StatementKind::Update)
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const TParam* param = CurrentParams().FindParam(statement->parameters[i]);
+      const auto* iso = std::get_if<std::string>(&values[i]);
+      if (param != nullptr && iso != nullptr &&
+          (param->DataType == ftDate || param->DataType == ftDateTime) && !db::StorableDate(*iso))
+        throw EDatabaseError(db::OutOfLedgerRange(param->Name, *iso), 0, text);
+    }
   database.Trace(statement->kind == db::StatementKind::Block ? text : statement->sql, values);
   rows_affected_ = static_cast<int>(engine.Execute(*statement, values, text));
   if (statement->kind == db::StatementKind::Update)

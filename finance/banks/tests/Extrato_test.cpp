@@ -54,13 +54,19 @@ TEST_F(Regras, ANewRuleUpdatesTheStatementAndMatchesTheExactText) {
 }
 
 TEST_F(Regras, ARuleWithoutStatementTextIsNotSaved) {
-  usuario.Answer(mrNo);
-  NaRegra(341, &TF_Banco_Detalhe::b_adiciona, [&](TF_Banco_Detalhe_Extrato_Bancario& r) {
-    user::Click(r.B_Grava);
-    r.SetModalResult(mrCancel);
-  });
-  EXPECT_EQ(usuario.MessageTexts().front(), "Campo descrição precisa ser preenchido.");
-  EXPECT_EQ(Regra("COUNT(*)", "CODIGO_BANCO = 341"), "0");
+  for (const char* texto : {"", "   "}) {
+    SCOPED_TRACE(std::string("'") + texto + "'");
+    usuario.ClearMessages();
+    usuario.Answer(mrNo);
+    NaRegra(341, &TF_Banco_Detalhe::b_adiciona, [&](TF_Banco_Detalhe_Extrato_Bancario& r) {
+      if (*texto != '\0') user::Retype(r.DBEdit1, texto);
+      user::Click(r.B_Grava);
+      r.SetModalResult(mrCancel);
+    });
+    ASSERT_FALSE(usuario.MessageTexts().empty());
+    EXPECT_EQ(usuario.MessageTexts().front(), "Campo descrição precisa ser preenchido.");
+    EXPECT_EQ(Regra("COUNT(*)", "CODIGO_BANCO = 341"), "0");
+  }
 }
 
 TEST_F(Regras, AHistoryOfTheWrongKindOrUnknownIsRefusedAndKept) {

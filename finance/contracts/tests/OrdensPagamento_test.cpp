@@ -179,6 +179,8 @@ TEST_F(OrdensPagamentoContrato, BadInputIsRefused) {
       {"zero", "1003", "0", "Informe o Valor Maior que 0."},
       {"negative", "1003", "-1", "Informe o Valor Maior que 0."},
       {"empty", "1003", "", "Informe o Valor Maior que 0."},
+      {"below a cent, which the column holds as 0", "1003", "0,004",
+       "Informe o Valor Maior que 0."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);

@@ -295,6 +295,9 @@ TEST_F(Anexos, AMissingFileOrDescriptionKeepsTheDialogOpenWithTheInput) {
       {"no description", true, "",
        "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor "
        "verifique."},
+      {"a description of blanks", true, "   ",
+       "OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor "
+       "verifique."},
   };
   const fs::path arquivo = Arquivo("recibo.txt", "r");
   for (const Caso& c : casos) {

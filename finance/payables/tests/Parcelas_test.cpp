@@ -334,6 +334,41 @@ TEST_F(Parcelas, AnEmptyBaseDateOrDaysThatAreNoWholeNumberStoreNothing) {
   }
 }
 
+TEST_F(Parcelas, ADueDateNoLedgerCanHoldIsRefusedNamingTheInstallmentBeforeAnythingIsStored) {
+  struct Caso {
+    const char* name;
+    int prazo;
+    TDateTime base;
+    const char* dias;
+    const char* quantidade;
+    int parcela;  // the installment the message names
+  };
+  const Caso casos[] = {
+      {"ninety-nine million days", kProjecaoDias, Dia(1, 12), "99999999", "1", 1},
+      {"the second of three past the year 9999", kProjecaoDias, EncodeDate(9999, 11, 15), "30", "3",
+       2},
+      {"days back before 1900", kProjecaoDias, EncodeDate(1900, 1, 10), "-10", "1", 1},
+      {"a month after 31/12/9999", kDiaFixo, EncodeDate(9999, 12, 31), "30", "1", 1},
+      {"a base in the year 1", kDataFixa, EncodeDate(1, 1, 1), "30", "2", 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    usuario.ClearMessages();
+    TF_GerarParcelasContasPagar& g = Prepara(3, c.quantidade, c.prazo);
+    Gera(g, [&] {
+      g.cxDateEdit1->SetDate(c.base);
+      g.Edit2->SetText(c.dias);
+    });
+    EXPECT_EQ(usuario.MessageTexts(),
+              (std::vector<std::string>{
+                  kConfirma, "Vencimento da parcela " + std::to_string(c.parcela) +
+                                 " fora do intervalo permitido (01/01/1900 a 31/12/9999). "
+                                 "Nenhuma parcela foi gerada."}));
+    EXPECT_EQ(Novos("NUMERO_TITULO"), "<nulo>");
+    EXPECT_EQ(g.v_new_sequencial, 0);
+  }
+}
+
 TEST_F(Parcelas, NotConfirmingMakesNothing) {
   TF_GerarParcelasContasPagar& g = Prepara(3, "2");
   usuario.OnModal("TF_GerarParcelasContasPagar", [&](TCustomForm&) { user::Click(g.B_OK); })

@@ -5,9 +5,11 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "platform/base/TDateTime.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
@@ -30,12 +32,13 @@ class HostConnection : public ::testing::TestWithParam<EngineKind> {
       sqlite3_open(":memory:", &sqlite_);
       descriptor_ = {ZumarSQLite, sqlite_};
       Raw("CREATE TABLE T__CONTA (ID NUMBER(10) NOT NULL, NOME VARCHAR2(30), "
-          "VALOR NUMBER(15,2))");
+          "VALOR NUMBER(15,2), DATA DATE)");
     } else {
       pg_ = PQconnectdb(PgCluster::Get()->NewDatabase().c_str());
       descriptor_ = {ZumarPostgreSQL, pg_};
       Raw("SET client_min_messages = warning; CREATE SCHEMA \"T\"; CREATE TABLE \"T\".\"CONTA\" "
-          "(\"ID\" numeric(10) NOT NULL, \"NOME\" varchar(30), \"VALOR\" numeric(15,2))");
+          "(\"ID\" numeric(10) NOT NULL, \"NOME\" varchar(30), \"VALOR\" numeric(15,2), "
+          "\"DATA\" timestamp(0))");
     }
     database_.SetConnection(&descriptor_);
   }
@@ -181,6 +184,104 @@ TEST_P(HostConnection, AValueWiderThanItsColumnIsRefusedAndNothingWritten) {
     q.ApplyUpdates();
     EXPECT_EQ(Names(), "");
   }
+}
+
+// A number as "%.15g" writes it, anything else as stored.
+std::string Texto(const TField& campo) {
+  if (!campo.IsNumeric()) return ValueText(campo.Cell());
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "%.15g", campo.AsFloat() == 0 ? 0.0 : campo.AsFloat());
+  return texto;
+}
+
+// A number is rounded to its column's scale as Oracle stores it, before the
+// rules of the post read it, and the same number is stored on either engine;
+// a date no ledger can hold is refused whatever writes it.
+TEST_P(HostConnection, NumbersTakeTheirColumnsScaleAndDatesStayInTheLedgersRange) {
+  struct Caso {
+    const char* name;
+    const char* campo;
+    Variant valor;
+    const char* lido;      // what the rule before the post reads
+    const char* mensagem;  // "" accepted
+  };
+  const Caso casos[] = {
+      {"below a cent is nothing", "VALOR", Variant(0.004), "0", ""},
+      {"half a cent goes up", "VALOR", Variant(0.005), "0.01", ""},
+      {"the decimal typed, not its binary fraction", "VALOR", Variant(1.005), "1.01", ""},
+      {"half away from zero when negative", "VALOR", Variant(-0.125), "-0.13", ""},
+      {"a whole-number column", "ID", Variant(1.5), "2", ""},
+      {"the first day", "DATA", Variant(EncodeDate(1900, 1, 1)), "1900-01-01 00:00:00", ""},
+      {"the last day", "DATA", Variant(EncodeDate(9999, 12, 31)), "9999-12-31 00:00:00", ""},
+      {"a time of day with no date", "DATA", Variant(TDateTime(0.5)), "1899-12-30 12:00:00", ""},
+      {"the year 1", "DATA", Variant(EncodeDate(1, 1, 1)), "",
+       "Data fora do intervalo permitido (01/01/1900 a 31/12/9999): 01/01/0001 em DATA. Nada foi "
+       "gravado."},
+      {"the eve of 1900", "DATA", Variant(EncodeDate(1899, 12, 31)), "",
+       "Data fora do intervalo permitido (01/01/1900 a 31/12/9999): 31/12/1899 em DATA. Nada foi "
+       "gravado."},
+      {"past the year 9999", "DATA", Variant(TDateTime(EncodeDate(9999, 12, 31).value + 31)), "",
+       "Data fora do intervalo permitido (01/01/1900 a 31/12/9999): 31/01/10000 em DATA. Nada foi "
+       "gravado."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    Raw("DELETE FROM " + std::string(sqlite_ != nullptr ? "T__CONTA" : "\"T\".\"CONTA\""));
+    TUpdateSQL update;
+    update.InsertSQL.SetText(
+        "INSERT INTO T.CONTA (ID, NOME, VALOR, DATA) VALUES (:ID, :NOME, :VALOR, :DATA)");
+    TQuery q("Hospedeiro");
+    q.SQL.Add("SELECT ID, NOME, VALOR, DATA FROM T.CONTA");
+    q.CachedUpdates = true;
+    q.UpdateObject = &update;
+    std::string lido;
+    q.BeforePost = [&](TDataSet& d) { lido = Texto(d.FieldByName(c.campo)); };
+    q.Open();
+    q.Append();
+    if (std::string_view(c.campo) != "ID") q.FieldByName("ID").SetAsFloat(1);
+    q.FieldByName("NOME").SetAsString("conta");
+    q.FieldByName(c.campo).SetValue(c.valor);
+    if (std::string_view(c.mensagem).empty()) {
+      q.Post();
+      q.ApplyUpdates();
+      EXPECT_EQ(lido, c.lido);
+      TQuery gravado("Hospedeiro");
+      gravado.SQL.Add(std::string("SELECT ") + c.campo + " FROM T.CONTA");
+      gravado.Open();
+      EXPECT_EQ(Texto(gravado.Fields(0)), c.lido);
+      continue;
+    }
+    try {
+      q.Post();
+      ADD_FAILURE() << "not refused";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(std::string(e.what()), c.mensagem);
+    }
+    q.Cancel();
+    q.ApplyUpdates();
+    EXPECT_EQ(Names(), "");
+  }
+}
+
+TEST_P(HostConnection, AStatementStoringADateOutsideTheLedgersRangeIsRefused) {
+  TQuery insert("Hospedeiro");
+  insert.SQL.Add("INSERT INTO T.CONTA (ID, NOME, DATA) VALUES (1, 'conta', :VENCIMENTO)");
+  insert.ParamByName("VENCIMENTO").SetAsDateTime(EncodeDate(1, 1, 1));
+  try {
+    insert.ExecSQL();
+    ADD_FAILURE() << "not refused";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Data fora do intervalo permitido (01/01/1900 a 31/12/9999): 01/01/0001 em "
+              "VENCIMENTO. Nada foi gravado.");
+  }
+  EXPECT_EQ(Names(), "");
+  // A search may still name any day.
+  TQuery busca("Hospedeiro");
+  busca.SQL.Add("SELECT COUNT(*) FROM T.CONTA WHERE DATA > :DESDE");
+  busca.ParamByName("DESDE").SetAsDateTime(EncodeDate(1, 1, 1));
+  busca.Open();
+  EXPECT_EQ(busca.Fields(0).AsInteger(), 0);
 }
 
 TEST_P(HostConnection, AFailedStatementInsideATransactionUndoesOnlyItself) {
