@@ -26,7 +26,8 @@ struct Coluna {
 
 // Every stored column the screens edit or default; settlement, approval,
 // electronic-payment and integration columns are written by their own
-// processes, never by this record.
+// processes, never by this record. The electronic-payment note is the
+// exception: the detail lets the user type it, so the record keeps it.
 constexpr Coluna kColunas[] = {
     {"SEQUENCIAL_TITULO_PAGAR"},
     {"CODIGO_OBJETO_CUSTO"},
@@ -95,8 +96,9 @@ constexpr Coluna kColunas[] = {
     {"SEQUENCIAL_ROMANEIO", Valor::Direto, true},
     {"ID_CONTA_CORRENTE_ENTIDADE"},
     {"ID_CONTRATO_CAMBIO"},
+    {"OBSERVACAO_PAGFOR"},
 };
-static_assert(std::size(kColunas) == 67);
+static_assert(std::size(kColunas) == 68);
 
 std::string Expressao(const Coluna& c, bool insert) {
   const std::string p = std::string(":") + c.nome;

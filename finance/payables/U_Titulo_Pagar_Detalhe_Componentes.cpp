@@ -492,6 +492,9 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
   edmObservacaoPagEletronico->SetMaxLength(40);
 
   CriaTodos(f, kEdits);
+  // The favoured party's CNPJ is its register's, shown beside its name: the
+  // title keeps the party's code, so a CNPJ typed here would be dropped.
+  dbtCGCFavorecido->SetReadOnly(true);
   CriaTodos(f, kDatas);
   CriaTodos(f, kTextos);
   CriaTodos(f, kTextosConversao);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "framework/Pesquisa/U_PesquisaGlobal5.h"
+#include "framework/testing/ControlesDeDados.h"
 #include "payorders/Codigos.h"
 #include "payorders/tests/Ordens.h"
+#include "platform/db/TUpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ScriptedUser.h"
@@ -14,6 +17,9 @@
 namespace zumar {
 namespace {
 
+using testing::ColunasGravadas;
+using testing::ControleDeDados;
+using testing::ControlesDeDados;
 using testing::Ordens;
 using testing::Seleciona;
 using Textos = std::vector<std::string>;
@@ -166,6 +172,41 @@ TEST(CabecalhoLookups, TheBankSearchFillsTheCodeAndItsName) {
   user::Click(lista->B_Altera);
   EXPECT_EQ(codigo, "237");
   EXPECT_EQ(nome, "BANCO BRADESCO S.A.");
+}
+
+// What the user can type into the order, its items or its movements is
+// stored by their saves, or the control is read-only.
+TEST(OrdemGravada, EveryControlTheUserCanChangeIsWrittenByTheSave) {
+  Ordens ordens;
+  auto* lista = ordens.Lista();
+  Seleciona(*lista, 1003);
+  auto* detalhe = lista->F_OrdemPagamentoDetalhe;
+  ScriptedUser usuario;
+  // Fields that are no column of the order or its movements: the numbers
+  // typed for the bank account and the accounting account, whose keys the
+  // lookups store (SEQUENCIAL_CONTA_CORRENTE, CODIGO_CONTA_CONTABIL).
+  const std::set<std::string> porRegra = {"NUMERO_CONTA", "CONTA"};
+  Textos perdidos;
+  usuario.OnModal([&](TCustomForm&) {
+    struct Registro {
+      TQuery* dados;
+      TUpdateSQL* gravacao;
+    };
+    for (const Registro& r :
+         {Registro{lista->MainTable, lista->MainTable->UpdateObject},
+          Registro{detalhe->Q_OrdemPagamentoItem, detalhe->Q_OrdemPagamentoItem->UpdateObject},
+          Registro{detalhe->Q_OrdemPagamentoMovimento,
+                   detalhe->Q_OrdemPagamentoMovimento->UpdateObject}}) {
+      const std::set<std::string> gravadas =
+          ColunasGravadas({r.gravacao->InsertSQL.Text(), r.gravacao->ModifySQL.Text()});
+      for (const ControleDeDados& c : ControlesDeDados(Application(), *r.dados))
+        if (c.editavel && !gravadas.contains(c.campo) && !porRegra.contains(c.campo))
+          perdidos.push_back(c.nome + " " + c.campo);
+    }
+    lista->MainTable->Cancel();
+  });
+  user::Click(lista->B_Altera);
+  EXPECT_EQ(perdidos, Textos{});
 }
 
 }  // namespace

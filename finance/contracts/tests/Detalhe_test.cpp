@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "finance/contracts/tests/Contratos.h"
 #include "framework/Pesquisa/U_PesquisaGlobal5.h"
+#include "framework/testing/ControlesDeDados.h"
+#include "platform/db/TUpdateSQL.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 
@@ -64,6 +67,65 @@ TEST_F(DetalheContrato, SavingChecksTheReleaseTabInOrderShowingTheTabAndTheEditT
     });
     EXPECT_EQ(usuario.MessageTexts(), Textos{c.mensagem});
     EXPECT_EQ(*fixture.Real("SELECT COUNT(*) FROM ZUMAR_FIN__CONTRATO_CAMBIO"), 5.0);
+  }
+}
+
+TEST_F(DetalheContrato, ANegativeValueRateOrDesagioIsRefusedNamingTheField) {
+  struct Caso {
+    const char* campo;
+    const char* mensagem;
+    std::string foco;
+  };
+  const Caso casos[] = {
+      {"VALOR_TOTAL", "O campo \"Valor Contrato\" não pode ser negativo!", "DBEditVALOR_TOTAL"},
+      {"VALOR_CAMBIO", "O campo \"Cotação\" não pode ser negativo!", "DBEditVALOR_CAMBIO"},
+      {"VALOR_DESAGIO", "O campo \"Valor Deságio na Operação\" não pode ser negativo!",
+       "edtValorDesagioMovimentoBancario"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    usuario.ClearMessages();
+    Valores valores = kContratoSemLiberacao;
+    valores.insert(valores.end(), {{"CONTA_CORRENTE", Variant("99001")},
+                                   {"SEQUENCIAL_CONTA_CORRENTE", Variant(7)},
+                                   {"CODIGO_CONTA_CONTABIL", Variant(6)},
+                                   {"CODIGO_HISTORICO", Variant(40)},
+                                   {"DATA_CREDITO", Variant(Dia(10, 12))},
+                                   {c.campo, Variant(-1.0)}});
+    NovoContrato(valores, [&](TF_ContratoCambioDetalhe& d) {
+      user::Click(d.B_Grava);
+      ASSERT_NE(d.ActiveControl(), nullptr);
+      EXPECT_EQ(d.ActiveControl()->Name(), c.foco);
+      EXPECT_EQ(d.MainTable->State(), dsInsert);
+    });
+    EXPECT_EQ(usuario.MessageTexts(), Textos{c.mensagem});
+    EXPECT_EQ(*fixture.Real("SELECT COUNT(*) FROM ZUMAR_FIN__CONTRATO_CAMBIO"), 5.0);
+  }
+}
+
+// What the user can type into an existing or a new contract is stored by
+// its save, or the control is read-only.
+TEST_F(DetalheContrato, EveryControlTheUserCanChangeIsWrittenByTheSave) {
+  // Fields that are no column of the contract: the numbers typed for the
+  // bank account and the accounting account, whose keys the lookups store
+  // (SEQUENCIAL_CONTA_CORRENTE, CODIGO_CONTA_CONTABIL).
+  const std::set<std::string> porRegra = {"CONTA_CORRENTE", "CONTA"};
+  auto* lista = Lista(1);
+  Vai(lista, 1);
+  for (TControl* botao :
+       {static_cast<TControl*>(lista->B_Altera), static_cast<TControl*>(lista->B_Novo)}) {
+    SCOPED_TRACE(botao->Name());
+    Textos perdidos;
+    NoDetalhe(lista, botao, [&](TF_ContratoCambioDetalhe& d) {
+      const TUpdateSQL& u = *d.MainTable->UpdateObject;
+      const std::set<std::string> gravadas =
+          testing::ColunasGravadas({u.InsertSQL.Text(), u.ModifySQL.Text()});
+      for (const testing::ControleDeDados& c : testing::ControlesDeDados(d, *d.MainTable))
+        if (c.editavel && !gravadas.contains(c.campo) && !porRegra.contains(c.campo))
+          perdidos.push_back(c.nome + " " + c.campo);
+      d.MainTable->Cancel();
+    });
+    EXPECT_EQ(perdidos, Textos{});
   }
 }
 

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/tests/Titulos.h"
+#include "framework/testing/ControlesDeDados.h"
 #include "platform/base/Exceptions.h"
+#include "platform/db/TUpdateSQL.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -47,11 +50,15 @@ TEST_F(Detalhe, SavingRefusesAnEmptyNumberOrSpeciesAndPostsNothing) {
   struct Caso {
     const char* name;
     const char* campo;
+    const char* valor;
     const char* mensagem;
   };
   const Caso casos[] = {
-      {"empty number", "NUMERO_TITULO", "Numero do Titulo Precisa Ser Preenchido !"},
-      {"empty species", "CODIGO_ESPECIE",
+      {"empty number", "NUMERO_TITULO", "", "Numero do Titulo Precisa Ser Preenchido !"},
+      {"a number of blanks", "NUMERO_TITULO", "   ", "Numero do Titulo Precisa Ser Preenchido !"},
+      {"empty species", "CODIGO_ESPECIE", "",
+       "Espécie de Título não permitida para o usuário! Por favor, verifique!"},
+      {"a species of blanks", "CODIGO_ESPECIE", "  ",
        "Espécie de Título não permitida para o usuário! Por favor, verifique!"},
   };
   for (const Caso& c : casos) {
@@ -60,7 +67,7 @@ TEST_F(Detalhe, SavingRefusesAnEmptyNumberOrSpeciesAndPostsNothing) {
     usuario.ClearMessages();
     d.MainTable->Edit();
     Campo("OBSERVACAO").SetAsString("NÃO GRAVAR");
-    Campo(c.campo).SetAsString("");
+    Campo(c.campo).SetAsString(c.valor);
     EXPECT_THROW(d.B_GravaClick(d.B_Grava), EAbort);
     EXPECT_EQ(usuario.MessageTexts(), Textos{c.mensagem});
     EXPECT_EQ(d.MainTable->State(), dsEdit);
@@ -82,6 +89,44 @@ TEST_F(Detalhe, SavingStoresTheTitleAndCloses) {
             "FRETES DE NOVEMBRO");
   EXPECT_TRUE(usuario.Surprises().empty());
   EXPECT_FALSE(d.Visible());
+}
+
+// The electronic-payment note is typed on its own tab and kept by the save;
+// the electronic-payment status beside it is never written by this record.
+TEST_F(Detalhe, SavingKeepsTheTypedElectronicPaymentNote) {
+  // A payroll title: every control is locked but the note.
+  fixture.Exec(
+      "UPDATE ZUMAR_FIN__TITULO_PAGAR SET OBSERVACAO_PAGFOR = 'AVISAR EMBARQUE AO FAVORECIDO', "
+      "STATUS_PAGFOR = 'E', ORIGEM = 'L' WHERE SEQUENCIAL_TITULO_PAGAR = 4");
+  TF_Titulo_Pagar_Detalhe& d = Titulo(4);
+  Mostra(d, [&](TCustomForm&) {
+    user::SelectPage(d.pgcObservacao, d.tbsObservacaoPagEletronico);
+    user::Retype(d.edmObservacaoPagEletronico, "NAO AVISAR");
+    user::Click(d.B_Grava);
+  });
+  EXPECT_TRUE(usuario.Surprises().empty());
+  EXPECT_EQ(usuario.MessageTexts(), Textos{});
+  EXPECT_EQ(Banco("SELECT OBSERVACAO_PAGFOR || '|' || STATUS_PAGFOR FROM ZUMAR_FIN__TITULO_PAGAR "
+                  "WHERE SEQUENCIAL_TITULO_PAGAR = 4"),
+            "NAO AVISAR|E");
+}
+
+// What the user can type into the title is stored by its save, or refused:
+// never accepted on the screen and left out of the statement.
+TEST_F(Detalhe, EveryControlTheUserCanChangeIsWrittenByTheSave) {
+  // Every editable field of the title's own tabs is one of its columns.
+  const std::set<std::string> porRegra = {};
+  TF_Titulo_Pagar_Detalhe& d = Titulo();
+  std::vector<std::string> perdidos;
+  Mostra(d, [&](TCustomForm&) {
+    const TUpdateSQL& update = *d.MainTable->UpdateObject;
+    const std::set<std::string> gravadas =
+        ColunasGravadas({update.InsertSQL.Text(), update.ModifySQL.Text()});
+    for (const ControleDeDados& c : ControlesDeDados(d, *d.MainTable))
+      if (c.editavel && !gravadas.contains(c.campo) && !porRegra.contains(c.campo))
+        perdidos.push_back(c.nome + " " + c.campo);
+  });
+  EXPECT_EQ(perdidos, Textos{});
 }
 
 TEST_F(Detalhe, ClosingAChangedTitleAsksWhetherToSave) {

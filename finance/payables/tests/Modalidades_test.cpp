@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "finance/modalities/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/tests/Titulos.h"
+#include "framework/testing/ControlesDeDados.h"
 #include "platform/db/TDataSource.h"
+#include "platform/db/TUpdateSQL.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -175,6 +178,30 @@ TEST_F(Modalidades, TheTotalOfTheRowsMayReachTheNetValueButNotPassIt) {
     EXPECT_EQ(usuario.MessageTexts(),
               (c.gravada ? Textos{} : Textos{kMaiorQueTitulo, kDadosAlterados}));
   }
+}
+
+// What the user can type into the row on any bank's sheet is stored by the
+// save of the rows, or the control is read-only.
+TEST_F(Modalidades, EveryControlOfTheDialogTheUserCanChangeIsWrittenByTheSave) {
+  Linha(90, 6, 300);
+  TF_Titulo_Pagar_Detalhe& d = Detalhe();
+  // Fields of the row that are no column of it: the INSS payment code, whose
+  // parameter's key the row keeps, and the four blocks of a tribute's
+  // digitable line, which the row keeps as its line and bar code.
+  const std::set<std::string> porRegra = {"CODIGO_PARAMETRO_PAG_INSS", "LINHA_DIGITAVEL_BLOCO1",
+                                          "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
+                                          "LINHA_DIGITAVEL_BLOCO4"};
+  Textos perdidos;
+  NoDialogo([&](TF_Titulo_Pagar_Detalhe_Modalidade& dialogo) {
+    const TUpdateSQL& u = *d.Upd_Titulo_Modalidade;
+    const std::set<std::string> gravadas =
+        ColunasGravadas({u.InsertSQL.Text(), u.ModifySQL.Text()});
+    for (const ControleDeDados& c : ControlesDeDados(dialogo, *d.Q_Titulo_Modalidade))
+      if (c.editavel && !gravadas.contains(c.campo) && !porRegra.contains(c.campo))
+        perdidos.push_back(c.nome + " " + c.campo);
+  });
+  d.SpeedButton2Click(d.SpeedButton2);
+  EXPECT_EQ(perdidos, Textos{});
 }
 
 TEST_F(Modalidades, AChangedRowCountsWithItsNewValueOnly) {
