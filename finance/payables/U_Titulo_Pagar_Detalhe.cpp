@@ -365,7 +365,9 @@ void Detalhe::Gravar(TDataSet& Titulo) {
 
 void Detalhe::B_GravaClick(TObject* Sender) {
   TDataSet& t = *MainTable;
-  // A number or species of only blanks is as empty as none.
+  // What the edits still hold is checked, not the field as it was before
+  // the typing; a number or species of only blanks is as empty as none.
+  if (EmEdicao(&t)) t.UpdateRecord();
   if (Trim(t.FieldByName("NUMERO_TITULO").AsString()).empty()) {
     MessageDlg("Numero do Titulo Precisa Ser Preenchido !", mtError, mbOK);
     Abort();
