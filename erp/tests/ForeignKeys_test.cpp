@@ -15,6 +15,10 @@
 #include "erp/ServerRows.h"
 #include "erp/routines/Sql.h"
 #include "erp/testing/ErpDb.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
+#include "platform/db/TUpdateSQL.h"
+#include "zumar/connection.h"
 
 namespace zumar::erp::testing {
 namespace {
@@ -205,6 +209,42 @@ TEST_P(Referencias, ARegisterStillInUseCannotBeDeleted) {
                    "(SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZUMAR_FIN.TITULO_PAGAR)"),
             kRelacionado);
   EXPECT_EQ(Conta("ZUMAR_FIN.BANCO", "CODIGO_BANCO = 341"), "1");
+}
+
+// A save that deletes several rows in one transaction: the refusal of one
+// leaves every row where it was.
+TEST_P(Referencias, ARefusedDeleteInAMultiRowSaveRollsTheWholeSaveBack) {
+  db->Exec("INSERT INTO ZUMAR_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (9901, 'BANCO SOLTO')");
+  const ZumarConnection descritor = db->Database().Descriptor();
+  TDatabase database("Referencias");
+  database.SetConnection(&descritor);
+  {
+    TUpdateSQL update;
+    update.DeleteSQL.SetText("DELETE FROM ZUMAR_FIN.BANCO WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO");
+    TQuery bancos("Referencias");
+    bancos.SQL.Add(
+        "SELECT CODIGO_BANCO FROM ZUMAR_FIN.BANCO WHERE CODIGO_BANCO IN (9901, 341) "
+        "ORDER BY CODIGO_BANCO DESC");
+    bancos.CachedUpdates = true;
+    bancos.UpdateObject = &update;
+    bancos.Open();
+    bancos.Delete();  // 9901, which nothing refers to
+    bancos.Delete();  // 341, which agencies and titles refer to
+    database.StartTransaction();
+    try {
+      bancos.ApplyUpdates();
+      database.Commit();
+      ADD_FAILURE() << "not refused";
+    } catch (const std::exception& e) {
+      database.Rollback();
+      EXPECT_EQ(db->Value("SELECT ZUMAR.PKG_ERRO.MENSAGEM_ERRO(:1) FROM DUAL",
+                          {db::SqlValue(std::string(e.what()))}),
+                kRelacionado);
+    }
+    bancos.CancelUpdates();
+  }
+  database.SetConnection(nullptr);
+  EXPECT_EQ(Conta("ZUMAR_FIN.BANCO", "CODIGO_BANCO IN (9901, 341)"), "2");
 }
 
 TEST_P(Referencias, TheSchemaDeclaresTheseReferencesAndTheDemoRowsObeyThemAll) {
