@@ -22,6 +22,7 @@
 #include "platform/db/Postgres.h"
 #include "platform/db/PostgresCatalog.h"
 #include "platform/db/PostgresFunctions.h"
+#include "platform/db/PostgresStatements.h"
 #include "platform/db/RowStore.h"
 #include "platform/db/oracle/Catalog.h"
 #include "platform/db/oracle/Formats.h"
@@ -125,10 +126,9 @@ class Binds {
     }
   }
 
-  Result Run(PGconn* connection, const std::string& sql) const {
-    return Result(PQexecParams(connection, sql.c_str(), static_cast<int>(pointers_.size()),
-                               types_.data(), pointers_.data(), lengths_.data(), formats_.data(),
-                               0));
+  Result Run(PostgresStatements& statements, const std::string& sql) const {
+    return Result(statements.Run(sql, static_cast<int>(pointers_.size()), types_.data(),
+                                 pointers_.data(), lengths_.data(), formats_.data()));
   }
 
  private:
@@ -241,10 +241,10 @@ bool ChangesSchema(std::string_view sql) {
 // The rows of a read, fetched whole when it opens.
 class PostgresCursor final : public Cursor {
  public:
-  PostgresCursor(PGconn* connection, const Translated& statement,
+  PostgresCursor(PGconn* connection, PostgresStatements& statements, const Translated& statement,
                  const std::vector<SqlValue>& values, std::string_view original_sql,
                  PostgresCatalog& catalog)
-      : catalog_(catalog), result_(Binds(values).Run(connection, statement.sql)) {
+      : catalog_(catalog), result_(Binds(values).Run(statements, statement.sql)) {
     if (PQresultStatus(result_.get()) != PGRES_TUPLES_OK)
       ThrowServerError(connection, result_.get(), original_sql);
     rows_ = PQntuples(result_.get());
@@ -378,7 +378,7 @@ class PostgresEngine final : public Engine {
     }
     SchemaMayChange(statement.sql);
     return Atomically([&] {
-      Result result = Binds(values).Run(connection_, statement.sql);
+      Result result = Binds(values).Run(statements_, statement.sql);
       const ExecStatusType status = PQresultStatus(result.get());
       if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         ThrowServerError(connection_, result.get(), original_sql);
@@ -392,8 +392,8 @@ class PostgresEngine final : public Engine {
                                std::string_view original_sql) override {
     return NoticingLoss(false, [&] {
       return Atomically([&] {
-        return std::make_unique<PostgresCursor>(connection_, statement, values, original_sql,
-                                                catalog_);
+        return std::make_unique<PostgresCursor>(connection_, statements_, statement, values,
+                                                original_sql, catalog_);
       });
     });
   }
@@ -482,7 +482,7 @@ class PostgresEngine final : public Engine {
       // Inside a transaction a failing statement undoes only itself, so a
       // handler can go on, as on the embedded engine.
       engine_.Atomically([&] {
-        db::Result result = Binds(used).Run(engine_.connection_, sql);
+        db::Result result = Binds(used).Run(engine_.statements_, sql);
         const ExecStatusType status = PQresultStatus(result.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result.get());
         const int columns = PQnfields(result.get());
@@ -565,7 +565,10 @@ class PostgresEngine final : public Engine {
   void Ended(std::string_view sql) {
     if (InTransaction()) return;
     // What was read after a change the rollback undid no longer holds.
-    if (schema_changed_ && sql != "COMMIT") catalog_.Forget();
+    if (schema_changed_ && sql != "COMMIT") {
+      catalog_.Forget();
+      statements_.Forget();
+    }
     schema_changed_ = false;
     if (sql == "COMMIT") committed_ = true;
     if (sql == "ROLLBACK") committed_ = false;
@@ -578,13 +581,26 @@ class PostgresEngine final : public Engine {
   void SchemaMayChange(std::string_view sql) {
     if (!ChangesSchema(sql)) return;
     catalog_.Forget();
+    statements_.Forget();
     schema_changed_ = true;
   }
 
   // Inside a transaction a failing statement undoes only itself, as in
   // Oracle; the server would otherwise refuse everything up to the rollback.
+  // A statement refused only because its prepared form no longer fits the
+  // server runs once more, prepared anew, after its failure was undone.
   template <typename Work>
   std::invoke_result_t<Work> Atomically(Work&& work) {
+    try {
+      return Undoable(work);
+    } catch (...) {
+      if (!statements_.TakeStale()) throw;
+    }
+    return Undoable(work);
+  }
+
+  template <typename Work>
+  std::invoke_result_t<Work> Undoable(Work& work) {
     if (PQtransactionStatus(connection_) != PQTRANS_INTRANS) return work();
     Exec(connection_, "SAVEPOINT zumar_statement");
     try {
@@ -604,6 +620,7 @@ class PostgresEngine final : public Engine {
   bool committed_ = false;       // the last transaction's COMMIT was acknowledged, none begun since
   bool schema_changed_ = false;  // by a statement of the open transaction
   PostgresCatalog catalog_{connection_};
+  PostgresStatements statements_{connection_};
   oracle::ColumnReader columns_;
   std::unordered_map<std::string, std::shared_ptr<const Translated>> cache_;
 };
