@@ -13,6 +13,7 @@
 #include "printing/certificates/older/CertificadoPradeval.h"
 #include "printing/certificates/older/CertificadoZembra.h"
 #include "printing/certificates/older/CertificadoZembraPara.h"
+#include "printing/common/ServicosGlobais.h"
 #include "printing/guides/compact/GuiasCompactas.h"
 #include "printing/guides/paged/GuiasTransito.h"
 #include "printing/guides/standalone/GuiasAvulsas.h"
@@ -26,7 +27,7 @@ const std::array<RotinaImpressao, 38> kRotinas{{
     {"ex_impressao_certificado_sanitario_avulso_calvora", nullptr,
      &ImprimeCertificadoSanitarioAvulsoCalvora},  // ImprimeCertificadoSanitarioAvulsoCalvora
     {"ex_impressao_certificado_sanitario_minduro",
-     &ImprimeCertificadoSanitarioMinduro},            // ImprimeCertificadoSanitarioMinduro
+     &ImprimeCertificadoSanitarioMinduro},  // ImprimeCertificadoSanitarioMinduro
     {"ex_impressao_certificado_sanitario_ostravin",
      &impressao::ImprimeCertificadoSanitarioOstravin},  // ImprimeCertificadoSanitarioOstravin
     {"ex_impressao_certificado_sanitario_calvora",
@@ -40,7 +41,7 @@ const std::array<RotinaImpressao, 38> kRotinas{{
     {"ex_impressao_certificado_sanitario_pemboral_estorvil",
      &ImprimeCertificadoSanitarioPemboralEstorvil},  // ImprimeCertificadoSanitarioPemboralEstorvil
     {"ex_ImpressaoCertificadoSanitarioPemboralVendil",
-     &ImprimeCertificadoSanitarioPemboralVendil},   // ImprimeCertificadoSanitarioPemboralVendil
+     &ImprimeCertificadoSanitarioPemboralVendil},  // ImprimeCertificadoSanitarioPemboralVendil
     {"ex_impressao_certificado_sanitario_zembra",
      &impressao::ImprimeCertificadoSanitarioZembra},  // ImprimeCertificadoSanitarioZembra
     {"ex_impressao_certificado_sanitario_zembra_para",
@@ -110,12 +111,14 @@ const RotinaImpressao* BuscaRotina(std::string_view exportacao) {
 void Imprime(std::string_view exportacao, TF_CertificadoInspecao*& form) {
   const auto* rotina = BuscaRotina(exportacao);
   if (rotina == nullptr || rotina->certificado == nullptr) Recusa(exportacao);
+  impressao::MetodoDaImpressao metodo;
   rotina->certificado(form);
 }
 
 void Imprime(std::string_view exportacao, TF_CertificadoInspecaoAvulsa*& form) {
   const auto* rotina = BuscaRotina(exportacao);
   if (rotina == nullptr || rotina->avulsa == nullptr) Recusa(exportacao);
+  impressao::MetodoDaImpressao metodo;
   rotina->avulsa(form);
 }
 

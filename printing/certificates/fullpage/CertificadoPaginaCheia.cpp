@@ -6,6 +6,7 @@
 #include "framework/Rotinas/Rotinas.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TDateTime.h"
+#include "printing/common/CarimboPagina.h"
 #include "printing/common/FormularioCertificado.h"
 #include "printing/common/RotinasTexto.h"
 
@@ -71,6 +72,7 @@ class ImpressaoPaginaCheia {
         relatorio_(*form.Q_Relatorio),
         layout_(layout),
         g_(geometria),
+        carimbo_(form, TipoDocumento(form), layout.tags),
         fim_corpo_(geometria.linha_inicial + geometria.linhas_corpo),
         ultima_({"NOTAS", "PONTO_EMBARQUE", "MARCA", "ESTABELECIMENTO_ORIGEM", "SIF", "DESTINO",
                  "NUMERO_LACRE", layout.coluna_placas}) {
@@ -131,10 +133,10 @@ class ImpressaoPaginaCheia {
     int linhas_contadas = 0;
     while (!relatorio_.Eof()) {
       ++linhas_contadas;
-      CarimbaLotes(form_, SelecaoLotes::LinhaAtual, TipoDocumento(form_), layout_.tags);
       if (linhas_contadas + espaco_.linhas > g_.linhas_corpo && pagina_.linha_atual == fim_corpo_) {
         Quebra(LocalRodape::QuebraCorpo);
       }
+      carimbo_.Linha();
       LinhaCorpo();
       ultima_.Guarda(relatorio_);
       relatorio_.Next();
@@ -147,6 +149,7 @@ class ImpressaoPaginaCheia {
         observacao_impressa_ = true;
       }
     }
+    carimbo_.Carimba();
   }
 
   // The unused body lines of the last page: "x" lines down to the space of
@@ -184,6 +187,7 @@ class ImpressaoPaginaCheia {
   }
 
   void Quebra(LocalRodape local) {
+    carimbo_.Carimba();
     QuebraPagina(
         rd_, pagina_, [&] { Rodape(local); }, std::nullopt);
   }
@@ -278,8 +282,9 @@ class ImpressaoPaginaCheia {
   forms::TQuery& relatorio_;
   const LayoutPaginaCheia& layout_;
   const GeometriaPaginaCheia& g_;
-  const int fim_corpo_;  // the line after the last body line
-  ColunasLinha ultima_;  // the row printed last
+  CarimboPagina carimbo_;  // the lots of the page's rows
+  const int fim_corpo_;    // the line after the last body line
+  ColunasLinha ultima_;    // the row printed last
   PaginaImpressao pagina_;
   ValoresDocumento documento_;
   std::string observacao_;

@@ -8,7 +8,9 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatDateTime.h"
+#include "printing/common/CarimboPagina.h"
 #include "printing/common/FormularioCertificado.h"
+#include "printing/common/ServicosGlobais.h"
 #include "printing/common/tests/AmbienteImpressao.h"
 
 namespace zumar {
@@ -123,6 +125,54 @@ TEST(CarimbaLotes, WholeSelectionWithoutReportRowsStampsNothing) {
   r.Open();
   CarimbaLotes(a.Form(), SelecaoLotes::TodaSelecao, "C");
   EXPECT_EQ(Carimbos(a), (std::vector<std::string>{"/", "/", "/", "/"}));
+}
+
+// A print that covers its rows one by one stamps a page's lots at once.
+TEST(CarimboPagina, StampsTheLotsOfThePagesRowsInOneStatement) {
+  AmbienteImpressao a({601, 602});
+  int atualizacoes = 0;
+  a.biblioteca.OnTrace = [&](const TTraceEntry& e) {
+    if (e.sql.find("UPDATE") != std::string::npos) ++atualizacoes;
+  };
+  CarimboPagina carimbo(a.Form(), "C", {"/*PRG# 8273*/", "/*PRG# 8273*/"});
+  auto& r = *a.Form().Q_Relatorio;
+  r.First();
+  carimbo.Carimba();
+  EXPECT_EQ(atualizacoes, 0) << "nothing gathered, nothing to stamp";
+  carimbo.Linha();
+  r.Next();
+  carimbo.Linha();
+  carimbo.Linha();
+  EXPECT_EQ(Carimbos(a), (std::vector<std::string>{"/", "/", "/", "/"}));
+  carimbo.Carimba();
+  EXPECT_EQ(Carimbos(a), (std::vector<std::string>{"C/4711", "C/4711", "/", "/"}));
+  EXPECT_EQ(atualizacoes, 1);
+  carimbo.Carimba();
+  EXPECT_EQ(atualizacoes, 1) << "what was stamped is not stamped again";
+}
+
+TEST(CarimboPagina, LotOfAnotherEstablishmentIsLeftAlone) {
+  AmbienteImpressao a({601});
+  a.fixture.Exec(
+      "UPDATE ZUMAR_PCP__LOTE_ENTRADA SET CODIGO_SIF = '9999' WHERE ID_LOTE_ENTRADA = 2");
+  CarimboPagina carimbo(a.Form(), "G");
+  auto& r = *a.Form().Q_Relatorio;
+  for (r.First(); !r.Eof(); r.Next()) carimbo.Linha();
+  carimbo.Carimba();
+  EXPECT_EQ(Carimbo(a, 1), "G/4711");
+  EXPECT_EQ(Carimbo(a, 2), "/");
+}
+
+TEST(MetodoDaImpressao, APrintReadsTheBillingMethodOnce) {
+  AmbienteImpressao a({601});
+  a.Configura("METODO_C");
+  {
+    impressao::MetodoDaImpressao impressao;
+    EXPECT_TRUE(impressao::MetodoC());
+    a.Configura("METODO_A");
+    EXPECT_TRUE(impressao::MetodoC());
+  }
+  EXPECT_FALSE(impressao::MetodoC()) << "outside a print every decision reads it again";
 }
 
 // The lower block of the tests: one marker on the current line, one line down.

@@ -5,6 +5,7 @@
 
 #include "framework/Rotinas/Rotinas.h"
 #include "platform/base/Strings.h"
+#include "printing/common/CarimboPagina.h"
 #include "printing/common/FormularioCertificado.h"
 #include "printing/common/PassosImpressao.h"
 #include "printing/common/RotinasTexto.h"
@@ -22,6 +23,7 @@ class GuiaPaginada {
         layout_(layout),
         rd_(*form.RDprint1),
         r_(*form.Q_Relatorio),
+        carimbo_(form, TipoDocumento(form), {layout.tag_sql, layout.tag_sql}),
         ultima_({"NOTAS", "PONTO_EMBARQUE", "MARCA", "ESTABELECIMENTO_ORIGEM", "SIF",
                  layout.coluna_placa, "DESTINO", "NUMERO_LACRE", "OBSERVACAO_CERTIFICADO"}) {}
 
@@ -67,11 +69,11 @@ class GuiaPaginada {
     const int n = pagina_.linhas_corpo;
     while (!r_.Eof()) {
       ++linhas_impressas_;
-      // Every printed row's lots record the document that covers them.
-      CarimbaLotes(form_, SelecaoLotes::LinhaAtual, TipoDocumento(form_),
-                   {layout_.tag_sql, layout_.tag_sql});
       if (linhas_impressas_ + linhas_obs_ > n && pagina_.Cheia())
         Quebra(OcasiaoRodape::PaginaCheia);
+      // Every printed row's lots record the document that covers them, a
+      // page's lots in one statement.
+      carimbo_.Linha();
       const int l = pagina_.linha_atual;
       const double peso = ColunaFloat(r_, "PESO");
       const double quantidade = ColunaFloat(r_, "QUANTIDADE");
@@ -89,6 +91,7 @@ class GuiaPaginada {
         observacao_impressa_ = true;
       }
     }
+    carimbo_.Carimba();
   }
 
   // The observation is printed once: at the foot of the first page when the
@@ -127,6 +130,7 @@ class GuiaPaginada {
   }
 
   void Quebra(OcasiaoRodape ocasiao) {
+    carimbo_.Carimba();
     QuebraPagina(
         rd_, pagina_, [&] { Rodape(ocasiao); }, std::nullopt);
   }
@@ -184,7 +188,8 @@ class GuiaPaginada {
   const LayoutGuiaPaginada& layout_;
   forms::TRDprint& rd_;
   forms::TQuery& r_;
-  ColunasLinha ultima_;  // the last printed row: the lower block's row values
+  CarimboPagina carimbo_;  // the lots of the page's rows
+  ColunasLinha ultima_;    // the last printed row: the lower block's row values
   bool comestivel_ = false;
   PaginaImpressao pagina_;
   int linhas_impressas_ = 0;
