@@ -142,6 +142,13 @@ std::optional<double> UpdatedValue(sqlite3* db, double key, const std::string& d
   return sql::RoundCents(total + title->taxa_boleto);
 }
 
+// The rounding of the system's money: half to even to cents.
+void ArredondaCentavos(Call& call) {
+  const auto valor = call.Real(0);
+  if (!valor) return call.ReturnNull();
+  call.Return(sql::RoundCents(*valor));
+}
+
 void ValorAberto(Call& call) {
   const auto key = call.Real(0);
   if (!key) return call.ReturnNull();
@@ -301,6 +308,7 @@ void ConcatenaObsTituloRecibo(Call& call) {
 
 constexpr std::array kRoutines{
     Routine{"ZUMAR_FIN__VALOR_INDICE", 2, 2, ValorIndice},
+    Routine{"ZUMAR_FIN__ARREDONDA_CENTAVOS", 1, 1, ArredondaCentavos},
     Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__VALOR_ABERTO", 1, 2, ValorAberto},
     Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__VALOR_ATUALIZADO", 1, 2, ValorAtualizado},
     Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__VALOR_LIQUIDADO", 1, 3, ValorLiquidado},

@@ -40,7 +40,9 @@ constexpr const char* kSqlEmpresa =
     "SELECT 0 CODIGO_EMPRESA, '' UF, '(00) ' || '<Todas> ' RAZAO_SOCIAL FROM DUAL\n"
     "ORDER BY 3";
 
-// One row per contract with its descriptions and totals. An expense is
+// One row per contract with its descriptions and totals; the companies the
+// user may see are read with the contracts, not asked of the permission
+// routine once a contract. An expense is
 // converted by the contract's rate only when its account is in another
 // currency, and never by a rate of 0 (then only expenses in the contract's
 // own currency count).
@@ -106,7 +108,8 @@ constexpr const char* kSqlContratos =
     "           AND PF.ID_PRODUTO_FINANCEIRO(+) = C.ID_PRODUTO_FINANCEIRO\n"
     "           AND MV.ID_CONTRATO_CAMBIO(+) = C.ID_CONTRATO_CAMBIO\n"
     "           AND (NVL(:CODIGO_EMPRESA, 0) = 0 OR C.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-    "           AND ZUMAR.PERMISSAO_EMPRESA(C.CODIGO_EMPRESA) = 1\n"
+    "           AND C.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA\n"
+    "                                      FROM ZUMAR.EMPRESAS_PERMITIDAS EP)\n"
     "           AND DECODE(:TIPO, 'V', C.DATA_VALIDADE, C.DATA_CONTRATO)\n"
     "               BETWEEN :DATA_INICIAL AND :DATA_FINAL) X\n"
     "/* Clausula WHERE */\n"

@@ -37,6 +37,69 @@ constexpr const char* kSqlEmpresa =
     "select 0, '<Todas>' from dual \n"
     ")order by razao_social ";
 
+// The values that the payable routines give a title (settled, open and
+// updated on :HOJE) are computed by the list's own statement from the title's
+// columns and its settlements, each a subquery on the title's key, and the
+// index rate of :HOJE is read once per index: asked of the routines, every row
+// cost the server some fifty statements.
+
+// What settled the title up to :HOJE: payments of the title, of invoices and
+// with an advance, less reversed payments; rounded to cents.
+#define ZUMAR_LIQUIDADO                                                                     \
+  "ZUMAR_FIN.ARREDONDA_CENTAVOS(\n"                                                         \
+  "         NVL((SELECT SUM(LPT.VALOR) FROM ZUMAR_FIN.PAGAMENTO_TITULO LPT\n"               \
+  "               WHERE LPT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"          \
+  "                 AND TRUNC(LPT.DATA_PAGAMENTO) <= TRUNC(:HOJE)), 0)\n"                   \
+  "       + NVL((SELECT SUM(LPF.VALOR) FROM ZUMAR_FIN.PAGAMENTO_FATURA LPF\n"               \
+  "               WHERE LPF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"          \
+  "                 AND TRUNC(LPF.DATA) <= TRUNC(:HOJE)), 0)\n"                             \
+  "       + NVL((SELECT SUM(LPA.VALOR) FROM ZUMAR_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO LPA\n" \
+  "               WHERE LPA.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"          \
+  "                 AND TRUNC(LPA.DATA) <= TRUNC(:HOJE)), 0)\n"                             \
+  "       - NVL((SELECT SUM(LET.VALOR)\n"                                                   \
+  "                FROM ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO LET,\n"                          \
+  "                     ZUMAR_FIN.ESTORNO_PAGAMENTO LEP\n"                                  \
+  "               WHERE LET.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"          \
+  "                 AND LEP.ID_ESTORNO_PAGAMENTO = LET.ID_ESTORNO_PAGAMENTO\n"              \
+  "                 AND TRUNC(LEP.DATA) <= TRUNC(:HOJE)), 0))"
+
+// The value less the rebate and what was settled, rounded, before the floor
+// of zero.
+#define ZUMAR_SALDO \
+  "ZUMAR_FIN.ARREDONDA_CENTAVOS(NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) - " ZUMAR_LIQUIDADO ")"
+
+// Whole days from the original due date (the due date without one) to :HOJE.
+#define ZUMAR_ATRASO                                                               \
+  "CAST(TRUNC(:HOJE) - TRUNC(NVL(T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO)) " \
+  "AS NUMBER(10))"
+
+// The open value on :HOJE with the title's charges: fine and daily interest
+// after the due date, the fixed interest, less the daily discount before it
+// and the discount up to its date, plus the bank-slip fee; 0 with nothing open.
+#define ZUMAR_ATUALIZADO                                                                          \
+  "CASE WHEN " ZUMAR_SALDO                                                                        \
+  " <= 0 THEN 0\n"                                                                                \
+  "     ELSE ZUMAR_FIN.ARREDONDA_CENTAVOS(" ZUMAR_SALDO                                           \
+  "\n"                                                                                            \
+  "            + GREATEST(NVL(T.VALOR_JUROS, 0), 0)\n"                                            \
+  "            + CASE WHEN " ZUMAR_ATRASO                                                         \
+  " > 0\n"                                                                                        \
+  "                   THEN GREATEST(NVL(T.MULTA, 0), 0)\n"                                        \
+  "                        + " ZUMAR_ATRASO                                                       \
+  " * GREATEST(NVL(T.MORA_DIARIA, 0), 0)\n"                                                       \
+  "                   WHEN " ZUMAR_ATRASO                                                         \
+  " < 0 AND NVL(T.DESCONTO_DIARIO, 0) > 0\n"                                                      \
+  "                   THEN NVL(T.DESCONTO_DIARIO, 0) * " ZUMAR_ATRASO                             \
+  "\n"                                                                                            \
+  "                   ELSE 0 END\n"                                                               \
+  "            - CASE WHEN NVL(T.DESCONTO, 0) > 0 AND TRUNC(T.DATA_DESCONTO) >= TRUNC(:HOJE)\n"   \
+  "                   THEN DECODE(T.TIPO_DESCONTO, '%', NVL(T.DESCONTO, 0) / 100 * NVL(T.VALOR, " \
+  "0),\n"                                                                                         \
+  "                               'P', NVL(T.DESCONTO, 0) / 100 * NVL(T.VALOR, 0),\n"             \
+  "                               NVL(T.DESCONTO, 0))\n"                                          \
+  "                   ELSE 0 END\n"                                                               \
+  "            + NVL(T.TAXA_BOLETO, 0)) END"
+
 // Every optional condition stands on one line between its start and end
 // comments, so that it can be switched off and on, and a search line can have
 // its operator changed in place.
@@ -70,33 +133,35 @@ constexpr const char* kSqlTitulos =
     "       T.ID_CONTRATO_CAMBIO,\n"
     "       DECODE(T.CODIGO_INDICE, (SELECT CZ.MOEDA_NACIONAL FROM ZUMAR.CONFIG_ZUMAR CZ), "
     "T.VALOR,\n"
-    "              T.VALOR * DECODE(T.ORIGEM, 'T', NVL(CC.VALOR_CAMBIO,\n"
-    "                                   ZUMAR_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)),\n"
-    "                               ZUMAR_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE))) "
+    "              T.VALOR * DECODE(T.ORIGEM, 'T', NVL(CC.VALOR_CAMBIO, TX.TAXA_HOJE),\n"
+    "                               TX.TAXA_HOJE)) "
     "VALOR_TITULO,\n"
     "       E.CODIGO_ESPECIE, E.DESCRICAO DESCRICAO_ESPECIE_TITULO,\n"
     "       F.RAZAO_SOCIAL FAVORECIDO, F.NOME_FANTASIA NOME_FANTASIA_FORNECEDOR,\n"
     "       I.MASCARA, I.CIFRA, I.DESCRICAO DESCRICAO_INDICE,\n"
-    "       ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)\n"
+    "       " ZUMAR_ATUALIZADO
+    "\n"
     "         VALOR_LIQUIDO,\n"
     "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' ||\n"
-    "         TO_CHAR(ZUMAR_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 'FM9990D000') COTACAO_DIA,\n"
+    "         TO_CHAR(TX.TAXA_HOJE, 'FM9990D000') COTACAO_DIA,\n"
     "       DECODE(T.CODIGO_INDICE, (SELECT CZ.MOEDA_NACIONAL FROM ZUMAR.CONFIG_ZUMAR CZ),\n"
-    "              ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE),\n"
-    "              (T.VALOR - ROUND(ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(\n"
-    "                   T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2))\n"
-    "                * ZUMAR_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)) VALOR_ATUALIZADO,\n"
+    "              " ZUMAR_ATUALIZADO
+    ",\n"
+    "              (T.VALOR - ROUND(" ZUMAR_LIQUIDADO
+    ", 2))\n"
+    "                * TX.TAXA_HOJE) VALOR_ATUALIZADO,\n"
     "       DECODE(T.CODIGO_INDICE, (SELECT CZ.MOEDA_NACIONAL FROM ZUMAR.CONFIG_ZUMAR CZ),\n"
-    "              ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)\n"
-    "                / ZUMAR_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE),\n"
-    "              T.VALOR - ROUND(ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(\n"
-    "                   T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2))\n"
+    "              (" ZUMAR_ATUALIZADO
+    ")\n"
+    "                / TX.TAXA_HOJE,\n"
+    "              T.VALOR - ROUND(" ZUMAR_LIQUIDADO
+    ", 2))\n"
     "         VALOR_ATUALIZADO_DOLAR,\n"
-    "       ROUND(ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE,\n"
-    "                                                        T.CODIGO_INDICE), 2)\n"
+    "       ROUND(" ZUMAR_LIQUIDADO
+    ", 2)\n"
     "         VALOR_LIQUIDO_DOLAR,\n"
-    "       ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) "
-    "VALOR_ABERTO,\n"
+    "       GREATEST(" ZUMAR_SALDO
+    ", 0) VALOR_ABERTO,\n"
     "       DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC) CGC_FORNECEDOR,\n"
     "       DECODE(T.CODIGO_CLIENTE, NULL, F.RAZAO_SOCIAL, L.RAZAO_SOCIAL) "
     "RAZAO_SOCIAL_FORNECEDOR,\n"
@@ -180,10 +245,9 @@ constexpr const char* kSqlTitulos =
     "       (SELECT COUNT(*) FROM ZUMAR_FIN.CONTRATO_CAMBIO C2\n"
     "         WHERE C2.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) CONTRATO_CAMBIO,\n"
     "       DECODE(T.CODIGO_INDICE, (SELECT CZ.MOEDA_NACIONAL FROM ZUMAR.CONFIG_ZUMAR CZ), 1,\n"
-    "              DECODE(T.ORIGEM, 'T', NVL(CC.VALOR_CAMBIO,\n"
-    "                                   ZUMAR_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)),\n"
-    "                     ZUMAR_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE))) VALOR_CAMBIO,\n"
-    "       ZUMAR_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) COTACAO_HOJE, T.VALOR VALOR_TOTAL,\n"
+    "              DECODE(T.ORIGEM, 'T', NVL(CC.VALOR_CAMBIO, TX.TAXA_HOJE),\n"
+    "                     TX.TAXA_HOJE)) VALOR_CAMBIO,\n"
+    "       TX.TAXA_HOJE COTACAO_HOJE, T.VALOR VALOR_TOTAL,\n"
     "       :ABERTO P_ABERTO, :VENCIDO P_VENCIDO, :LIQUIDADO P_LIQUIDADO, :CHAVE P_CHAVE,\n"
     "       :HOJE P_HOJE, :USUARIO USUARIO, :EMPRESA P_EMPRESA, :NUMERO_TITULO P_NUMERO_TITULO,\n"
     "       :CODIGO_ESPECIE P_CODIGO_ESPECIE, :NUMERO_TITULO_BANCO P_NUMERO_TITULO_BANCO,\n"
@@ -211,8 +275,12 @@ constexpr const char* kSqlTitulos =
     "       ZUMAR_MAT.FORNECEDOR F, ZUMAR_MAT.FORNECEDOR FAVORECIDO, ZUMAR_FIN.CLIENTE L,\n"
     "       ZUMAR_FIS.EMPRESA P, ZUMAR_FIS.EMPRESA LOCAL, ZUMAR_FIN.TITULO_PAGAR T,\n"
     "       ZUMAR_FIN.CONTRATO_CAMBIO CC, ZUMAR_FIN.BANCO BFAV, ZUMAR_FIN.BANCO BFAV_CCE,\n"
-    "       ZUMAR_FIN.CONTA_CORRENTE_ENTIDADE CCE, ZUMAR_MAT.FORNECEDOR F_FAV_CCE\n"
+    "       ZUMAR_FIN.CONTA_CORRENTE_ENTIDADE CCE, ZUMAR_MAT.FORNECEDOR F_FAV_CCE,\n"
+    "       (SELECT IX.CODIGO_INDICE, MAX(ZUMAR_FIN.VALOR_INDICE(IX.CODIGO_INDICE, :HOJE)) "
+    "TAXA_HOJE\n"
+    "          FROM ZUMAR_FIN.INDICE IX GROUP BY IX.CODIGO_INDICE) TX\n"
     " WHERE I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+    "   AND TX.CODIGO_INDICE = T.CODIGO_INDICE\n"
     "   AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
     "   AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
     "   AND LOCAL.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL\n"
@@ -256,6 +324,11 @@ constexpr const char* kSqlTitulos =
     " T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL)/*CRITERIO-R(F)*/\n"
     "/* Clausula WHERE */\n"
     "/* Clausula ORDER BY */";
+
+#undef ZUMAR_ATUALIZADO
+#undef ZUMAR_ATRASO
+#undef ZUMAR_SALDO
+#undef ZUMAR_LIQUIDADO
 
 const std::vector<std::string> kTodosCriterios = {
     "CRITERIO-00", "CRITERIO-01", "CRITERIO-02", "CRITERIO-03", "CRITERIO-04",
