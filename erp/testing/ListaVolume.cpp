@@ -1,6 +1,12 @@
 #include "erp/testing/ListaVolume.h"
 
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <utility>
 
 #include "erp/testing/Volume.h"
@@ -11,6 +17,23 @@
 #include "platform/db/tests/PgCluster.h"
 
 namespace zumar::erp::testing {
+
+double CpuDaSessao(ErpDatabase& banco) {
+  if (!banco.OnServer()) return 0;
+  const int processo = PQbackendPID(static_cast<PGconn*>(banco.Engine().Native()));
+  std::ifstream arquivo("/proc/" + std::to_string(processo) + "/stat");
+  const std::string stat{std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+  // After the command's name in parentheses: state is field 3, utime 14, stime 15.
+  const auto fim_nome = stat.rfind(')');
+  if (fim_nome == std::string::npos) return 0;
+  std::istringstream campos(stat.substr(fim_nome + 2));
+  std::string campo;
+  double ticks = 0;
+  for (int n = 3; n <= 15 && campos >> campo; ++n) {
+    if (n >= 14) ticks += std::stod(campo);
+  }
+  return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
 
 ErpDatabase* BancoDeVolume(int motor, int n, std::string& motivo) {
   // Never freed: the process's end closes them, after the forms and the

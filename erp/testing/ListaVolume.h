@@ -38,6 +38,11 @@ namespace zumar::erp::testing {
 
 ErpDatabase* BancoDeVolume(int motor, int n, std::string& motivo);
 
+// The CPU time, in seconds, the server has spent so far on the session of the
+// database's connection (its process's user and system time, as the kernel
+// counts it in ticks); 0 on the embedded engine.
+double CpuDaSessao(ErpDatabase& banco);
+
 class LeituraDireta {
  public:
   explicit LeituraDireta(TQuery& query);

@@ -65,9 +65,15 @@ double Segundos(Acao&& acao) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-inline void Relata(benchmark::State& state, double tela, double direto, std::int64_t linhas) {
+inline void Relata(benchmark::State& state, double tela, double direto, std::int64_t linhas,
+                   double cpu_tela = 0, double cpu_direto = 0) {
   if (state.iterations() == 0) return;
   const double n = static_cast<double>(state.iterations());
+  // The server's own CPU per list (its session's process), where there is a server.
+  if (cpu_tela > 0 || cpu_direto > 0) {
+    state.counters["cpu_servidor_ms"] = 1000.0 * cpu_tela / n;
+    state.counters["cpu_servidor_direto_ms"] = 1000.0 * cpu_direto / n;
+  }
   state.counters["direto_ms"] = 1000.0 * direto / n;
   if (direto > 0) state.counters["vezes_direto"] = tela / direto;
   state.counters["linhas"] = static_cast<double>(linhas);
@@ -78,26 +84,35 @@ inline void Relata(benchmark::State& state, double tela, double direto, std::int
 // (or searches it again) and draws its first page, returning the query whose
 // rows it shows. The reference opens that query's statement with the values
 // it was opened with and reads every row.
+// With `banco`, the server's CPU for each (its session's) is reported too.
 template <typename Prepara, typename Mostra>
-void MedeMostrada(benchmark::State& state, Prepara prepara, Mostra mostra) {
+void MedeMostrada(benchmark::State& state, Prepara prepara, Mostra mostra,
+                  ErpDatabase* banco = nullptr) {
   double tela = 0;
   double direto = 0;
+  double cpu_tela = 0;
+  double cpu_direto = 0;
+  const auto cpu = [&] { return banco != nullptr ? CpuDaSessao(*banco) : 0.0; };
   std::int64_t linhas = 0;
   std::unique_ptr<LeituraDireta> direta;
   for (auto _ : state) {
     prepara();
     TQuery* query = nullptr;
+    double antes = cpu();
     const double t = detalhe::Segundos([&] { query = &mostra(); });
+    cpu_tela += cpu() - antes;
     state.SetIterationTime(t);
     tela += t;
     if (!direta) direta = std::make_unique<LeituraDireta>(*query);
+    antes = cpu();
     direto += detalhe::Segundos([&] { linhas = direta->Le(); });
+    cpu_direto += cpu() - antes;
     if (linhas != query->RecordCount()) {
       state.SkipWithError("a leitura direta não deu as linhas da lista");
       return;
     }
   }
-  detalhe::Relata(state, tela, direto, linhas);
+  detalhe::Relata(state, tela, direto, linhas, cpu_tela, cpu_direto);
 }
 
 // `pagina(primeira)` draws the page of the open list that starts at row

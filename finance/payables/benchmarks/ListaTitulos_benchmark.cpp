@@ -2,8 +2,9 @@
 // (50,000 payables), on SQLite and on the tests' private PostgreSQL cluster,
 // beside its own statement read straight from the engine: the list shown (the
 // open payables of every company, as it opens) with its first page drawn, and
-// scrolled a page at a time. The screen should cost at most twice the direct
-// reading (`vezes_direto`).
+// scrolled a page at a time. The screen should cost at most 1.5 times the
+// direct reading (`vezes_direto`); on the server, the session's CPU per list
+// shown is reported beside it (`cpu_servidor_ms`, `cpu_servidor_direto_ms`).
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +49,8 @@ void BM_ListaTitulosMostrada(benchmark::State& state) {
         tela.Lista().Show();
         tela.DesenhaPagina(0);
         return *tela.Lista().Q_TituloPagar;
-      });
+      },
+      banco);
 }
 
 void BM_ListaTitulosPagina(benchmark::State& state) {
