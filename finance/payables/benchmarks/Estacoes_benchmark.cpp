@@ -1,8 +1,9 @@
-// Several workstations on one server: 1, 2, 4, 8 and 16 clients, each a
+// Several workstations on one server: 1, 2, 4, 8, 16 and 32 clients, each a
 // thread with a connection of its own, each opening a payable through the
 // payable list's query and saving a change to it as the detail saves it (one
 // transaction). Reports the operations per second of every client count and
-// their ratio to one client's on the same data (vezes_um_cliente); each
+// their ratio to one client's on the same data (vezes_um_cliente) and to half
+// as many clients' (vezes_metade: 32 against 16 above 1); each
 // client changes a title of its own, so the ratio measures the server and
 // the layers, not waits on one row. The server commits as a production
 // server does (its commits wait for the disk), and holds the ERP demo with a
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "erp/ErpDatabase.h"
@@ -35,7 +37,7 @@ namespace {
 using namespace zumar;
 
 constexpr int kRodadas = 4;    // list-and-save rounds of each client per iteration
-constexpr int kClientes = 16;  // the most clients a run has, each with a title of its own
+constexpr int kClientes = 32;  // the most clients a run has, each with a title of its own
 
 // The demo with the volume on the server, and the list's query as the list
 // sends it for one title.
@@ -152,6 +154,11 @@ void BM_ListaEGravacaoPorClientes(benchmark::State& state) {
   const double por_segundo = operacoes / tempo.count();
   if (clientes == 1) um_cliente[volume] = por_segundo;
   if (um_cliente[volume] > 0) state.counters["vezes_um_cliente"] = por_segundo / um_cliente[volume];
+  // And against half as many clients': above 1 while more stations still add throughput.
+  static std::map<std::pair<int, int>, double> por_clientes;
+  por_clientes[{volume, clientes}] = por_segundo;
+  if (const double metade = por_clientes[{volume, clientes / 2}]; clientes > 1 && metade > 0)
+    state.counters["vezes_metade"] = por_segundo / metade;
 }
 
 void ClientesEVolumes(benchmark::internal::Benchmark* benchmark) {
