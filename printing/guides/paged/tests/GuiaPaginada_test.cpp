@@ -525,14 +525,14 @@ TEST(GuiaPaginada, PrintingTwiceGivesTheSameGuide) {
 }
 
 // The Vendil statements carry the plant's program tag (the edibility query
-// and the stamping block of each of order 601's two rows); the others none.
+// and the stamping of the lots of order 601's one page); the others none.
 TEST(GuiaPaginada, VendilStatementsCarryTheProgramTag) {
   struct Caso {
     const char* name;
     const LayoutGuiaPaginada* layout;
     int com_tag;
   };
-  const Caso casos[] = {{"vendil", &kGuiaPemboralVendil, 3}, {"pemboral", &kGuiaPemboral, 0}};
+  const Caso casos[] = {{"vendil", &kGuiaPemboralVendil, 2}, {"pemboral", &kGuiaPemboral, 0}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.name);
     AmbienteGuia a;
