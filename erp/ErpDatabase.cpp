@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +196,30 @@ sqlite3* OpenConnection(const std::string& name, int flags) {
   return db;
 }
 
+// The IN-list through which a screen hands a set of values to its queries
+// (ZUMAR.CLAUSULA_IN) belongs to the connection that fills it, as a server
+// keeps it per session: two workstations on one file filling key 0 at once
+// must never read each other's values (a receipt would discharge titles the
+// other station chose). Each connection gets a temporary table of the same
+// name and columns, which SQLite finds before the file's own, so the
+// statements read, insert and delete it unchanged. A file whose catalogue
+// cannot be read, or that holds no IN-list, is left to the caller's check.
+void MakeInListPrivate(sqlite3* db) {
+  std::optional<std::string> table;
+  try {
+    table =
+        sql::QueryText(db, "SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = ?",
+                       {std::string("ZUMAR__CLAUSULA_IN")});
+  } catch (const ErpError&) {
+    return;
+  }
+  constexpr std::string_view kCreate = "CREATE TABLE ";
+  if (!table || table->compare(0, kCreate.size(), kCreate) != 0) return;
+  sql::Exec(db, "CREATE TEMP TABLE IF NOT EXISTS " + table->substr(kCreate.size()));
+  sql::Exec(
+      db, "CREATE INDEX IF NOT EXISTS temp.ZUMAR__CLAUSULA_IN_CHAVE ON ZUMAR__CLAUSULA_IN (CHAVE)");
+}
+
 }  // namespace
 
 std::span<const std::string_view> SequenceNames() {
@@ -206,6 +231,7 @@ void RegisterRoutines(sqlite3* db) {
   // Registering again would fail while statements of the connection run.
   if (!detail::AttachSession(db)) return;
   routines::RegisterAll(db);
+  MakeInListPrivate(db);
 }
 
 void CreateSchema(sqlite3* db) {
@@ -224,6 +250,7 @@ void CreateSchema(sqlite3* db) {
       sql::Exec(db, "CREATE VIEW " + view.schema + "__" + view.name + " AS " + select->sqlite_sql);
     }
   });
+  MakeInListPrivate(db);
 }
 
 void AddCreationStamps(sqlite3* db) {
@@ -287,6 +314,7 @@ ErpDatabase ErpDatabase::Open(const std::filesystem::path& path) {
                    sqlite3_errmsg(database.db_) + ")");
   }
   if (!erp) throw ErpError("O arquivo não é um banco de dados do ERP: " + path.string());
+  MakeInListPrivate(database.db_);
   VerificaCodigosGravados(database.db_);
   return database;
 }

@@ -78,5 +78,20 @@ TEST(Session, UserComesFromTheOracleSession) {
   EXPECT_EQ(f.Text("SELECT ZUMAR__USUARIO_SESSAO()"), "MARIA");
 }
 
+// Each connection to a file keeps its own IN-list: what one fills under a key
+// the other neither reads nor clears, and the file's own table stays empty.
+TEST(Session, TheInListBelongsToItsConnectionAlsoOnAFile) {
+  Fixture file(Fixture::Data::SchemaOnly, Fixture::Storage::TempFile);
+  ErpDatabase other = ErpDatabase::Open(file.path());
+  file.Exec("INSERT INTO ZUMAR__CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 12)");
+  other.Execute("DELETE ZUMAR.CLAUSULA_IN WHERE CHAVE = 0");
+  other.Execute("INSERT INTO ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 3)");
+  EXPECT_EQ(file.Text("SELECT GROUP_CONCAT(NUMERO) FROM ZUMAR__CLAUSULA_IN WHERE CHAVE = 0"), "12");
+  const auto rows = other.Rows("SELECT TO_CHAR(NUMERO) FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], db::SqlValue(std::string("3")));
+  EXPECT_EQ(file.Real("SELECT COUNT(*) FROM main.ZUMAR__CLAUSULA_IN"), 0.0);
+}
+
 }  // namespace
 }  // namespace zumar::erp
