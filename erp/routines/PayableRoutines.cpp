@@ -257,31 +257,56 @@ void LiberacaoVencimentoPagar(Call& call) {
   call.Return(found ? 1.0 : 0.0);
 }
 
-// The receipt texts: the selected titles (IN-list key 0) of a supplier, or of
-// a client standing in for one, in due-date order, joined into one text.
-// Given a day, only the titles with a title payment of that day that still
-// stands (not wholly reversed) take part; without one, every selected title.
-std::optional<std::string> Concatenate(sqlite3* db, const Value& supplier,
-                                       const std::optional<std::string>& date, const char* column,
+// The receipt texts: the selected titles (IN-list key 0) the receipt pays,
+// in due-date order, joined into one text. A receipt pays one payee (a
+// client when the title has one, else its supplier: the two are numbered
+// apart, so the kind 'C' or 'F' goes with the code) on behalf of one company
+// and in one currency; an argument left null does not narrow. Only a title
+// with a payment that still stands (a title payment not wholly reversed, or
+// an invoice payment) is paid by the receipt; given a day, only a title with
+// a title payment of that day that still stands.
+struct Receipt {
+  Value payee;
+  std::optional<std::string> day, kind;
+  Value company, currency;
+};
+
+Receipt ReceiptOf(Call& call) {
+  return {call.Value(0), DayOf(call.Text(1)), call.Text(2), call.Value(3), call.Value(4)};
+}
+
+std::optional<std::string> Concatenate(sqlite3* db, const Receipt& receipt, const char* column,
                                        bool as_date, const char* separator) {
-  const auto day = DayOf(date);
+  static constexpr const char* kStanding =
+      "IFNULL(P.VALOR_LIQUIDO, P.VALOR) > "
+      "(SELECT IFNULL(SUM(IFNULL(E.VALOR_LIQUIDO, E.VALOR)), 0) "
+      "   FROM ZUMAR_FIN__ESTORNO_PAGAMENTO_TITULO E "
+      "  WHERE E.SEQUENCIAL_PAGAMENTO_TITULO = P.SEQUENCIAL_PAGAMENTO_TITULO)";
   sql::Statement q(db, std::string("SELECT ") + column +
                            " FROM ZUMAR_FIN__TITULO_PAGAR T "
                            "WHERE T.SEQUENCIAL_TITULO_PAGAR IN "
                            "(SELECT NUMERO FROM ZUMAR__CLAUSULA_IN WHERE CHAVE = 0) "
-                           "AND (T.CODIGO_FORNECEDOR = ?1 OR "
-                           "(T.CODIGO_FORNECEDOR IS NULL AND T.CODIGO_CLIENTE = ?1)) "
-                           "AND (?2 IS NULL OR EXISTS (SELECT 1 FROM ZUMAR_FIN__PAGAMENTO_TITULO P "
-                           " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR "
-                           " AND substr(P.DATA_PAGAMENTO, 1, 10) = substr(?2, 1, 10) "
-                           " AND IFNULL(P.VALOR_LIQUIDO, P.VALOR) > "
-                           "(SELECT IFNULL(SUM(IFNULL(E.VALOR_LIQUIDO, E.VALOR)), 0) "
-                           "   FROM ZUMAR_FIN__ESTORNO_PAGAMENTO_TITULO E "
-                           "  WHERE E.SEQUENCIAL_PAGAMENTO_TITULO = "
-                           "P.SEQUENCIAL_PAGAMENTO_TITULO))) "
+                           "AND IFNULL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = ?1 "
+                           "AND (?3 IS NULL OR "
+                           "     ?3 = CASE WHEN T.CODIGO_CLIENTE IS NULL THEN 'F' ELSE 'C' END) "
+                           "AND (?4 IS NULL OR T.CODIGO_EMPRESA = ?4) "
+                           "AND (?5 IS NULL OR T.CODIGO_INDICE = ?5) "
+                           "AND (EXISTS (SELECT 1 FROM ZUMAR_FIN__PAGAMENTO_TITULO P "
+                           "   WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR "
+                           "     AND (?2 IS NULL OR substr(P.DATA_PAGAMENTO, 1, 10) = "
+                           "substr(?2, 1, 10)) "
+                           "     AND " +
+                           kStanding +
+                           ") "
+                           " OR (?2 IS NULL AND EXISTS (SELECT 1 FROM "
+                           "ZUMAR_FIN__PAGAMENTO_FATURA F "
+                           "   WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))) "
                            "ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR");
-  q.Bind(1, supplier);
-  q.Bind(2, day ? Value(*day) : Value());
+  q.Bind(1, receipt.payee);
+  q.Bind(2, receipt.day ? Value(*receipt.day) : Value());
+  q.Bind(3, receipt.kind ? Value(*receipt.kind) : Value());
+  q.Bind(4, receipt.company);
+  q.Bind(5, receipt.currency);
   std::string text;
   while (q.Step()) {
     if (q.IsNull(0)) continue;
@@ -294,16 +319,16 @@ std::optional<std::string> Concatenate(sqlite3* db, const Value& supplier,
   return text;
 }
 void ConcatenaNumeroTitulo(Call& call) {
-  call.Return(Concatenate(call.db(), call.Value(0), call.Text(1), "T.NUMERO_TITULO", false, ", "));
+  call.Return(Concatenate(call.db(), ReceiptOf(call), "T.NUMERO_TITULO", false, ", "));
 }
 void ConcatenaDataEmissao(Call& call) {
-  call.Return(Concatenate(call.db(), call.Value(0), call.Text(1), "T.DATA_EMISSAO", true, ", "));
+  call.Return(Concatenate(call.db(), ReceiptOf(call), "T.DATA_EMISSAO", true, ", "));
 }
 void ConcatenaDataVencimento(Call& call) {
-  call.Return(Concatenate(call.db(), call.Value(0), call.Text(1), "T.DATA_VENCIMENTO", true, ", "));
+  call.Return(Concatenate(call.db(), ReceiptOf(call), "T.DATA_VENCIMENTO", true, ", "));
 }
 void ConcatenaObsTituloRecibo(Call& call) {
-  call.Return(Concatenate(call.db(), call.Value(0), call.Text(1), "T.OBSERVACAO", false, "; "));
+  call.Return(Concatenate(call.db(), ReceiptOf(call), "T.OBSERVACAO", false, "; "));
 }
 
 constexpr std::array kRoutines{
@@ -315,11 +340,11 @@ constexpr std::array kRoutines{
     Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__VALOR_PAGO", 1, 1, ValorPago},
     Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__LIBERACAOVENCIMENTOPAGAR", 5, 5,
             LiberacaoVencimentoPagar},
-    Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_NUMERO_TITULO", 1, 2, ConcatenaNumeroTitulo},
-    Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_DATA_EMISSAO", 1, 2, ConcatenaDataEmissao},
-    Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_DATA_VENCIMENTO", 1, 2,
+    Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_NUMERO_TITULO", 1, 5, ConcatenaNumeroTitulo},
+    Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_DATA_EMISSAO", 1, 5, ConcatenaDataEmissao},
+    Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_DATA_VENCIMENTO", 1, 5,
             ConcatenaDataVencimento},
-    Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_OBS_TITULO_RECIBO", 1, 2,
+    Routine{"ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_OBS_TITULO_RECIBO", 1, 5,
             ConcatenaObsTituloRecibo},
     Routine{"ZUMAR_FIN__VALOR_LIQUIDO_PAGAR", 1, 1, ValorLiquidoPagar},
     Routine{"ZUMAR_FIN__DESCRICAO_TITULO", 1, 1, DescricaoTitulo},

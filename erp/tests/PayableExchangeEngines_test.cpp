@@ -202,10 +202,10 @@ const Answer kAnswers[] = {
      "'REC-0091', 'ZUMAR', " DIA("01/12/2026") ")",
      "0"},
 
-    // The receipt's selection: payables 1, 4, 8, 9, 13 and 90.
-    {"receipt numbers in due-date order",
-     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, NULL)",
-     "1544/1, NF123-1/4, 1544/2, INV-2026-77"},
+    // The receipt's selection: payables 1, 4, 8, 9, 13 and 90; of supplier
+    // 103's, only 4 (a title payment) and 13 (an invoice payment) were paid.
+    {"receipt numbers of the paid payables in due-date order",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, NULL)", "NF123-1/4, INV-2026-77"},
     // Given a day, only the payables with a title payment of that day that
     // still stands.
     {"receipt of the day's title payment",
@@ -221,14 +221,26 @@ const Answer kAnswers[] = {
      "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(101, " DIA("03/12/2026") ")",
      "28/12/2026"},
     {"receipt issue dates", "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO(103, NULL)",
-     "10/11/2026, 01/12/2026, 10/11/2026, 15/11/2026"},
+     "01/12/2026, 15/11/2026"},
     {"receipt due dates", "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO(103)",
-     "10/12/2026, 31/12/2026, 10/01/2027, 15/01/2027"},
+     "31/12/2026, 15/01/2027"},
     {"receipt notes skip the empty ones",
      "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO(103, NULL)",
-     "PARCELA 1 DA NOTA 502; IMPORTAÇÃO DE FILME TERMOENCOLHÍVEL"},
-    {"receipt of a client standing in for a supplier",
-     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(201, NULL)", "CLI-90"},
+     "IMPORTAÇÃO DE FILME TERMOENCOLHÍVEL"},
+    {"receipt of a client's unpaid payable",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(201, NULL)", "<NULL>"},
+    // A receipt pays one kind of payee, for one company, in one currency.
+    {"receipt of the supplier",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, NULL, 'F')",
+     "NF123-1/4, INV-2026-77"},
+    {"receipt of the client of the same code",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, NULL, 'C')", "<NULL>"},
+    {"receipt of another company",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, NULL, 'F', 2)", "<NULL>"},
+    {"receipt in reais", "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, NULL, 'F', 1, 1)",
+     "NF123-1/4"},
+    {"receipt in dollars",
+     "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(103, NULL, 'F', 1, 2)", "INV-2026-77"},
     {"receipt leaves the unselected out",
      "ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO(101, NULL)", "8812/1"},
     {"receipt of a supplier without selected payables",

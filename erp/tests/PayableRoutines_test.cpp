@@ -230,7 +230,7 @@ TEST(DueDateRelease, OnlyTheRegisteredRelease) {
   }
 }
 
-TEST(ReceiptTexts, SelectedTitlesOfASupplierInDueDateOrder) {
+TEST(ReceiptTexts, SelectedPaidTitlesOfASupplierInDueDateOrder) {
   Fixture f;
   for (int fornecedor : {10, 11})
     f.Insert("ZUMAR_MAT.FORNECEDOR", {{"CODIGO_FORNECEDOR", fornecedor}});
@@ -251,7 +251,17 @@ TEST(ReceiptTexts, SelectedTitlesOfASupplierInDueDateOrder) {
                                       {"NUMERO_TITULO", "NAO SELECIONADO"}});
   f.Insert("ZUMAR_FIN.TITULO_PAGAR",
            {{"SEQUENCIAL_TITULO_PAGAR", 4}, {"CODIGO_FORNECEDOR", 11}, {"NUMERO_TITULO", "OUTRO"}});
-  for (int key : {1, 2, 4}) f.Insert("ZUMAR.CLAUSULA_IN", {{"CHAVE", 0}, {"NUMERO", key}});
+  // Title 5 is selected but was never paid: no receipt names it.
+  f.Insert(
+      "ZUMAR_FIN.TITULO_PAGAR",
+      {{"SEQUENCIAL_TITULO_PAGAR", 5}, {"CODIGO_FORNECEDOR", 10}, {"NUMERO_TITULO", "NAO PAGO"}});
+  for (int key : {1, 2, 3, 4})
+    f.Insert("ZUMAR_FIN.PAGAMENTO_TITULO", {{"SEQUENCIAL_PAGAMENTO_TITULO", key},
+                                            {"SEQUENCIAL_TITULO_PAGAR", key},
+                                            {"DATA_PAGAMENTO", "2026-12-01"},
+                                            {"VALOR", 10.0},
+                                            {"VALOR_LIQUIDO", 10.0}});
+  for (int key : {1, 2, 4, 5}) f.Insert("ZUMAR.CLAUSULA_IN", {{"CHAVE", 0}, {"NUMERO", key}});
   EXPECT_EQ(f.Text("SELECT ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_NUMERO_TITULO(10, NULL)"),
             "A, B");
   EXPECT_EQ(f.Text("SELECT ZUMAR_FIN__PKG_TITULO_PAGAR__CONCATENA_DATA_EMISSAO(10, NULL)"),

@@ -67,17 +67,14 @@ void TF_Titulo_Pagar::B_ReciboClick(TObject*) {
   q.EnableControls();
 
   TF_Titulo_Pagar_DataPagamento& recibos = *F_Titulo_Pagar_DataPagamento;
-  for (TQuery* empresa : {recibos.Q_Empresa_Report, recibos.Q_Firma}) {
-    empresa->Close();
-    empresa->ParamByName("CODIGO_EMPRESA").SetAsFloat(q.FieldByName("CODIGO_EMPRESA").AsFloat());
-    empresa->Open();
-  }
+  recibos.AbreEmpresa(q.FieldByName("CODIGO_EMPRESA").Value());
 
   const std::string nome = LayoutRecibo(GetConfiguracao("IMPRIME_RECIBO_PAGAR"));
   const auto* layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
                                     [&](const Layout& l) { return nome == l.nome; });
   const Layout& escolhido = layout == std::end(kLayouts) ? kLayoutA : *layout;
   auto& relatorio = dynamic_cast<TppReport&>(*recibos.FindComponent(escolhido.relatorio));
+  TQuery* impressos = recibos.Q_Recibo_layoutA;
   if (!escolhido.conferePagamento) {
     recibos.Q_Recibo_layoutA->Close();
     recibos.Q_Recibo_layoutA->Open();
@@ -95,13 +92,22 @@ void TF_Titulo_Pagar::B_ReciboClick(TObject*) {
     }
     recibos.Q_Recibo->Close();
     recibos.Q_Recibo->Open();
-    recibos.AbrePagamento(recibos.Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
+    recibos.AbrePagamento();
     if (!(recibos.Q_Pagamento->FieldByName("valor_pago").AsFloat() > 0)) {
       MessageDlg(
           "Não existe pagamento para o título " + q.FieldByName("numero_titulo").AsString() + "!",
           mtWarning, mbOK);
       return;
     }
+    impressos = recibos.Q_Recibo;
+  }
+  // An amount is written in its title's currency, never in another's words.
+  const std::string semExtenso = recibos.MoedaSemExtenso(*impressos);
+  if (!semExtenso.empty()) {
+    MessageDlg("O recibo não foi impresso: não há como escrever por extenso valores em " +
+                   semExtenso + ".",
+               mtWarning, mbOK);
+    return;
   }
   Owned<TF_Preview> preview(Create<TF_Preview>(this));
   preview->Execute(relatorio);

@@ -50,4 +50,22 @@ std::string SqlUltimoPagamento();
 // The Portuguese month name of a date expression.
 std::string Mes(const std::string& data);
 
+// Binds the key of the receipt of the current row of Q_Recibo (payee, its
+// kind, paying company and currency) to the parameters of the same names of
+// a query over that receipt's titles.
+void ChaveDoRecibo(const TQuery& recibo, TQuery& consulta);
+
+// A currency a receipt can be written in: its symbol and its name in words.
+struct Moeda {
+  const char* cifra;
+  const char* singular;
+  const char* plural;
+};
+// The currency of a symbol (empty: the national one); null for one whose
+// words are not known.
+const Moeda* MoedaPorCifra(const std::string& cifra);
+// How much wider than the national "R$" a symbol prints, so that what stands
+// beside it moves aside instead of running into it.
+double LarguraAMais(const std::string& cifra);
+
 }  // namespace zumar::recibos

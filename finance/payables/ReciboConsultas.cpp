@@ -1,6 +1,9 @@
 // The queries of the payment receipts. Every one reads the titles the user
-// selected in the list through key 0 of ZUMAR.CLAUSULA_IN; a client stands
-// in for the supplier of a title that has one.
+// selected in the list through key 0 of ZUMAR.CLAUSULA_IN. A receipt is
+// signed by one payee (a client when the title has one, else its supplier;
+// the two are numbered apart, so the kind goes with the code), for one paying
+// company and in one currency, and discharges only the titles it pays: those
+// with a payment that still stands.
 
 #include <string>
 
@@ -12,8 +15,9 @@ namespace {
 
 constexpr const char* kSelecao = "IN (select numero from zumar.clausula_in where chave=0)";
 
-// The payee of a title: its supplier, or its client when it has one.
-constexpr const char* kFavorecido = "NVL(T.CODIGO_FORNECEDOR, T.CODIGO_CLIENTE)";
+// The payee of a title and its kind: 'C' for a client, 'F' for a supplier.
+constexpr const char* kFavorecido = "NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR)";
+constexpr const char* kTipo = "DECODE(T.CODIGO_CLIENTE, NULL, 'F', 'C')";
 
 // What reversals took back of title payment P; a payment counts less it and,
 // with nothing left, not at all.
@@ -54,18 +58,65 @@ std::string Pagamentos() {
   return Substitui(kPagamentos, "{estornado}", kEstornado);
 }
 
-// Everything paid to the payee `favorecido` on the selected titles, as
-// Q_Pagamento sums it.
-std::string PagoAo(const std::string& favorecido) {
+// A paid title of the selection belongs to the receipt of its payee,
+// company and currency: the values given as the four texts (columns of the
+// receipt's row, or parameters).
+struct Chave {
+  std::string favorecido, tipo, empresa, indice;
+};
+const Chave kParametros = {":codigo_fornecedor", ":tipo_favorecido", ":codigo_empresa",
+                           ":codigo_indice"};
+
+// A title the receipt pays: one with a title payment that still stands or
+// an invoice payment; for the receipt of one day's payments (`dia`, a
+// parameter that may be null), one with a title payment of that day that
+// still stands.
+constexpr const char* kPagaTitulo =
+    "EXISTS (SELECT 1 FROM ZUMAR_FIN.PAGAMENTO_TITULO P\n"
+    "         WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR{doDia}\n"
+    "           AND NVL(P.VALOR_LIQUIDO, P.VALOR) > {estornado})";
+constexpr const char* kPagaFatura =
+    "EXISTS (SELECT 1 FROM ZUMAR_FIN.PAGAMENTO_FATURA PF\n"
+    "         WHERE PF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)";
+
+std::string Paga(const std::string& dia = {}) {
+  const std::string sempre =
+      "(" + Substitui(kPagaTitulo, "{doDia}", "") + "\n     OR " + kPagaFatura + ")";
+  if (dia.empty()) return sempre;
+  const std::string doDia =
+      Substitui(kPagaTitulo, "{doDia}", "\n           AND TRUNC(P.DATA_PAGAMENTO) = " + dia);
+  return "((" + dia + " IS NOT NULL AND " + doDia + ")\n     OR (" + dia + " IS NULL AND " +
+         sempre + "))";
+}
+
+std::string DoRecibo(const Chave& c) {
   std::string sql =
+      "T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
+      "           AND {fav} = {quem} AND {tipo} = {qual}\n"
+      "           AND T.CODIGO_EMPRESA = {empresa} AND T.CODIGO_INDICE = {indice}\n"
+      "           AND {paga}";
+  sql = Substitui(sql, "{paga}", Paga());
+  sql = Substitui(sql, "{estornado}", kEstornado);
+  sql = Substitui(sql, "{quem}", c.favorecido);
+  sql = Substitui(sql, "{qual}", c.tipo);
+  sql = Substitui(sql, "{empresa}", c.empresa);
+  sql = Substitui(sql, "{indice}", c.indice);
+  sql = Substitui(sql, "{fav}", kFavorecido);
+  sql = Substitui(sql, "{tipo}", kTipo);
+  return Substitui(sql, "{sel}", kSelecao);
+}
+
+// Everything paid on the receipt's titles, as Q_Pagamento sums it.
+std::string PagoAo(const Chave& chave) {
+  const std::string sql =
       "(SELECT NVL(SUM(P.VALOR_LIQUIDO), 0)\n"
       "    FROM ZUMAR_FIN.PAGAMENTO_TITULO P, ZUMAR_FIN.TITULO_PAGAR T\n"
       "   WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "     AND T.SEQUENCIAL_TITULO_PAGAR {sel} AND {fav} = {quem})\n"
+      "     AND {recibo})\n"
       " + (SELECT NVL(SUM(F.VALOR_LIQUIDO), 0)\n"
       "      FROM ZUMAR_FIN.PAGAMENTO_FATURA F, ZUMAR_FIN.TITULO_PAGAR T\n"
       "     WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "       AND T.SEQUENCIAL_TITULO_PAGAR {sel} AND {fav} = {quem})\n"
+      "       AND {recibo})\n"
       " - (SELECT NVL(SUM(E.VALOR_LIQUIDO), 0)\n"
       "      FROM ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO E, ZUMAR_FIN.ESTORNO_PAGAMENTO EP,\n"
       "           ZUMAR_FIN.MOVIMENTO_BANCARIO ESTORNADO, ZUMAR_FIN.MOVIMENTO_BANCARIO GERADO,\n"
@@ -74,7 +125,7 @@ std::string PagoAo(const std::string& favorecido) {
       "       AND ESTORNADO.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO\n"
       "       AND GERADO.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_GERADO\n"
       "       AND E.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "       AND T.SEQUENCIAL_TITULO_PAGAR {sel} AND {fav} = {quem})\n"
+      "       AND {recibo})\n"
       " + (SELECT NVL(SUM(TO_NUMBER(H.COMPLEMENTO)), 0)\n"
       "      FROM ZUMAR_FIN.HISTORICO_OCORRENCIA H, ZUMAR_FIN.OCORRENCIA_PAGAR O,\n"
       "           ZUMAR_FIN.TITULO_PAGAR T\n"
@@ -82,10 +133,8 @@ std::string PagoAo(const std::string& favorecido) {
       "       AND O.COMPLEMENTO = 1 AND O.TIPO_COMPLEMENTO = 'N'\n"
       "       AND O.ATUALIZA_TITULO = 1 AND O.CAMPO_MODIFICACAO = 'A'\n"
       "       AND H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "       AND T.SEQUENCIAL_TITULO_PAGAR {sel} AND {fav} = {quem})";
-  sql = Substitui(sql, "{quem}", favorecido);
-  sql = Substitui(sql, "{fav}", kFavorecido);
-  return Substitui(sql, "{sel}", kSelecao);
+      "       AND {recibo})";
+  return Substitui(sql, "{recibo}", DoRecibo(chave));
 }
 
 }  // namespace
@@ -99,14 +148,19 @@ std::string Mes(const std::string& data) {
 }
 
 std::string SqlRecibo() {
-  // One row per payee of the selection, whatever the companies and the
-  // settlement of his titles; a payee paid nothing gets no receipt. The
-  // routines get the day only from the receipts of one day's payments
-  // (:dia, null for the others).
+  // One row per paying company, payee and currency of the paid titles of
+  // the selection; a payee paid nothing gets no receipt. The receipts of one
+  // day's payments (:dia, null for the others) take only the titles with a
+  // payment of that day that still stands.
   std::string sql =
-      "SELECT /*PRG #4043*/ R.* FROM (\n"
+      "SELECT /*PRG #4043*/ R.*,\n"
+      "       R.CODIGO_EMPRESA || '/' || R.TIPO_FAVORECIDO || R.CODIGO_FORNECEDOR || '/' ||\n"
+      "       R.CODIGO_INDICE RECIBO\n"
+      "  FROM (\n"
       "SELECT {emissao} ATUAL_EMISSAO,\n"
-      "       MIN(T.CODIGO_EMPRESA) CODIGO_EMPRESA, {fav} CODIGO_FORNECEDOR,\n"
+      "       T.CODIGO_EMPRESA CODIGO_EMPRESA, {fav} CODIGO_FORNECEDOR, {tipo} TIPO_FAVORECIDO,\n"
+      "       T.CODIGO_INDICE CODIGO_INDICE, MAX(I.CIFRA) CIFRA, MAX(I.DESCRICAO) "
+      "DESCRICAO_INDICE,\n"
       "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.RAZAO_SOCIAL, L.RAZAO_SOCIAL))\n"
       "         RAZAO_SOCIAL_FORNECEDOR,\n"
       "       MAX(DECODE(T.CODIGO_CLIENTE, NULL, F.ENDERECO || ', ' || F.NUMERO,\n"
@@ -127,37 +181,38 @@ std::string SqlRecibo() {
       "              ZUMAR.FORMATA_CNPJ(DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC)),\n"
       "              ZUMAR.FORMATA_CPF(DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC)))) CGC,\n"
       "       SUM(ZUMAR_FIN.VALOR_LIQUIDO_PAGAR(T.SEQUENCIAL_TITULO_PAGAR)) VALOR_LIQUIDO,\n"
-      "       ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_numero_titulo({fav}, :dia) NUMERO_TITULO,\n"
-      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_emissao({fav}, :dia)) EMISSAO,\n"
-      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_vencimento({fav}, :dia)) "
-      "VENCIMENTO,\n"
-      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO({fav}, :dia)) "
-      "OBSERVACAO,\n"
+      "       ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_numero_titulo({rotina}) NUMERO_TITULO,\n"
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_emissao({rotina})) EMISSAO,\n"
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.concatena_data_vencimento({rotina})) VENCIMENTO,\n"
+      "       TRIM(ZUMAR_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO({rotina})) OBSERVACAO,\n"
       "       SUM(T.VALOR) VALOR_TITULO,\n"
       // Settled only when every title of the receipt is.
       "       MIN(DECODE(T.DATA_BAIXA, NULL, 0, 1)) BAIXA_LIQUIDADA\n"
       "  FROM ZUMAR_FIN.TITULO_PAGAR T, ZUMAR_FIS.EMPRESA E, ZUMAR_MAT.FORNECEDOR F,\n"
-      "       ZUMAR_FIN.CLIENTE L\n"
+      "       ZUMAR_FIN.CLIENTE L, ZUMAR_FIN.INDICE I\n"
       " WHERE T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
       "   AND T.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM ZUMAR.EMPRESAS_PERMITIDAS EP)\n"
       "   AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
       "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
       "   AND L.CODIGO_CLIENTE(+) = T.CODIGO_CLIENTE\n"
-      // The receipts of one day's payments take only the titles with a
-      // payment of that day that still stands.
+      "   AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
+      "   AND {paga}\n"
+      // A day's receipt with no valid day pays nothing.
       "   AND (NOT EXISTS (SELECT 1 FROM ZUMAR.CONFIG_ZUMAR C\n"
       "                     WHERE C.IMPRIME_RECIBO_PAGAR IN ('LAYOUT_C', 'LAYOUT_D'))\n"
-      "        OR EXISTS (SELECT 1 FROM ZUMAR_FIN.PAGAMENTO_TITULO P\n"
-      "                    WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "                      AND TRUNC(P.DATA_PAGAMENTO) = :data\n"
-      "                      AND P.VALOR_LIQUIDO > {estornado}))\n"
-      " GROUP BY {fav}) R\n"
+      "        OR :data IS NOT NULL)\n"
+      " GROUP BY T.CODIGO_EMPRESA, {tipo}, {fav}, T.CODIGO_INDICE) R\n"
       " WHERE {pago} > 0\n"
-      " ORDER BY R.CODIGO_EMPRESA, R.CODIGO_FORNECEDOR";
+      " ORDER BY R.CODIGO_EMPRESA, R.CODIGO_FORNECEDOR, R.TIPO_FAVORECIDO, R.CODIGO_INDICE";
   sql = Substitui(sql, "{emissao}", Extenso("NVL(:data, TRUNC(SYSDATE))"));
+  sql = Substitui(sql, "{rotina}", "{fav}, :dia, {tipo}, T.CODIGO_EMPRESA, T.CODIGO_INDICE");
+  sql = Substitui(sql, "{paga}", Paga(":dia"));
   sql = Substitui(sql, "{estornado}", kEstornado);
-  sql = Substitui(sql, "{pago}", PagoAo("R.CODIGO_FORNECEDOR"));
+  sql = Substitui(
+      sql, "{pago}",
+      PagoAo({"R.CODIGO_FORNECEDOR", "R.TIPO_FAVORECIDO", "R.CODIGO_EMPRESA", "R.CODIGO_INDICE"}));
   sql = Substitui(sql, "{fav}", kFavorecido);
+  sql = Substitui(sql, "{tipo}", kTipo);
   return Substitui(sql, "{sel}", kSelecao);
 }
 
@@ -169,14 +224,12 @@ std::string SqlPagamento() {
       "  from (select p.valor_liquido\n"
       "          from zumar_fin.pagamento_titulo p, zumar_fin.titulo_pagar t\n"
       "         where p.sequencial_titulo_pagar = t.sequencial_titulo_pagar\n"
-      "           and t.sequencial_titulo_pagar {sel}\n"
-      "           and {fav} = :codigo_fornecedor\n"
+      "           and {recibo}\n"
       "        union all\n"
       "        select f.valor_liquido\n"
       "          from zumar_fin.pagamento_fatura f, zumar_fin.titulo_pagar t\n"
       "         where f.sequencial_titulo_pagar = t.sequencial_titulo_pagar\n"
-      "           and t.sequencial_titulo_pagar {sel}\n"
-      "           and {fav} = :codigo_fornecedor\n"
+      "           and {recibo}\n"
       "        union all\n"
       "        select - e.valor_liquido\n"
       "          from zumar_fin.estorno_pagamento_titulo e, zumar_fin.estorno_pagamento ep,\n"
@@ -187,8 +240,7 @@ std::string SqlPagamento() {
       "           and estornado.sequencial_movimento_bancario = ep.id_movimento_estornado\n"
       "           and gerado.sequencial_movimento_bancario = ep.id_movimento_gerado\n"
       "           and e.sequencial_titulo_pagar = t.sequencial_titulo_pagar\n"
-      "           and t.sequencial_titulo_pagar {sel}\n"
-      "           and {fav} = :codigo_fornecedor\n"
+      "           and {recibo}\n"
       "        union all\n"
       "        select to_number(h.complemento)\n"
       "          from zumar_fin.historico_ocorrencia h, zumar_fin.ocorrencia_pagar o,\n"
@@ -197,9 +249,8 @@ std::string SqlPagamento() {
       "           and o.complemento = 1 and o.tipo_complemento = 'N'\n"
       "           and o.atualiza_titulo = 1 and o.campo_modificacao = 'A'\n"
       "           and h.sequencial_titulo_pagar = t.sequencial_titulo_pagar\n"
-      "           and t.sequencial_titulo_pagar {sel}\n"
-      "           and {fav} = :codigo_fornecedor) tabela";
-  return Substitui(Substitui(sql, "{sel}", kSelecao), "{fav}", kFavorecido);
+      "           and {recibo}) tabela";
+  return Substitui(sql, "{recibo}", DoRecibo(kParametros));
 }
 
 std::string SqlHistoricoPagamento() {
@@ -223,8 +274,7 @@ std::string SqlHistoricoPagamento() {
       "       ZUMAR_FIN.MOVIMENTO_BANCARIO M, ZUMAR_FIN.CONTA_CORRENTE C, ZUMAR_FIN.AGENCIA A,\n"
       "       ZUMAR_FIN.BANCO B, ZUMAR_FIN.INDICE I\n"
       " WHERE T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR\n"
-      "   AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
-      "   AND {fav} = :CODIGO_FORNECEDOR\n"
+      "   AND {recibo}\n"
       "   AND TRUNC(X.DATA_PAGAMENTO) = :Data\n"
       "   AND TP.CODIGO_TIPO_PAGAMENTO = X.CODIGO_TIPO_PAGAMENTO\n"
       "   AND M.SEQUENCIAL_MOVIMENTO_BANCARIO(+) = X.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
@@ -234,8 +284,7 @@ std::string SqlHistoricoPagamento() {
       "   AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
       " ORDER BY T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR, X.ORDEM";
   sql = Substitui(sql, "{pag}", Pagamentos());
-  sql = Substitui(sql, "{fav}", kFavorecido);
-  return Substitui(sql, "{sel}", kSelecao);
+  return Substitui(sql, "{recibo}", DoRecibo(kParametros));
 }
 
 std::string SqlFormaPagamento() {
@@ -253,8 +302,7 @@ std::string SqlFormaPagamento() {
       "               ZUMAR_FIN.TIPO_PAGAMENTO TP, ZUMAR_FIN.MOVIMENTO_BANCARIO M,\n"
       "               ZUMAR_FIN.ESPECIE_MOVIMENTO EM\n"
       "         WHERE T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
-      "           AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
-      "           AND {fav} = :codigo_fornecedor\n"
+      "           AND {recibo}\n"
       "           AND TP.CODIGO_TIPO_PAGAMENTO(+) = P.CODIGO_TIPO_PAGAMENTO\n"
       "           AND M.SEQUENCIAL_MOVIMENTO_BANCARIO(+) = P.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
       "           AND EM.CODIGO_ESPECIE_MOVIMENTO(+) = M.CODIGO_ESPECIE_MOVIMENTO\n"
@@ -264,8 +312,7 @@ std::string SqlFormaPagamento() {
       "          FROM ZUMAR_FIN.PAGAMENTO_FATURA F, ZUMAR_FIN.TITULO_PAGAR T,\n"
       "               ZUMAR_FIN.TIPO_PAGAMENTO TP, ZUMAR_FIN.ESPECIE_TITULO ET\n"
       "         WHERE T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR\n"
-      "           AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
-      "           AND {fav} = :codigo_fornecedor\n"
+      "           AND {recibo}\n"
       "           AND TP.CODIGO_TIPO_PAGAMENTO(+) = F.CODIGO_TIPO_PAGAMENTO\n"
       "           AND ET.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
       "        UNION ALL\n"
@@ -277,8 +324,7 @@ std::string SqlFormaPagamento() {
       "               ZUMAR_FIN.ESPECIE_MOVIMENTO EM\n"
       "         WHERE EP.ID_ESTORNO_PAGAMENTO = E.ID_ESTORNO_PAGAMENTO\n"
       "           AND T.SEQUENCIAL_TITULO_PAGAR = E.SEQUENCIAL_TITULO_PAGAR\n"
-      "           AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
-      "           AND {fav} = :codigo_fornecedor\n"
+      "           AND {recibo}\n"
       "           AND P.SEQUENCIAL_PAGAMENTO_TITULO(+) = E.SEQUENCIAL_PAGAMENTO_TITULO\n"
       "           AND TP.CODIGO_TIPO_PAGAMENTO(+) = P.CODIGO_TIPO_PAGAMENTO\n"
       "           AND M.SEQUENCIAL_MOVIMENTO_BANCARIO(+) = EP.ID_MOVIMENTO_GERADO\n"
@@ -291,11 +337,9 @@ std::string SqlFormaPagamento() {
       "           AND O.COMPLEMENTO = 1 AND O.TIPO_COMPLEMENTO = 'N'\n"
       "           AND O.ATUALIZA_TITULO = 1 AND O.CAMPO_MODIFICACAO = 'A'\n"
       "           AND T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR\n"
-      "           AND T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
-      "           AND {fav} = :codigo_fornecedor) X\n"
+      "           AND {recibo}) X\n"
       " ORDER BY X.DATA";
-  sql = Substitui(sql, "{fav}", kFavorecido);
-  return Substitui(sql, "{sel}", kSelecao);
+  return Substitui(sql, "{recibo}", DoRecibo(kParametros));
 }
 
 std::string SqlUltimoPagamento() {

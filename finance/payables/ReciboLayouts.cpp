@@ -1,6 +1,6 @@
-// The receipts of layouts B, C, D, E and F: one receipt per supplier of the
-// selection, in which the supplier declares to have received the amount from
-// the company. They share one body, described as tables of blocks; each
+// The receipts of layouts B, C, D, E and F: one receipt per paying company,
+// payee and currency of the paid titles of the selection, in which the supplier declares to have
+// received the amount from the company. They share one body, described as tables of blocks; each
 // layout is the list of tables it prints, in two copies ("1ª Via" and
 // "2ª Via") except layout D.
 
@@ -34,11 +34,17 @@ constexpr const char* kQuitacaoGeral =
     "mais tendo a receber. ";
 constexpr const char* kQuitacaoSimples = "Por ser verdade, firmo o presente recibo. ";
 
+// Where the currency's symbol and the amount it qualifies stand for "R$"; a
+// wider symbol moves them aside.
+constexpr double kEsquerdaDaCifra = 580;
+constexpr double kLarguraImportancia = 145;
+constexpr double kEsquerdaValorLiquido = 150;
+
 // The top of every copy: its title and the amount received.
 constexpr Bloco kCabecalho[] = {
     {Tipo::Texto, "ppLabelRecibo", "  Recibo", 300, 4, 120},
     {Tipo::Texto, "ppLabelValorRecebido", "Valor Recebido", 480, 24, 90},
-    {Tipo::Texto, "ppLabelRS", "R$", 580, 24, 20},
+    {Tipo::Rotulo, "ppLabelRS", "R$", kEsquerdaDaCifra, 24, 20},
 };
 constexpr Bloco kValorPago[] = {
     {Tipo::Campo, "ppDBValorRecebido", "VALOR_PAGO", 600, 24, 100, kValor, Fonte::Pagamento},
@@ -82,14 +88,16 @@ constexpr Bloco kDeclaraEmpresa[] = {
     {Tipo::Campo, "ppDBFirma", "RAZAO_SOCIAL", 368, 126, 332, "", Fonte::Firma},
 };
 constexpr Bloco kImportancia[] = {
-    {Tipo::Texto, "ppLabelImportancia", "a importância líquida de R$", 0, 142, 145},
+    {Tipo::Rotulo, "ppLabelImportancia", "a importância líquida de R$", 0, 142,
+     kLarguraImportancia},
     {Tipo::Rotulo, "ppExtenso", "", 250, 142, 450},
 };
 constexpr Bloco kImportanciaPaga[] = {
-    {Tipo::Campo, "ppDBValorLiquido", "VALOR_PAGO", 150, 142, 95, kValor, Fonte::Pagamento},
+    {Tipo::Campo, "ppDBValorLiquido", "VALOR_PAGO", kEsquerdaValorLiquido, 142, 95, kValor,
+     Fonte::Pagamento},
 };
 constexpr Bloco kImportanciaHistorico[] = {
-    {Tipo::Rotulo, "ppValorLiquido", "", 150, 142, 95},
+    {Tipo::Rotulo, "ppValorLiquido", "", kEsquerdaValorLiquido, 142, 95},
 };
 
 // What was paid.
@@ -145,9 +153,6 @@ constexpr Bloco kFormaPagamento[] = {
 // The close of every copy: the discharge, place and date, signature and the
 // payee.
 constexpr Bloco kQuitacao[] = {
-    {Tipo::Texto, "ppQuitacao", kQuitacaoGeral, 0, 4, 700},
-};
-constexpr Bloco kQuitacaoVariavel[] = {
     {Tipo::Rotulo, "ppQuitacao", "", 0, 4, 700},
 };
 constexpr Bloco kLocal[] = {
@@ -216,7 +221,7 @@ constexpr std::span<const Bloco> kCorpoF[] = {
     kDeclaraEmpresa, kImportancia, kImportanciaPaga, kReferente,
     kTitulos,        kEmissaoF,    kObservacaoFormas};
 constexpr std::span<const Bloco> kFechoGeral[] = {kQuitacao, kLocal, kFecho};
-constexpr std::span<const Bloco> kFechoF[] = {kQuitacaoVariavel, kLocalUF, kFecho};
+constexpr std::span<const Bloco> kFechoF[] = {kQuitacao, kLocalUF, kFecho};
 
 constexpr Layout kLayoutB{"ppReport1", 2, 216, kCorpoB, kFechoGeral, false};
 constexpr Layout kLayoutE{"ppReport5", 2, 232, kCorpoE, kFechoGeral, false};
@@ -270,7 +275,7 @@ TF_Titulo_Pagar_DataPagamento::Historico TF_Titulo_Pagar_DataPagamento::LeHistor
   v_valor_titulo = 0;
   TQuery& q = *Q_HistoricoPagamento;
   q.Close();
-  q.ParamByName("CODIGO_FORNECEDOR").SetValue(Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
+  recibos::ChaveDoRecibo(*Q_Recibo, q);
   TParam& data = q.ParamByName("Data");
   data.SetAsDate(TDateTime());
   const Variant dia = DataRecibo();
@@ -308,11 +313,35 @@ TF_Titulo_Pagar_DataPagamento::Historico TF_Titulo_Pagar_DataPagamento::LeHistor
   return h;
 }
 
-// The amount paid to the current receipt's payee, in words: the figure the
+// The amount paid on the current receipt's titles, in words: the figure the
 // receipt prints beside them.
 std::string TF_Titulo_Pagar_DataPagamento::ExtensoPago() {
-  AbrePagamento(Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
+  AbrePagamento();
   return Extenso1.Extenso(Q_Pagamento->FieldByName("VALOR_PAGO").AsFloat());
+}
+
+// Each receipt names its own paying company, states its amounts in its own
+// currency and discharges its titles in full only when every one of them is
+// settled.
+void TF_Titulo_Pagar_DataPagamento::ComecaRecibo(TppReport& r, int vias) {
+  AbreEmpresa(Q_Recibo->FieldByName("CODIGO_EMPRESA").Value());
+  const recibos::Moeda* moeda = recibos::MoedaPorCifra(Q_Recibo->FieldByName("CIFRA").AsString());
+  const std::string cifra = moeda != nullptr ? moeda->cifra : "";
+  if (moeda != nullptr) UsaMoeda(cifra);
+  const bool liquidado = Q_Recibo->FieldByName("BAIXA_LIQUIDADA").AsString() != "0";
+  const double aMais = recibos::LarguraAMais(cifra);
+  for (int via = 1; via <= vias; ++via) {
+    const std::string s = Via(via);
+    TppLabel& simbolo = r.Get<TppLabel>("ppLabelRS" + s);
+    simbolo.Caption = cifra;
+    simbolo.Left = kEsquerdaDaCifra - aMais;
+    TppLabel& importancia = r.Get<TppLabel>("ppLabelImportancia" + s);
+    importancia.Caption = "a importância líquida de " + cifra;
+    importancia.Width = kLarguraImportancia + aMais;
+    for (const char* valor : {"ppDBValorLiquido", "ppValorLiquido"})
+      if (report::Item* item = r.FindItem(valor + s)) item->Left = kEsquerdaValorLiquido + aMais;
+    r.Get<TppLabel>("ppQuitacao" + s).Caption = liquidado ? kQuitacaoGeral : kQuitacaoSimples;
+  }
 }
 
 void TF_Titulo_Pagar_DataPagamento::CriaLayouts() {
@@ -333,8 +362,9 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayouts() {
     r.BeforePrint = [](TppReport& relatorio, bool&) { CarregaLogotipos(relatorio); };
     // Each supplier's receipt on a page of its own.
     TppBand& grupo = r.AddBand(report::BandType::GroupHeader, "ppGroupHeaderBand1", 0);
-    grupo.GroupField = "CODIGO_FORNECEDOR";
+    grupo.GroupField = "RECIBO";
     grupo.ForceNewPage = true;
+    grupo.BeforePrint = [this, &r, vias = layout.vias](TppBand&, bool&) { ComecaRecibo(r, vias); };
     if (layout.vias == 1) return r;
     for (int via = 1; via <= layout.vias; ++via) {
       const std::string sufixo = Via(via);
@@ -410,6 +440,7 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayouts() {
     MontaPartes(rodape, kLayoutD.fecho, fontes, Via(1));
     grupo.FooterBand = &rodape;
     grupo.BeforePrint = [this, &r](TppBand&, bool&) {
+      ComecaRecibo(r, 1);
       const Historico h = LeHistorico();
       const std::string valor = Valor(v_valor_titulo);
       const std::string s = Via(1);
@@ -427,12 +458,7 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayouts() {
     ppRLayout_F = &r;
     r.Bands(1).BeforePrint = [this, &r](TppBand&, bool&) {
       const std::string extenso = "(" + ExtensoPago() + ")";
-      const bool liquidado = Q_Recibo->FieldByName("BAIXA_LIQUIDADA").AsString() != "0";
-      for (int via = 1; via <= 2; ++via) {
-        r.Get<TppLabel>("ppExtenso" + Via(via)).Caption = extenso;
-        r.Get<TppLabel>("ppQuitacao" + Via(via)).Caption =
-            liquidado ? kQuitacaoGeral : kQuitacaoSimples;
-      }
+      for (int via = 1; via <= 2; ++via) r.Get<TppLabel>("ppExtenso" + Via(via)).Caption = extenso;
       Q_FormaPagamento->Close();
       Q_FormaPagamento->Open();
     };

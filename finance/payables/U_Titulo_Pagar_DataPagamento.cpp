@@ -38,25 +38,36 @@ std::string SqlEmpresa(bool formatada) {
   return sql + "\n  FROM ZUMAR_FIS.EMPRESA E\n WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 }
 
-// The charges and reductions of a title on the day it is printed: the late
+// The charges and reductions of a title on the day it is paid off: its
+// settlement day once settled, so that a reprint on any later day gives the
+// receipt of that day; the day it is printed while it is open. The late
 // interest counts the days since the original due date, the daily discount
 // the days left to it.
+constexpr const char* kDia = "NVL(TRUNC(V.DATA_BAIXA), TRUNC(SYSDATE))";
 constexpr const char* kAcrescimos =
     "NVL(V.MULTA, 0) + NVL(V.VALOR_JUROS, 0) +\n"
-    "         CASE WHEN V.DATA_VENCIMENTO_ORIGINAL < TRUNC(SYSDATE)\n"
-    "              THEN (TRUNC(SYSDATE) - V.DATA_VENCIMENTO_ORIGINAL) * NVL(V.MORA_DIARIA, 0)\n"
+    "         CASE WHEN V.DATA_VENCIMENTO_ORIGINAL < {dia}\n"
+    "              THEN ({dia} - V.DATA_VENCIMENTO_ORIGINAL) * NVL(V.MORA_DIARIA, 0)\n"
     "              ELSE 0 END";
 constexpr const char* kDescontos =
     "NVL(V.DESCONTO, 0) + NVL(V.ABATIMENTO, 0) +\n"
-    "         CASE WHEN V.DATA_VENCIMENTO_ORIGINAL > TRUNC(SYSDATE)\n"
-    "              THEN (V.DATA_VENCIMENTO_ORIGINAL - TRUNC(SYSDATE)) * NVL(V.DESCONTO_DIARIO, 0)\n"
+    "         CASE WHEN V.DATA_VENCIMENTO_ORIGINAL > {dia}\n"
+    "              THEN (V.DATA_VENCIMENTO_ORIGINAL - {dia}) * NVL(V.DESCONTO_DIARIO, 0)\n"
     "              ELSE 0 END";
 
+std::string NoDia(std::string texto) {
+  const std::string marca = "{dia}";
+  for (std::size_t p = 0; (p = texto.find(marca, p)) != std::string::npos;)
+    texto.replace(p, marca.size(), kDia);
+  return texto;
+}
+
 std::string SqlReciboLayoutA() {
-  const std::string acrescimos = kAcrescimos;
-  const std::string descontos = kDescontos;
+  const std::string acrescimos = NoDia(kAcrescimos);
+  const std::string descontos = NoDia(kDescontos);
   return std::string(
              "SELECT /*PRG #4043*/ V.SEQUENCIAL_TITULO_PAGAR, V.NUMERO_TITULO, V.VALOR,\n"
+             "       I.CIFRA, I.DESCRICAO DESCRICAO_INDICE,\n"
              "       UPPER(P.CIDADE) || ', ' || TO_CHAR(V.DATA_VENCIMENTO, 'DD') || ' de ' || ") +
          recibos::Mes("V.DATA_VENCIMENTO") +
          " || ' de ' ||\n"
@@ -86,8 +97,9 @@ std::string SqlReciboLayoutA() {
          "       DECODE(V.CODIGO_CLIENTE, NULL, F.UF, L.UF) UF,\n"
          "       DECODE(V.CODIGO_CLIENTE, NULL, F.FONE, L.FONE) FONE\n"
          "  FROM ZUMAR_FIN.V_TITULO_PAGAR V, ZUMAR_MAT.FORNECEDOR F, ZUMAR_FIN.CLIENTE L,\n"
-         "       ZUMAR_FIS.EMPRESA P\n"
+         "       ZUMAR_FIS.EMPRESA P, ZUMAR_FIN.INDICE I\n"
          " WHERE F.CODIGO_FORNECEDOR(+) = V.CODIGO_FORNECEDOR\n"
+         "   AND I.CODIGO_INDICE(+) = V.CODIGO_INDICE\n"
          "   AND L.CODIGO_CLIENTE(+) = V.CODIGO_CLIENTE\n"
          "   AND P.CODIGO_EMPRESA = V.CODIGO_EMPRESA\n"
          "   AND V.SEQUENCIAL_TITULO_PAGAR " +
@@ -98,20 +110,22 @@ using recibos::Bloco;
 using recibos::kValor;
 using recibos::Tipo;
 
-// Layout A: one receipt per title.
+// Layout A: one receipt per title. Its currency symbols end where the amounts
+// start.
+constexpr double kEsquerdaDaCifra = 580;
 constexpr Bloco kLayoutA[] = {
     {Tipo::Texto, "ppLabelRecibo", "R E C I B O", 300, 8, 140},
     {Tipo::Texto, "ppLabelValor", "VALOR .....................", 440, 40, 130},
-    {Tipo::Texto, "ppLabelRS1", "R$", 580, 40, 20},
+    {Tipo::Rotulo, "ppLabelRS1", "R$", 580, 40, 20},
     {Tipo::Campo, "ppDBValor", "VALOR", 600, 40, 100, kValor},
     {Tipo::Texto, "ppLabelAcrescimos", "ACRÉSCIMOS..........", 440, 58, 130},
-    {Tipo::Texto, "ppLabelRS2", "R$", 580, 58, 20},
+    {Tipo::Rotulo, "ppLabelRS2", "R$", 580, 58, 20},
     {Tipo::Campo, "ppDBAcrescimos", "ACRESCIMOS", 600, 58, 100, kValor},
     {Tipo::Texto, "ppLabelDescontos", "DESCONTOS...........", 440, 76, 130},
-    {Tipo::Texto, "ppLabelRS3", "R$", 580, 76, 20},
+    {Tipo::Rotulo, "ppLabelRS3", "R$", 580, 76, 20},
     {Tipo::Campo, "ppDBDescontos", "DESCONTOS", 600, 76, 100, kValor},
     {Tipo::Texto, "ppLabelLiquido", "LÍQUIDO...................", 440, 94, 130},
-    {Tipo::Texto, "ppLabelRS4", "R$", 580, 94, 20},
+    {Tipo::Rotulo, "ppLabelRS4", "R$", 580, 94, 20},
     {Tipo::Campo, "ppDBLiquido", "VALOR_LIQUIDO", 600, 94, 100, kValor},
     {Tipo::Campo, "ppDBRecebemos", "RECEBEMOS_DE", 20, 130, 680},
     {Tipo::Texto, "ppLabelImportancia", "A Importância de :", 20, 150, 110},
@@ -210,8 +224,19 @@ void TF_Titulo_Pagar_DataPagamento::CriaLayoutA() {
   recibos::Fontes fontes{};
   fontes[static_cast<std::size_t>(recibos::Fonte::Recibo)] = Q_Recibo_layoutA;
   recibos::Monta(grupo, kLayoutA, fontes);
-  // The amount in words is the net it prints last.
+  // The amount in words is the net it prints last, all of it in the title's
+  // currency.
   grupo.BeforePrint = [this](TppBand& banda, bool&) {
+    const recibos::Moeda* moeda =
+        recibos::MoedaPorCifra(Q_Recibo_layoutA->FieldByName("CIFRA").AsString());
+    if (moeda != nullptr) {
+      UsaMoeda(moeda->cifra);
+      for (const char* rotulo : {"ppLabelRS1", "ppLabelRS2", "ppLabelRS3", "ppLabelRS4"}) {
+        TppLabel& simbolo = banda.Get<TppLabel>(rotulo);
+        simbolo.Caption = moeda->cifra;
+        simbolo.Left = kEsquerdaDaCifra - recibos::LarguraAMais(moeda->cifra);
+      }
+    }
     banda.Get<TppLabel>("ppExtenso").Caption =
         "(" + Extenso1.Extenso(Q_Recibo_layoutA->FieldByName("VALOR_LIQUIDO").AsFloat()) + ")";
   };
@@ -258,14 +283,38 @@ void TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen(TDataSet&) {
 }
 
 void TF_Titulo_Pagar_DataPagamento::Q_FormaPagamentoBeforeOpen(TDataSet&) {
-  Q_FormaPagamento->ParamByName("codigo_fornecedor")
-      .SetValue(Q_Recibo->FieldByName("CODIGO_FORNECEDOR").Value());
+  recibos::ChaveDoRecibo(*Q_Recibo, *Q_FormaPagamento);
 }
 
-void TF_Titulo_Pagar_DataPagamento::AbrePagamento(const Variant& CodigoFornecedor) {
+void TF_Titulo_Pagar_DataPagamento::AbrePagamento() {
   Q_Pagamento->Close();
-  Q_Pagamento->ParamByName("codigo_fornecedor").SetValue(CodigoFornecedor);
+  recibos::ChaveDoRecibo(*Q_Recibo, *Q_Pagamento);
   Q_Pagamento->Open();
+}
+
+void TF_Titulo_Pagar_DataPagamento::AbreEmpresa(const Variant& CodigoEmpresa) {
+  for (TQuery* empresa : {Q_Empresa_Report, Q_Firma}) {
+    empresa->Close();
+    empresa->ParamByName("CODIGO_EMPRESA").SetValue(CodigoEmpresa);
+    empresa->Open();
+  }
+}
+
+bool TF_Titulo_Pagar_DataPagamento::UsaMoeda(const std::string& Cifra) {
+  const recibos::Moeda* moeda = recibos::MoedaPorCifra(Cifra);
+  if (moeda == nullptr) return false;
+  Extenso1.moeda_singular = moeda->singular;
+  Extenso1.moeda_plural = moeda->plural;
+  return true;
+}
+
+std::string TF_Titulo_Pagar_DataPagamento::MoedaSemExtenso(TQuery& Recibos) {
+  for (Recibos.First(); !Recibos.Eof(); Recibos.Next()) {
+    if (recibos::MoedaPorCifra(Recibos.FieldByName("CIFRA").AsString()) == nullptr)
+      return Recibos.FieldByName("DESCRICAO_INDICE").AsString();
+  }
+  Recibos.First();
+  return {};
 }
 
 Variant TF_Titulo_Pagar_DataPagamento::UltimoPagamento(double SequencialTituloPagar) {

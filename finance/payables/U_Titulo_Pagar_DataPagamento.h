@@ -64,8 +64,18 @@ class TF_Titulo_Pagar_DataPagamento : public TFilter {
   Variant DataRecibo() const;
   void Q_ReciboBeforeOpen(TDataSet& DataSet);
   void Q_FormaPagamentoBeforeOpen(TDataSet& DataSet);
-  // Everything paid to one supplier on the selected titles.
-  void AbrePagamento(const Variant& CodigoFornecedor);
+  // Everything paid on the titles of the current Q_Recibo row: its payee
+  // (supplier or client), paying company and currency.
+  void AbrePagamento();
+  // The paying company of a receipt, in Q_Empresa_Report and Q_Firma.
+  void AbreEmpresa(const Variant& CodigoEmpresa);
+  // The currency a receipt is written in, by its symbol (empty: the
+  // national one): the words Extenso1 writes. False, and the words left as
+  // they were, for a currency without words.
+  bool UsaMoeda(const std::string& Cifra);
+  // The description of the first currency of the query's rows (column CIFRA,
+  // described by DESCRICAO_INDICE) that has no words; empty when all have.
+  std::string MoedaSemExtenso(TQuery& Recibos);
   // The latest day the title was paid in a way a receipt lists; null when
   // it never was.
   Variant UltimoPagamento(double SequencialTituloPagar);
@@ -78,6 +88,7 @@ class TF_Titulo_Pagar_DataPagamento : public TFilter {
   struct Historico;
   Historico LeHistorico();
   std::string ExtensoPago();
+  void ComecaRecibo(report::Report& Relatorio, int Vias);
 };
 
 extern TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;

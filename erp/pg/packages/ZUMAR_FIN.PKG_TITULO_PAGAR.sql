@@ -160,12 +160,23 @@ BEGIN
 END $$;
 
 -- The receipt texts: one column of the selected payables (the IN-list of key
--- 0) of a supplier, or of a client standing in for one, in due-date order
--- (undated first), joined by a separator; dates as dd/mm/yyyy. NULL when
--- nothing is left. Given a day, only the payables with a title payment of that
--- day that still stands (not wholly reversed) take part; without one, all.
+-- 0) the receipt pays, in due-date order (undated first), joined by a
+-- separator; dates as dd/mm/yyyy. NULL when nothing is left. A receipt pays
+-- one payee (a client when the payable has one, else its supplier: the two
+-- are numbered apart, so the kind 'C' or 'F' goes with the code) on behalf of
+-- one company and in one currency; an argument left null does not narrow.
+-- Only a payable with a payment that still stands (a title payment not
+-- wholly reversed, or an invoice payment) is paid by the receipt; given a
+-- day, only one with a title payment of that day that still stands.
+DROP FUNCTION IF EXISTS "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_NUMERO_TITULO"(numeric, timestamp);
+DROP FUNCTION IF EXISTS "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_DATA_EMISSAO"(numeric, timestamp);
+DROP FUNCTION IF EXISTS "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_DATA_VENCIMENTO"(numeric, timestamp);
+DROP FUNCTION IF EXISTS "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_OBS_TITULO_RECIBO"(numeric, timestamp);
+DROP FUNCTION IF EXISTS "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(numeric, timestamp, text, text);
+
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(
-  p_fornecedor numeric, p_data timestamp, p_coluna text, p_separador text)
+  p_fornecedor numeric, p_data timestamp, p_tipo text, p_empresa numeric, p_indice numeric,
+  p_coluna text, p_separador text)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE
   texto text;
@@ -180,46 +191,59 @@ BEGIN
             FROM "ZUMAR_FIN"."TITULO_PAGAR" T
            WHERE T."SEQUENCIAL_TITULO_PAGAR" IN
                  (SELECT "NUMERO" FROM "ZUMAR"."CLAUSULA_IN" WHERE "CHAVE" = 0)
-             AND (T."CODIGO_FORNECEDOR" = p_fornecedor
-                  OR (T."CODIGO_FORNECEDOR" IS NULL AND T."CODIGO_CLIENTE" = p_fornecedor))
-             AND (p_data IS NULL OR EXISTS (
+             AND COALESCE(T."CODIGO_CLIENTE", T."CODIGO_FORNECEDOR") = p_fornecedor
+             AND (p_tipo IS NULL
+                  OR p_tipo = CASE WHEN T."CODIGO_CLIENTE" IS NULL THEN 'F' ELSE 'C' END)
+             AND (p_empresa IS NULL OR T."CODIGO_EMPRESA" = p_empresa)
+             AND (p_indice IS NULL OR T."CODIGO_INDICE" = p_indice)
+             AND (EXISTS (
                    SELECT 1 FROM "ZUMAR_FIN"."PAGAMENTO_TITULO" P
                     WHERE P."SEQUENCIAL_TITULO_PAGAR" = T."SEQUENCIAL_TITULO_PAGAR"
-                      AND CAST(P."DATA_PAGAMENTO" AS date) = CAST(p_data AS date)
+                      AND (p_data IS NULL OR CAST(P."DATA_PAGAMENTO" AS date) = CAST(p_data AS date))
                       AND COALESCE(P."VALOR_LIQUIDO", P."VALOR") >
                           (SELECT COALESCE(SUM(COALESCE(E."VALOR_LIQUIDO", E."VALOR")), 0)
                              FROM "ZUMAR_FIN"."ESTORNO_PAGAMENTO_TITULO" E
                             WHERE E."SEQUENCIAL_PAGAMENTO_TITULO" =
-                                  P."SEQUENCIAL_PAGAMENTO_TITULO")))) itens
+                                  P."SEQUENCIAL_PAGAMENTO_TITULO"))
+                  OR (p_data IS NULL AND EXISTS (
+                   SELECT 1 FROM "ZUMAR_FIN"."PAGAMENTO_FATURA" F
+                    WHERE F."SEQUENCIAL_TITULO_PAGAR" = T."SEQUENCIAL_TITULO_PAGAR")))) itens
    WHERE item IS NOT NULL;
   RETURN NULLIF(texto, '');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_NUMERO_TITULO"(
-  p_fornecedor numeric, p_data timestamp DEFAULT NULL)
+  p_fornecedor numeric, p_data timestamp DEFAULT NULL, p_tipo text DEFAULT NULL,
+  p_empresa numeric DEFAULT NULL, p_indice numeric DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, 'NUMERO_TITULO', ', ');
+  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, p_tipo, p_empresa,
+                                                         p_indice, 'NUMERO_TITULO', ', ');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_DATA_EMISSAO"(
-  p_fornecedor numeric, p_data timestamp DEFAULT NULL)
+  p_fornecedor numeric, p_data timestamp DEFAULT NULL, p_tipo text DEFAULT NULL,
+  p_empresa numeric DEFAULT NULL, p_indice numeric DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, 'DATA_EMISSAO', ', ');
+  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, p_tipo, p_empresa,
+                                                         p_indice, 'DATA_EMISSAO', ', ');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_DATA_VENCIMENTO"(
-  p_fornecedor numeric, p_data timestamp DEFAULT NULL)
+  p_fornecedor numeric, p_data timestamp DEFAULT NULL, p_tipo text DEFAULT NULL,
+  p_empresa numeric DEFAULT NULL, p_indice numeric DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, 'DATA_VENCIMENTO',
-                                                         ', ');
+  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, p_tipo, p_empresa,
+                                                         p_indice, 'DATA_VENCIMENTO', ', ');
 END $$;
 
 CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_OBS_TITULO_RECIBO"(
-  p_fornecedor numeric, p_data timestamp DEFAULT NULL)
+  p_fornecedor numeric, p_data timestamp DEFAULT NULL, p_tipo text DEFAULT NULL,
+  p_empresa numeric DEFAULT NULL, p_indice numeric DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, 'OBSERVACAO', '; ');
+  RETURN "ZUMAR_FIN"."PKG_TITULO_PAGAR__CONCATENA_TEXTO"(p_fornecedor, p_data, p_tipo, p_empresa,
+                                                         p_indice, 'OBSERVACAO', '; ');
 END $$;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,9 +35,32 @@ int Conta(const std::string& texto, const std::string& trecho) {
   return n;
 }
 
+// The text with each run of blanks as one blank: what a reader sees of how
+// far apart the page puts two texts.
+std::string Uma(const std::string& texto) {
+  std::string junto;
+  for (char c : texto)
+    if (c != ' ' || junto.empty() || junto.back() != ' ') junto += c;
+  return junto;
+}
+
+// The printed pages that hold anything.
+std::vector<std::string> Paginas(const std::string& texto) {
+  std::vector<std::string> paginas;
+  for (std::size_t inicio = 0, fim; inicio < texto.size(); inicio = fim + 1) {
+    fim = texto.find('\f', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    if (texto.find_first_not_of(" \n", inicio) < fim)
+      paginas.push_back(texto.substr(inicio, fim - inicio));
+  }
+  return paginas;
+}
+
 // The receipt button of the shown list, on the titles the user marks.
 class Recibo : public testing::Titulos {
  protected:
+  explicit Recibo(erp::Fixture::Storage storage = erp::Fixture::Storage::Memory)
+      : Titulos(storage) {}
   // The shown list of every title, open, overdue and settled.
   TF_Titulo_Pagar& Mostra() {
     TF_Titulo_Pagar& l = Cria();
@@ -82,6 +107,33 @@ class Recibo : public testing::Titulos {
         "UPDATE ZUMAR_FIN.TITULO_PAGAR SET DATA_BAIXA = TO_DATE('17/12/2026', 'DD/MM/YYYY'), "
         "VALOR_PAGO = 5126.40 WHERE SEQUENCIAL_TITULO_PAGAR = 5");
   }
+  // A payment of title `chave` on a day, in the title's currency.
+  static void Paga(int pagamento, int chave, const char* dia, double valor) {
+    Executa(
+        "INSERT INTO ZUMAR_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, "
+        "SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO, "
+        "CODIGO_TIPO_PAGAMENTO) VALUES (" +
+        std::to_string(pagamento) + ", " + std::to_string(chave) + ", TO_DATE('" + dia +
+        "', 'DD/MM/YYYY'), " + std::to_string(valor) + ", " + std::to_string(valor) + ", 1)");
+  }
+  // Client 101, numbered like supplier 101 but another party, is title 5's
+  // payee.
+  static void Titulo5DoCliente101() {
+    Executa(
+        "INSERT INTO ZUMAR_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CIDADE, UF, TIPO_PESSOA, "
+        "CGC, ENDERECO, NUMERO) VALUES (101, 'CLIENTE CENTO E UM LTDA', 'PEMBORAL', 'MT', 'J', "
+        "'33444555000181', 'RUA DOS CLIENTES', '101')");
+    Executa(
+        "UPDATE ZUMAR_FIN.TITULO_PAGAR SET CODIGO_CLIENTE = 101, CODIGO_FORNECEDOR = NULL "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = 5");
+  }
+  // Title 5 paid 5,126.40 and settled on 16/12.
+  static void LiquidaTitulo5Em16() {
+    Paga(60, 5, "16/12/2026", 5126.40);
+    Executa(
+        "UPDATE ZUMAR_FIN.TITULO_PAGAR SET DATA_BAIXA = TO_DATE('16/12/2026', 'DD/MM/YYYY'), "
+        "VALOR_PAGO = 5126.40 WHERE SEQUENCIAL_TITULO_PAGAR = 5");
+  }
   static void LayoutOracle(const std::string& nome) {
     Executa("UPDATE ZUMAR.CONFIG_ZUMAR SET IMPRIME_RECIBO_PAGAR = '" + nome + "'");
   }
@@ -109,6 +161,20 @@ class Recibo : public testing::Titulos {
     LayoutOracle("LAYOUT_F");
     textos += Imprime(Marcados({1, 12}));
     textos += Imprime(Marcados({12}));
+    LayoutOracle("LAYOUT_E");
+    textos += Imprime(Marcados({1, 12}));
+    // Another company, a dollar title and a client numbered like a supplier.
+    Paga(61, 7, "15/12/2026", 1000);
+    Paga(63, 4, "16/12/2026", 1000);
+    Paga(64, 8, "16/12/2026", 2000);
+    LayoutOracle("LAYOUT_B");
+    textos += Imprime(Marcados({7, 3}));
+    textos += Imprime(Marcados({4, 8}));
+    LayoutOracle("LAYOUT_A");
+    textos += Imprime(Marcados({4}));
+    Titulo5DoCliente101();
+    LayoutOracle("LAYOUT_B");
+    textos += Imprime(Marcados({5, 12}));
     Free(lista);
     lista = nullptr;
     return textos;
@@ -175,7 +241,10 @@ TEST_F(Recibo, LayoutAPrintsOneReceiptPerSelectedTitleWithItsAmountInWords) {
   EXPECT_EQ(Conta(texto, "A Importância de :"), 2) << texto;
   EXPECT_NE(texto.find("INV-2026-77"), std::string::npos) << texto;
   EXPECT_NE(texto.find("20260002"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("(doze mil reais)"), std::string::npos) << texto;
+  // Title 4 is a dollar title: its receipt is in dollars throughout.
+  EXPECT_NE(texto.find("(doze mil dólares americanos)"), std::string::npos) << texto;
+  EXPECT_EQ(Conta(Uma(texto), "VALOR ..................... US$ 12.000,00"), 1) << texto;
+  EXPECT_EQ(texto.find("(doze mil reais)"), std::string::npos) << texto;
   // Title 6's net: 4,275.50 less its discount of 150.00.
   EXPECT_NE(texto.find("(quatro mil cento e vinte e cinco reais e cinquenta centavos)"),
             std::string::npos)
@@ -287,7 +356,8 @@ TEST_F(Recibo, LayoutFClosesWithTheFullDischargeOnlyForSettledTitles) {
   };
   const Caso casos[] = {{"settled", {12}, true},
                         {"paid in part", {3}, false},
-                        {"one of the payee's titles still open", {1, 12}, false}};
+                        // Title 1 was never paid: the receipt does not name it.
+                        {"an unpaid title of the payee", {1, 12}, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
     TF_Titulo_Pagar& l = Marcados(c.chaves);
@@ -440,11 +510,6 @@ TEST_F(Recibo, EveryLayoutWordsTheAmountItPrints) {
 
 TEST_F(Recibo, EachPayeeGetsOneReceiptOfWhatHeWasPaid) {
   Layout("LAYOUT_B");
-  // Title 7, of the branch and of supplier 102 like title 3, paid 1,000.00.
-  fixture.Exec(
-      "INSERT INTO ZUMAR_FIN__PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, "
-      "SEQUENCIAL_TITULO_PAGAR, DATA_PAGAMENTO, VALOR, VALOR_LIQUIDO, CODIGO_TIPO_PAGAMENTO) "
-      "VALUES (61, 7, '2026-12-15 00:00:00', 1000, 1000, 1)");
   struct Caso {
     const char* name;
     std::initializer_list<int> chaves;
@@ -454,7 +519,6 @@ TEST_F(Recibo, EachPayeeGetsOneReceiptOfWhatHeWasPaid) {
   };
   const Caso casos[] = {
       {"an open and a settled title", {1, 12}, "6.000,00", "(seis mil reais)", ""},
-      {"titles of two companies", {3, 7}, "11.000,00", "(onze mil reais)", ""},
       {"a payee paid nothing",
        {3, 4},
        "10.000,00",
@@ -479,13 +543,7 @@ TEST_F(Recibo, EachPageOfTheDaysReceiptNamesItsOwnPayee) {
   TF_Titulo_Pagar& l = Marcados({2, 3, 12});
   const std::string texto = ImprimeNaData(l);
   ASSERT_EQ(data, "20/11/2026");
-  std::vector<std::string> paginas;
-  for (std::size_t inicio = 0, fim; inicio < texto.size(); inicio = fim + 1) {
-    fim = texto.find('\f', inicio);
-    if (fim == std::string::npos) fim = texto.size();
-    if (texto.find_first_not_of(" \n", inicio) < fim)
-      paginas.push_back(texto.substr(inicio, fim - inicio));
-  }
+  const std::vector<std::string> paginas = Paginas(texto);
   ASSERT_EQ(paginas.size(), 2u) << texto;
   struct Pagina {
     const char* nome;
@@ -624,6 +682,196 @@ TEST_F(Recibo, EveryReceiptIsPrintedToThePrivateTemporaryFolder) {
     EXPECT_EQ(std::filesystem::path(r->PrintFileName).parent_path(),
               std::filesystem::path(GetDiretorioTemp()).parent_path());
   }
+}
+
+// A receipt names, dates and discharges only the titles it pays: an unpaid
+// title marked beside a paid one is not on it, with or without a day.
+TEST_F(Recibo, OnlyThePaidTitlesAreNamedDatedAndDischarged) {
+  struct Caso {
+    const char* layout;
+    std::vector<std::string> tem, naoTem;
+  };
+  const Caso casos[] = {
+      {"LAYOUT_B",
+       {"Título(s): REC-0107", "(seis mil reais)", "dando ampla, geral e irrevogável quitação"},
+       {"8812/1", "05/10/2026", "(noventa e oito mil"}},
+      {"LAYOUT_E", {"Vencimento(s): 20/11/2026", "Emissão(ões): 01/11/2026"}, {"28/12/2026"}},
+      {"LAYOUT_F", {"SILAGEM DE OUTUBRO"}, {"PRIMEIRA PARCELA DO GADO DE OUTUBRO", "8812/1"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.layout);
+    Layout(c.layout);
+    const std::string texto = Uma(Imprime(Marcados({1, 12})));
+    for (const std::string& t : c.tem) EXPECT_EQ(Conta(texto, t), 2) << t << texto;
+    for (const std::string& t : c.naoTem) EXPECT_EQ(Conta(texto, t), 0) << t << texto;
+  }
+  // A title paid in part is discharged only in part.
+  Layout("LAYOUT_B");
+  const std::string parcial = Imprime(Marcados({3}));
+  EXPECT_EQ(Conta(parcial, "Por ser verdade, firmo o presente recibo.\n"), 2) << parcial;
+  EXPECT_EQ(Conta(parcial, "quitação"), 0) << parcial;
+}
+
+// Supplier 101 and client 101 are two parties: each signs for his own money.
+TEST_F(Recibo, AClientAndASupplierOfOneCodeEachGetTheirOwnReceipt) {
+  Titulo5DoCliente101();
+  Paga(62, 5, "16/12/2026", 1000);
+  Layout("LAYOUT_B");
+  const std::vector<std::string> paginas = Paginas(Uma(Imprime(Marcados({5, 12}))));
+  ASSERT_EQ(paginas.size(), 2u);
+  struct Recebedor {
+    const char* nome;
+    const char* outro;
+    const char* titulo;
+    const char* extenso;
+  };
+  const Recebedor esperados[] = {
+      {"AGROPECUÁRIA BOA VISTA LTDA", "CLIENTE CENTO E UM LTDA", "REC-0107", "(seis mil reais)"},
+      {"CLIENTE CENTO E UM LTDA", "AGROPECUÁRIA BOA VISTA LTDA", "REC-0091", "(mil reais)"},
+  };
+  for (const Recebedor& e : esperados) {
+    SCOPED_TRACE(e.nome);
+    const auto pagina = std::find_if(paginas.begin(), paginas.end(), [&](const std::string& p) {
+      return p.find(e.nome) != std::string::npos;
+    });
+    ASSERT_NE(pagina, paginas.end());
+    EXPECT_EQ(Conta(*pagina, e.outro), 0) << *pagina;
+    EXPECT_EQ(Conta(*pagina, "Título(s): " + std::string(e.titulo)), 2) << *pagina;
+    EXPECT_EQ(Conta(*pagina, e.extenso), 2) << *pagina;
+    EXPECT_EQ(Conta(*pagina, "(sete mil reais)"), 0) << *pagina;
+  }
+}
+
+// The head office and its branch each pay their own titles: each receipt
+// names the company that paid it, whichever title was marked first.
+TEST_F(Recibo, EachPayingCompanyGivesItsOwnReceipt) {
+  Paga(61, 7, "15/12/2026", 1000);
+  Layout("LAYOUT_B");
+  for (std::initializer_list<int> marcados : {std::initializer_list<int>{3, 7}, {7, 3}}) {
+    SCOPED_TRACE(*marcados.begin());
+    const std::vector<std::string> paginas = Paginas(Uma(Imprime(Marcados(marcados))));
+    ASSERT_EQ(paginas.size(), 2u);
+    const std::string& matriz = paginas[0];
+    const std::string& filial = paginas[1];
+    EXPECT_EQ(Conta(matriz, "ter recebido da firma FRIGORÍFICO ZUMAR S.A."), 2) << matriz;
+    EXPECT_EQ(Conta(matriz, "BRACUNHA"), 0) << matriz;
+    EXPECT_EQ(Conta(matriz, "(dez mil reais)"), 2) << matriz;
+    EXPECT_EQ(Conta(matriz, "CT-4471"), 0) << matriz;
+    EXPECT_EQ(Conta(filial, "ter recebido da firma FRIGORÍFICO ZUMAR S.A. - FILIAL BRACUNHA"), 2)
+        << filial;
+    EXPECT_EQ(Conta(filial, "(mil reais)"), 2) << filial;
+    EXPECT_EQ(Conta(filial, "Título(s): CT-4471"), 2) << filial;
+    EXPECT_EQ(Conta(filial, "(62) 3355-1500"), 2) << filial;  // the branch's phone
+    for (const std::string& p : paginas) EXPECT_EQ(Conta(p, "(onze mil reais)"), 0) << p;
+  }
+}
+
+// A dollar title is receipted in dollars, and a selection of two currencies
+// gives one receipt per currency, never one sum of both.
+TEST_F(Recibo, EachCurrencyIsReceiptedInItsOwnWordsNeverSummedWithAnother) {
+  Paga(63, 4, "16/12/2026", 1000);
+  Paga(64, 8, "16/12/2026", 2000);
+  Layout("LAYOUT_B");
+  const std::string texto = Uma(Imprime(Marcados({4, 8})));
+  EXPECT_EQ(Paginas(texto).size(), 2u) << texto;
+  EXPECT_EQ(Conta(texto, "Valor Recebido US$ 1.000,00"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "a importância líquida de US$ 1.000,00 (mil dólares americanos)"), 2)
+      << texto;
+  EXPECT_EQ(Conta(texto, "a importância líquida de US$"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "(mil dólares americanos)"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "a importância líquida de R$"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "(dois mil reais)"), 2) << texto;
+  EXPECT_EQ(Conta(texto, "3.000,00"), 0) << texto;
+  EXPECT_EQ(Conta(texto, "(três mil"), 0) << texto;
+  EXPECT_EQ(Conta(texto, "(mil reais)"), 0) << texto;
+}
+
+TEST_F(Recibo, ACurrencyWithoutWordsIsRefused) {
+  Executa("UPDATE ZUMAR_FIN.TITULO_PAGAR SET CODIGO_INDICE = 4 WHERE SEQUENCIAL_TITULO_PAGAR = 12");
+  for (const char* layout : {"LAYOUT_A", "LAYOUT_B"}) {
+    SCOPED_TRACE(layout);
+    Layout(layout);
+    usuario.ClearMessages();
+    user::Click(Marcados({12}).B_Recibo);
+    EXPECT_EQ(usuario.MessageTexts(),
+              Textos{"O recibo não foi impresso: não há como escrever por extenso valores em "
+                     "CDI."});
+    EXPECT_TRUE(usuario.ModalForms().empty());
+  }
+}
+
+// A settled title's charges run to the day it was settled: reprinted on any
+// later day, its receipt reads as on that day.
+TEST_F(Recibo, ASettledTitlesReceiptReadsTheSameOnAnyDay) {
+  LiquidaTitulo5Em16();
+  Layout("LAYOUT_A");
+  std::vector<std::string> textos;
+  for (TDateTime dia : {testing::Dia(16, 12), testing::Dia(17, 12), testing::Dia(15, 1, 2027)}) {
+    FixaData(dia);
+    textos.push_back(Uma(Imprime(Marcados({5}))));
+  }
+  // A fine of 100.00 and 15 days late at 1.65.
+  EXPECT_EQ(Conta(textos[0], "ACRÉSCIMOS.......... R$ 124,75"), 1) << textos[0];
+  EXPECT_EQ(Conta(textos[0], "LÍQUIDO................... R$ 5.124,75"), 1) << textos[0];
+  EXPECT_EQ(textos[1], textos[0]);
+  EXPECT_EQ(textos[2], textos[0]);
+}
+
+// Two workstations on one database file: while this one's payment-date
+// dialog is open, another process clears key 0 of the IN-list and puts its
+// own title there. This station's receipt still pays the title it marked.
+class ReciboEmArquivo : public Recibo {
+ protected:
+  ReciboEmArquivo() : Recibo(erp::Fixture::Storage::TempFile) {}
+};
+
+// The other workstation, a process of its own with its own connection to the
+// file: it selects title 3 under key 0 and reports what its key 0 holds.
+std::string OutraEstacaoSeleciona(const std::filesystem::path& arquivo) {
+  int canal[2];
+  if (pipe(canal) != 0) return "pipe";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The child leaves without running the parent's destructors.
+    close(canal[0]);
+    std::string resposta;
+    try {
+      erp::ErpDatabase outra = erp::ErpDatabase::Open(arquivo);
+      outra.Execute("DELETE ZUMAR.CLAUSULA_IN WHERE CHAVE = 0");
+      outra.Execute("INSERT INTO ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 3)");
+      for (const auto& linha :
+           outra.Rows("SELECT TO_CHAR(NUMERO) FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0"))
+        resposta += std::get<std::string>(linha[0]) + ";";
+    } catch (const std::exception& e) {
+      resposta = std::string("ERRO ") + e.what();
+    }
+    const ssize_t escrito = write(canal[1], resposta.data(), resposta.size());
+    _exit(escrito == static_cast<ssize_t>(resposta.size()) ? 0 : 1);
+  }
+  close(canal[1]);
+  std::string resposta;
+  char buffer[256];
+  for (ssize_t n; (n = read(canal[0], buffer, sizeof buffer)) > 0;) resposta.append(buffer, n);
+  close(canal[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return resposta;
+}
+
+TEST_F(ReciboEmArquivo, AnotherStationsSelectionNeverChangesThisOnesReceipt) {
+  Layout("LAYOUT_C");
+  TF_Titulo_Pagar& l = Marcados({12});
+  std::string daOutra;
+  usuario.OnModal("TF_Titulo_Pagar_DataPagamento", [&](TCustomForm&) {
+    daOutra = OutraEstacaoSeleciona(fixture.path());
+    user::Click(F_Titulo_Pagar_DataPagamento->B_OK);
+  });
+  const std::string texto = Imprime(l);
+  EXPECT_EQ(daOutra, "3;");
+  EXPECT_EQ(Conta(texto, "REC-0107"), 4) << texto;  // titles and observations, in each copy
+  EXPECT_EQ(Conta(texto, "CT-4410"), 0) << texto;
+  EXPECT_EQ(Conta(texto, "TRANSPORTES RODOSUL LTDA"), 0) << texto;
+  EXPECT_EQ(Banco("SELECT GROUP_CONCAT(NUMERO) FROM ZUMAR__CLAUSULA_IN WHERE CHAVE = 0"), "12");
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ inline TDateTime Dia(int dia, int mes, int ano = 2026) {
 
 class Titulos : public ::testing::Test {
  protected:
-  Titulos() : database(kDataBase) {
+  // The demo database in memory, or in a file other processes can open.
+  explicit Titulos(erp::Fixture::Storage storage = erp::Fixture::Storage::Memory)
+      : fixture(erp::Fixture::Data::Demo, storage), database(kDataBase) {
     database.SetHandle(fixture.db());
     FixaData(Dia(17, 12));
   }
@@ -98,7 +100,7 @@ class Titulos : public ::testing::Test {
   }
 
   PastaTemporaria temporaria;
-  erp::Fixture fixture{erp::Fixture::Data::Demo};
+  erp::Fixture fixture;
   TDatabase database;
   ScriptedUser usuario;
   TF_Titulo_Pagar* lista = nullptr;
