@@ -13,7 +13,10 @@
 namespace zumar::host {
 namespace {
 
-enum class Tipo { Texto, Marca, Data, Hora, Numero, Documento, Inteiro };
+enum class Tipo { Texto, Marca, Data, Hora, Numero, Documento, Inteiro, Vias };
+
+// The copies a document is printed in: its two-digit number on the page.
+constexpr int kMaximoVias = 99;
 
 // What a value of a field's kind holds once checked: the text as typed and,
 // for the other kinds, its number (a date or a time as a day count).
@@ -60,7 +63,7 @@ constexpr std::array<Campo<Certificado>, 24> kCamposCertificado{{
      [](Certificado& f, const Valor& v) { f.data_emissao.data = v.numero; }},
     {"AdrockDateTimeEdit3", Tipo::Hora,
      [](Certificado& f, const Valor& v) { f.hora_lacre.hora = v.numero; }},
-    {"edVias", Tipo::Numero, [](Certificado& f, const Valor& v) { f.vias.SetValue(v.numero); }},
+    {"edVias", Tipo::Vias, [](Certificado& f, const Valor& v) { f.vias.SetValue(v.numero); }},
     {"CheckBox1", Tipo::Marca,
      [](Certificado& f, const Valor& v) { f.imprime_validade.marcado = v.numero != 0; }},
     {"CheckBox2", Tipo::Marca,
@@ -80,7 +83,7 @@ constexpr std::array<Campo<Avulsa>, 15> kCamposAvulsa{{
     {"Edit4", Tipo::Texto, &DefineTexto<&Avulsa::destino, Avulsa>},
     {"Edit5", Tipo::Texto, &DefineTexto<&Avulsa::hora_lacre, Avulsa>},
     {"Edit6", Tipo::Texto, &DefineTexto<&Avulsa::numero_lacre, Avulsa>},
-    {"Edit7", Tipo::Texto, &DefineTexto<&Avulsa::vias, Avulsa>},
+    {"Edit7", Tipo::Vias, &DefineTexto<&Avulsa::vias, Avulsa>},
     {"Edit8", Tipo::Texto, &DefineTexto<&Avulsa::nota_fiscal, Avulsa>},
     {"Edit9", Tipo::Texto, &DefineTexto<&Avulsa::serie, Avulsa>},
     {"Edit10", Tipo::Texto, &DefineTexto<&Avulsa::grau1, Avulsa>},
@@ -138,10 +141,12 @@ std::optional<Valor> LeValor(Tipo tipo, std::string_view texto) {
       if (!TryStrToFloat(texto, valor.numero)) return std::nullopt;
       return valor;
     case Tipo::Documento:
-    case Tipo::Inteiro: {
+    case Tipo::Inteiro:
+    case Tipo::Vias: {
       int inteiro = 0;
       if (!TryStrToInt(texto, inteiro)) return std::nullopt;
       if (tipo == Tipo::Documento && (inteiro < 0 || inteiro > 2)) return std::nullopt;
+      if (tipo == Tipo::Vias && (inteiro < 1 || inteiro > kMaximoVias)) return std::nullopt;
       valor.numero = inteiro;
       return valor;
     }
@@ -165,6 +170,8 @@ const char* DescricaoTipo(Tipo tipo) {
       return "0, 1 ou 2";
     case Tipo::Inteiro:
       return "um número inteiro";
+    case Tipo::Vias:
+      return "um número de vias de 1 a 99";
   }
   return "";
 }

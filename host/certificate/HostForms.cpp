@@ -1,5 +1,6 @@
 #include "host/certificate/HostForms.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 
@@ -25,6 +26,16 @@ void Executa(std::string_view base, std::initializer_list<std::string> linhas,
   for (const auto& linha : linhas) q.SQL.Add(linha);
   for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
   q.ExecSQL();
+}
+
+// The orders chosen, each once, in the order first chosen: an order picked
+// twice is still one order of the document.
+std::vector<std::int64_t> PedidosUnicos(const std::vector<std::int64_t>& pedidos) {
+  std::vector<std::int64_t> unicos;
+  for (const auto pedido : pedidos) {
+    if (std::find(unicos.begin(), unicos.end(), pedido) == unicos.end()) unicos.push_back(pedido);
+  }
+  return unicos;
 }
 
 // The host's IN-list of the orders chosen, under key 0.
@@ -58,8 +69,18 @@ void ReservaLotes(std::string_view base) {
   q.Close();
 }
 
+// Only an invoice in one of these states is the order's invoice: a cancelled
+// one was replaced by another, or the goods never left.
+constexpr const char* kNotaValida = "SITUACAO IN ('G', 'I')";
+
+// One row per product line of the chosen orders, whatever the number of
+// invoices an order had: the invoice data come from each order's last valid
+// invoice, the numbers printed from the valid invoices of the whole selection.
+// The order of the rows is total (down to the item), so that every engine
+// prints the same page.
 void AbreRelatorio(QueryHost& query) {
   const std::string in = kPedidosEscolhidos;
+  const std::string valida = kNotaValida;
   DefineSQL(query,
             {"SELECT P.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO,",
              "       PROD.DESCRICAO_CERTIFICADO DESCRICAO, IP.PESO, IP.QUANTIDADE,",
@@ -78,11 +99,18 @@ void AbreRelatorio(QueryHost& query) {
              "       P.CODIGO_EMPRESA, '' PRODUCAO_VALIDADE_PRODUTO",
              "  FROM ZUMAR_VEN.PEDIDO P, ZUMAR_VEN.ITEM_PEDIDO IP, ZUMAR_VEN.PRODUTO PROD,",
              "       ZUMAR_FIN.CLIENTE CLI, ZUMAR_FIS.EMPRESA E, ZUMAR_VEN.ROMANEIO R,",
-             "       ZUMAR_MAT.NOTA_SAIDA N,",
+             "       (SELECT NS.SEQUENCIAL_PEDIDO, NS.MARCA, NS.DATA_EMISSAO",
+             "          FROM ZUMAR_MAT.NOTA_SAIDA NS",
+             "         WHERE NS.SEQUENCIAL_NOTA_SAIDA IN",
+             "               (SELECT MAX(V.SEQUENCIAL_NOTA_SAIDA) FROM ZUMAR_MAT.NOTA_SAIDA V",
+             "                 WHERE V.SEQUENCIAL_PEDIDO IN " + in,
+             "                   AND V." + valida,
+             "                 GROUP BY V.SEQUENCIAL_PEDIDO)) N,",
              "       (SELECT COUNT(DISTINCT CODIGO_CLIENTE) CLIENTES FROM ZUMAR_VEN.PEDIDO",
              "         WHERE SEQUENCIAL_PEDIDO IN " + in + ") QTD,",
              "       (SELECT MIN(NOTA_SAIDA) PRIMEIRA, MAX(NOTA_SAIDA) ULTIMA",
-             "          FROM ZUMAR_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO IN " + in + ") NF",
+             "          FROM ZUMAR_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO IN " + in,
+             "           AND " + valida + ") NF",
              " WHERE P.SEQUENCIAL_PEDIDO IN " + in,
              "   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
              "   AND PROD.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO",
@@ -90,7 +118,7 @@ void AbreRelatorio(QueryHost& query) {
              "   AND E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
              "   AND R.SEQUENCIAL_ROMANEIO (+) = P.SEQUENCIAL_ROMANEIO",
              "   AND N.SEQUENCIAL_PEDIDO (+) = P.SEQUENCIAL_PEDIDO",
-             " ORDER BY P.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO"});
+             " ORDER BY P.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, IP.SEQUENCIAL_ITEM_PEDIDO"});
   query.Open();
 }
 
@@ -211,7 +239,8 @@ CertificadoInspecaoAvulsaHost::CertificadoInspecaoAvulsaHost(std::string_view no
 
 void PreparaCertificado(CertificadoInspecaoHost& form, const EscolhaImpressao& escolha) {
   const auto base = form.relatorio_linhas.Dataset().DatabaseName;
-  GravaClausulaIn(base, escolha.pedidos);
+  const auto pedidos_escolhidos = PedidosUnicos(escolha.pedidos);
+  GravaClausulaIn(base, pedidos_escolhidos);
   ReservaLotes(base);
   AbreRelatorio(form.relatorio_linhas);
   AbrePedidos(form.pedidos);
@@ -229,7 +258,7 @@ void PreparaCertificado(CertificadoInspecaoHost& form, const EscolhaImpressao& e
   form.vias.SetValue(escolha.vias);
   form.DeslocamentoColuna = escolha.deslocamento_coluna;
   form.NumeroCertificado = escolha.numero_certificado;
-  form.ContadorDiversos = static_cast<std::int32_t>(escolha.pedidos.size());
+  form.ContadorDiversos = static_cast<std::int32_t>(pedidos_escolhidos.size());
   form.LayoutDozeLinhas = 0;
   form.DiversosDefinido = false;
   form.ImprimeDiversos = false;

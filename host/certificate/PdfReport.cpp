@@ -29,8 +29,8 @@ void Extensao(const TextReport& relatorio, double& largura, double& altura) {
   largura = g.colunas * kPontosPorPolegada / g.cpi;
   altura = g.linhas * kPontosPorPolegada / g.lpi;
   for (const auto& e : relatorio.Escritas()) {
-    const double x = (e.coluna - 1) * kPontosPorPolegada / e.cpi_colunas +
-                     TextoImpresso(e.texto, e.acentos).size() * kPontosPorPolegada / e.cpi;
+    const double x =
+        EsquerdaEscrita(e) + TextoImpresso(e.texto, e.acentos).size() * AvancoEscrita(e);
     largura = std::max(largura, x);
     altura = std::max(altura, e.linha * kPontosPorPolegada / g.lpi);
   }
@@ -94,8 +94,8 @@ void GravaPdf(const TextReport& relatorio, const std::filesystem::path& arquivo)
       if (e.pagina != pagina) continue;
       FontePagina& f = FonteDe(fontes, cr.get(), e.negrito, e.cpi);
       const auto texto = TextoImpresso(e.texto, e.acentos);
-      const double avanco = kPontosPorPolegada / e.cpi;
-      const double x0 = kMargem + (e.coluna - 1) * kPontosPorPolegada / e.cpi_colunas;
+      const double avanco = AvancoEscrita(e);
+      const double x0 = kMargem + EsquerdaEscrita(e);
       const double y = kMargem + e.linha * passo_linha;
       cairo_glyph_t* glifos = nullptr;
       int quantos = 0;

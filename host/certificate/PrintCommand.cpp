@@ -88,7 +88,8 @@ std::vector<std::int64_t> LeListaPedidos(const std::string& texto) {
     if (item.empty() || lidos != item.size() || valor <= 0) {
       throw std::invalid_argument("pedido inválido em --orders: \"" + item + "\"");
     }
-    pedidos.push_back(valor);
+    // An order named twice is printed once.
+    if (std::find(pedidos.begin(), pedidos.end(), valor) == pedidos.end()) pedidos.push_back(valor);
     inicio = fim + 1;
   }
   return pedidos;

@@ -7,6 +7,8 @@
 namespace zumar::host {
 namespace {
 
+constexpr double kPontosPorPolegada = 72.0;
+
 // Decodes one UTF-8 character at `pos`; a malformed byte counts as itself.
 char32_t ProximoCaractere(std::string_view texto, std::size_t& pos) {
   const auto c = static_cast<unsigned char>(texto[pos]);
@@ -136,6 +138,34 @@ std::string RenderizaTexto(const TextReport& relatorio) {
     saida += "\f\n";
   }
   return saida;
+}
+
+double EsquerdaEscrita(const EscritaRelatorio& escrita) {
+  return (escrita.coluna - 1) * kPontosPorPolegada / escrita.cpi_colunas;
+}
+
+double AvancoEscrita(const EscritaRelatorio& escrita) {
+  return kPontosPorPolegada / escrita.cpi;
+}
+
+std::vector<PalavraImpressa> PalavrasPagina(const TextReport& relatorio, int pagina) {
+  std::vector<PalavraImpressa> palavras;
+  for (const auto& e : relatorio.Escritas()) {
+    if (e.pagina != pagina) continue;
+    const auto texto = TextoImpresso(e.texto, e.acentos);
+    const double esquerda = EsquerdaEscrita(e);
+    const double avanco = AvancoEscrita(e);
+    std::size_t inicio = texto.find_first_not_of(' ');
+    while (inicio != std::string::npos) {
+      auto fim = texto.find(' ', inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      palavras.push_back({e.linha, esquerda + static_cast<double>(inicio) * avanco,
+                          esquerda + static_cast<double>(fim) * avanco,
+                          texto.substr(inicio, fim - inicio)});
+      inicio = texto.find_first_not_of(' ', fim);
+    }
+  }
+  return palavras;
 }
 
 }  // namespace zumar::host

@@ -80,6 +80,24 @@ std::vector<std::string> RenderizaPagina(const TextReport& relatorio, int pagina
 // Every page, each followed by a form feed line.
 std::string RenderizaTexto(const TextReport& relatorio);
 
+// Where a write's letters stand on the sheet, in points from the print
+// area's left edge: the first letter's left edge (its column on the
+// component's grid) and the advance of each letter (the write's own pitch).
+double EsquerdaEscrita(const EscritaRelatorio& escrita);
+double AvancoEscrita(const EscritaRelatorio& escrita);
+
+// A word of a page (a run of printed characters without blanks) as the PDF
+// draws it: its line and the left and right edges of its letters.
+struct PalavraImpressa {
+  int linha = 0;
+  double esquerda = 0;
+  double direita = 0;
+  std::string texto;
+};
+
+// The words of page `pagina`, in the order they were written.
+std::vector<PalavraImpressa> PalavrasPagina(const TextReport& relatorio, int pagina);
+
 // Every page as a PDF page: monospaced letters, each write at the position
 // its line and column give on the component's grid, in its own pitch.
 void GravaPdf(const TextReport& relatorio, const std::filesystem::path& arquivo);

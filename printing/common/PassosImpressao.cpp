@@ -77,11 +77,14 @@ int VerificaComestivel(TF_CertificadoInspecao& form, SelecaoComestivel selecao,
   q.SQL.Add("     , ZUMAR_VEN.PRODUTO PROD");
   q.SQL.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
   q.SQL.Add("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO ");
-  if (selecao == SelecaoComestivel::TodaSelecao) {
-    q.SQL.Add(
-        "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM ZUMAR.CLAUSULA_IN WHERE CHAVE=0)");
-  } else {
-    q.SQL.Add("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO");
+  q.SQL.Add(selecao == SelecaoComestivel::TodaSelecao
+                ? "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM ZUMAR.CLAUSULA_IN WHERE "
+                  "CHAVE=0)"
+                : "   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO");
+  // A load of edible and inedible goods reads its first value: the order
+  // decides which one, the same on every engine.
+  q.SQL.Add(" ORDER BY 1");
+  if (selecao == SelecaoComestivel::PrimeiroPedido) {
     q.ParamByName("SEQUENCIAL_PEDIDO")
         .SetAsInteger(ColunaInteger(*form.Q_Relatorio, "SEQUENCIAL_PEDIDO"));
   }
@@ -92,21 +95,6 @@ int VerificaComestivel(TF_CertificadoInspecao& form, SelecaoComestivel selecao,
   }
   q.First();
   return ValorComestivel(q.FieldByName("COMESTIVEL"));
-}
-
-void VerificaRomaneios() {
-  TQuery q(kDataBase);
-  q.SQL.Add("SELECT MIN(PED.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO");
-  q.SQL.Add("  FROM ZUMAR_VEN.PEDIDO PED");
-  q.SQL.Add(" WHERE PED.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZUMAR.CLAUSULA_IN WHERE CHAVE=0)");
-  q.SQL.Add("   AND NOT EXISTS (SELECT 1 FROM ZUMAR_VEN.ROMANEIO ROMANEIO");
-  q.SQL.Add("                    WHERE ROMANEIO.SEQUENCIAL_ROMANEIO = PED.SEQUENCIAL_ROMANEIO)");
-  q.Open();
-  const auto& pedido = q.FieldByName("SEQUENCIAL_PEDIDO");
-  if (q.IsEmpty() || pedido.IsNull()) return;
-  MessageDlg("O pedido " + FormatFloat("0", pedido.AsFloat()) + " não possui romaneio.", mtError,
-             mbOK);
-  Abort();
 }
 
 std::string TipoDocumento(const TF_CertificadoInspecao& form) {

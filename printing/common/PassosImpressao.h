@@ -226,15 +226,6 @@ TDateTime DataEmissaoOuFaturamento(TF_CertificadoInspecao& form);
 // current row.
 TDateTime DataEmissaoOuRelatorio(TF_CertificadoInspecao& form);
 
-// ---- Orders without a load ------------------------------------------------
-
-// Refuses a print whose selection (ZUMAR.CLAUSULA_IN key 0) holds an order
-// whose load does not exist: report queries that join the orders to their
-// loads would leave its products out of the document without a word. Error
-// box "O pedido N não possui romaneio." (the lowest such order), then
-// EAbort; nothing has been written yet.
-void VerificaRomaneios();
-
 // ---- The "DIVERSOS" rule and the shared values of a lower block ------------
 
 // edit_consignatario when not empty; else "DIVERSOS" when ImprimeDiversos;

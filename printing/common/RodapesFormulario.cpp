@@ -109,8 +109,9 @@ void RodapeGuia(TF_CertificadoInspecao& form, const ColunasLinha& linha, const L
   Escreve(form, l.remetente, Desdobramento(form, *form.edtRemetente, linha, "REMETENTE"));
   Escreve(form, l.marca, Desdobramento(form, *form.edtMarca, linha, "MARCA"));
   Escreve(form, l.consignatario, ConsignatarioImpresso(form, Texto(*form.ConsignatarioReferencia)));
-  // Under "METODO_C" the list of numbers follows the origin on its line: the
-  // origin is cut before it rather than printed under it.
+  // The list of numbers (under "METODO_C") or the label "S.I.F." that leads
+  // it (otherwise) follows the origin on its line: the origin is cut before
+  // it rather than printed under it.
   const bool ha_sif = ReabreSif(form);
   std::string origem;
   if (form.CheckBox2->Checked()) {
@@ -118,7 +119,9 @@ void RodapeGuia(TF_CertificadoInspecao& form, const ColunasLinha& linha, const L
   } else if (MetodoC()) {
     origem = OrigemRelatorio(linha, linha["MARCA"]);
   }
-  if (MetodoC() && ha_sif) origem = CortaAntes(origem, l.origem.coluna, l.sif_metodo_c.coluna);
+  const Pos seguinte = MetodoC() ? l.sif_metodo_c : l.rotulo_sif;
+  if ((ha_sif || !MetodoC()) && seguinte.linha == l.origem.linha)
+    origem = CortaAntes(origem, l.origem.coluna, seguinte.coluna);
   if (form.CheckBox2->Checked() || MetodoC()) Escreve(form, l.origem, origem);
   if (MetodoC()) {
     ListaSif(form, l.sif_metodo_c, ",");
@@ -298,8 +301,9 @@ void ImprimeRodapeGuiaVendil(TF_CertificadoInspecao& form, const ColunasLinha& l
   Escreve(form, {31, 104}, linha["EMBARCADOR"]);
   Escreve(form, {32, 39}, linha["MEIO_TRANSPORTE"]);
   Escreve(form, {32, 104}, DestinoImpresso(form, linha["DESTINO"]));
-  Escreve(form, {33, 49}, linha["HORA_LACRE"]);
-  if (auto hora = HoraLacreImpressa(form)) Escreve(form, {33, 49}, *hora);
+  // A seal time typed on the form stands in the place of the report's.
+  const auto hora = HoraLacreImpressa(form);
+  Escreve(form, {33, 49}, hora ? *hora : linha["HORA_LACRE"]);
   Escreve(form, {33, 105}, linha["NUMERO_LACRE"] + " / S.I.F " + linha["SIF"]);
   Escreve(form, {34, 89}, ViasImpressas(form));
   const TDateTime hoje = Hoje();

@@ -48,6 +48,11 @@ void ImprimeRodapeCertificadoOmarivo(TF_CertificadoInspecao& form, const Colunas
 void ImprimeRodapeGuiaMarcaFixa(TF_CertificadoInspecao& form, const ColunasLinha& linha);
 void ImprimeRodapeGuiaVendil(TF_CertificadoInspecao& form, const ColunasLinha& linha);
 
+// The first line of the Kelvana and Omarivo guide blocks, and of the
+// fixed-brand block that replaces them: a page's body ends above it.
+inline constexpr int kPrimeiraLinhaRodapeGuia = 23;
+inline constexpr int kPrimeiraLinhaRodapeMarcaFixa = 22;
+
 // The plant's fixed brand text of the fixed-brand blocks.
 inline constexpr const char* kMarcaFixa = "OMARIVO";
 

@@ -14,6 +14,7 @@
 #include "printing/certificates/older/CertificadoZembra.h"
 #include "printing/certificates/older/CertificadoZembraPara.h"
 #include "printing/common/ServicosGlobais.h"
+#include "printing/common/VerificaPedidos.h"
 #include "printing/guides/compact/GuiasCompactas.h"
 #include "printing/guides/paged/GuiasTransito.h"
 #include "printing/guides/standalone/GuiasAvulsas.h"
@@ -112,6 +113,9 @@ void Imprime(std::string_view exportacao, TF_CertificadoInspecao*& form) {
   const auto* rotina = BuscaRotina(exportacao);
   if (rotina == nullptr || rotina->certificado == nullptr) Recusa(exportacao);
   impressao::MetodoDaImpressao metodo;
+  // Nothing is printed or stamped for a selection that cannot make one sound
+  // document.
+  VerificaPedidosImpressao();
   rotina->certificado(form);
 }
 

@@ -107,6 +107,9 @@ TEST(CamposFormulario, RefusesWhatTheFormCannotTake) {
       {"time with four parts", "AdrockDateTimeEdit3=1:2:3:4",
        "valor inválido para AdrockDateTimeEdit3"},
       {"copies", "edVias=três", "valor inválido para edVias"},
+      {"negative copies", "edVias=-03", "valor inválido para edVias"},
+      {"no copy", "edVias=0", "valor inválido para edVias"},
+      {"part of a copy", "edVias=1,5", "valor inválido para edVias"},
       {"document type", "AdrockRadioGroup1=3", "valor inválido para AdrockRadioGroup1"},
       {"column shift", "DeslocamentoColuna=1,5", "valor inválido para DeslocamentoColuna"},
   };

@@ -89,19 +89,31 @@ std::string SemServidor() {
   return ErpDb::Available(EngineKind::PostgreSQL, motivo) ? std::string() : motivo;
 }
 
+// The plant's demo orders, then the 25 orders on trucks of their own (whose
+// pages break between loads and whose products print their composition
+// lines), one after the other on the same two databases.
 TEST_P(ImpressaoServidor, PrintsTheSamePagesAsOnSqlite) {
   if (const auto motivo = SemServidor(); !motivo.empty()) GTEST_SKIP() << motivo;
   ErpDb embarcado(EngineKind::SQLite);
-  const auto esperado = Imprime(GetParam(), embarcado.Database());
   ErpDb servidor(EngineKind::PostgreSQL);
-  const auto obtido = Imprime(GetParam(), servidor.Database());
-  EXPECT_EQ(obtido.falha, esperado.falha);
-  EXPECT_EQ(obtido.paginas, esperado.paginas);
-  EXPECT_EQ(obtido.texto, esperado.texto);
-  EXPECT_EQ(obtido.mensagens, esperado.mensagens);
-  EXPECT_EQ(obtido.lotes, esperado.lotes);
-  // A print that shows nothing proves nothing.
-  EXPECT_GT(esperado.paginas, 0) << esperado.falha;
+  std::vector<std::vector<std::int64_t>> selecoes{{}};
+  if (GetParam().certificado != nullptr) {
+    std::vector<std::int64_t> caminhoes;
+    for (int pedido = 901; pedido <= 925; ++pedido) caminhoes.push_back(pedido);
+    selecoes.push_back(caminhoes);
+  }
+  for (const auto& pedidos : selecoes) {
+    SCOPED_TRACE(pedidos.empty() ? "demo orders" : "orders 901 to 925");
+    const auto esperado = Imprime(GetParam(), embarcado.Database(), pedidos);
+    const auto obtido = Imprime(GetParam(), servidor.Database(), pedidos);
+    EXPECT_EQ(obtido.falha, esperado.falha);
+    EXPECT_EQ(obtido.paginas, esperado.paginas);
+    EXPECT_EQ(obtido.texto, esperado.texto);
+    EXPECT_EQ(obtido.mensagens, esperado.mensagens);
+    EXPECT_EQ(obtido.lotes, esperado.lotes);
+    // A print that shows nothing proves nothing.
+    EXPECT_GT(esperado.paginas, 0) << esperado.falha;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TodasAsExportacoes, ImpressaoServidor,

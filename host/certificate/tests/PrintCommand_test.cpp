@@ -286,12 +286,13 @@ TEST(ZumarHostPrint, TypedFieldsAndThePlantsParametersReachThePage) {
   EXPECT_EQ(sem.paginas.find("CARGA CONFERIDA"), std::string::npos);
 }
 
-// A print called off shows the user the message of the routine first.
+// A print called off shows the user the library's message first: order 880
+// has no products.
 TEST(ZumarHostPrint, AbortShowsTheRoutinesMessageBeforeCancelling) {
   const auto e =
       teste::ImprimePeloHost(ZUMAR_BIN_DIR, "ex_impressao_guia_transito_pemboral", "--orders 880");
   EXPECT_EQ(e.status, 1);
-  const auto mensagem = e.mensagens.find("Não há produtos para imprimir!");
+  const auto mensagem = e.mensagens.find("O pedido 880 não possui produtos.");
   const auto cancelada = e.mensagens.find("impressão cancelada");
   ASSERT_NE(mensagem, std::string::npos) << e.mensagens;
   ASSERT_NE(cancelada, std::string::npos) << e.mensagens;

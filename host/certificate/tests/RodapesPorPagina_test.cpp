@@ -82,12 +82,12 @@ const std::vector<Caso>& Casos() {
        "ex_ImpressaoGuiaTransitoKelvana",
        Ajuste::MetodoC,
        {{1, 912, {"MARCA-912", "OBS PEDIDO 912"}}, {2, 924, {"OBS PEDIDO 924"}}}},
-      // The fixed-brand block's first line is the body's last one.
+      // The fixed-brand block starts a line higher than the plant's own: the
+      // body ends above it, a row earlier.
       {"Kelvana guide, fixed brand",
        "ex_ImpressaoGuiaTransitoKelvana",
        Ajuste::DadosCertificado,
-       {{1, 912, {"LACRE-912 / S.I.F 4321"}}},
-       false},
+       {{1, 911, {"LACRE-911 / S.I.F 1234"}}, {2, 922, {"LACRE-922 / S.I.F 4321"}}}},
       {"Omarivo guide",
        "ex_impressao_guia_transito_omarivo",
        Ajuste::Nenhum,

@@ -1,5 +1,6 @@
 #include "printing/certificates/compact/MotorCompacto.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -57,9 +58,11 @@ class Impressao {
       QuebraPagina(rd_, pagina_, rodape, PosicaoContinua{coluna_continua, std::nullopt});
     };
 
+    int restantes = ContaLinhas();
     while (!r_.Eof()) {
       if (pagina_.Cheia()) quebra_linhas();
-      ImprimeLinha();
+      --restantes;
+      ImprimeLinha(restantes > 0);
       ultima_.Guarda(r_);
       r_.Next();
       ultima_linha_ = pagina_.linha_atual;
@@ -103,19 +106,41 @@ class Impressao {
     return layout_.corte_consignatario > 0 ? Utf8Left(texto, layout_.corte_consignatario) : texto;
   }
 
-  void ImprimeLinha() {
+  // The rows of the report; the report is left on its first row.
+  int ContaLinhas() {
+    int linhas = 0;
+    for (r_.First(); !r_.Eof(); r_.Next()) ++linhas;
+    r_.First();
+    return linhas;
+  }
+
+  // Prints the current row. When it fills the page and `outra_linha` follows,
+  // the break puts "CONTINUA..." on the row's last line: what the row prints
+  // there is cut before it rather than printed under it.
+  void ImprimeLinha(bool outra_linha) {
     const auto& c = layout_.corpo;
-    ImprimeLinhaProduto(rd_, r_, pagina_,
-                        ColunasProduto{C(c.descricao), C(c.peso + e_), C(c.quantidade + e_),
-                                       C(c.natureza + e_), c.largura_quantidade});
+    std::string validade;
     if (layout_.linha_validade && form_.CheckBox1->Checked()) {
-      const auto validade = Trim(Coluna(r_, "producao_validade_produto"));
-      if (!validade.empty()) {
-        ++pagina_.linha_atual;
-        const int largura = layout_.largura_observacao;
-        ImpF(rd_, pagina_.linha_atual, C(layout_.coluna_observacao),
-             validade + RepeteCaractere('*', largura - static_cast<int>(Utf8Length(validade))));
-      }
+      validade = Trim(Coluna(r_, "producao_validade_produto"));
+    }
+    const int linhas = validade.empty() ? 1 : 2;
+    const int continua = C(layout_.coluna_continua);
+    const bool continua_segue =
+        outra_linha && layout_.continua_na_ultima_linha && layout_.coluna_continua > 0 &&
+        pagina_.linha_atual + linhas - pagina_.linha_inicial >= pagina_.linhas_corpo;
+    ColunasProduto colunas{C(c.descricao), C(c.peso + e_), C(c.quantidade + e_), C(c.natureza + e_),
+                           c.largura_quantidade};
+    if (continua_segue && linhas == 1)
+      colunas.largura_natureza = std::max(1, continua - colunas.natureza - 1);
+    ImprimeLinhaProduto(rd_, r_, pagina_, colunas);
+    if (!validade.empty()) {
+      ++pagina_.linha_atual;
+      const int largura = layout_.largura_observacao;
+      const int coluna = C(layout_.coluna_observacao);
+      auto texto =
+          validade + RepeteCaractere('*', largura - static_cast<int>(Utf8Length(validade)));
+      if (continua_segue) texto = CortaAntes(texto, coluna, continua);
+      ImpF(rd_, pagina_.linha_atual, coluna, texto);
     }
   }
 

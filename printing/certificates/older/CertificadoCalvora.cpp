@@ -7,6 +7,7 @@
 #include "printing/certificates/older/CertificadoPorNota.h"
 #include "printing/common/DadosPlantas.h"
 #include "printing/common/RotinasTexto.h"
+#include "printing/common/VerificaPedidos.h"
 
 namespace zumar::impressao {
 namespace {
@@ -47,7 +48,7 @@ void ImprimeCertificadoSanitarioCalvora(TF_CertificadoInspecao*& referencia) {
   auto& rd = *form.RDprint2;
   auto& r = *form.Q_Relatorio;
 
-  VerificaRomaneios();
+  VerificaPedidosImpressao();
   AbreConsultaPorNota(r, ConsultaPorNota::ComObservacao);
 
   PaginaImpressao pagina{kPrimeiraLinhaPorNota, kLinhasCorpoPorNota, kPrimeiraLinhaPorNota};

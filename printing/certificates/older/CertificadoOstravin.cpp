@@ -5,6 +5,7 @@
 #include "platform/base/FormatFloat.h"
 #include "platform/base/Strings.h"
 #include "printing/certificates/older/CertificadoPorNota.h"
+#include "printing/common/VerificaPedidos.h"
 
 namespace zumar::impressao {
 namespace {
@@ -29,7 +30,7 @@ void ImprimeCertificadoSanitarioOstravin(TF_CertificadoInspecao*& referencia) {
   auto& r = *form.Q_Relatorio;
 
   GravaPedidosSelecionados(form);
-  VerificaRomaneios();
+  VerificaPedidosImpressao();
   AbreConsultaPorNota(r, ConsultaPorNota::Simples);
 
   PaginaImpressao pagina{kPrimeiraLinhaPorNota, kLinhasCorpoPorNota, kPrimeiraLinhaPorNota};

@@ -92,7 +92,10 @@ void AbreConsultaPorNota(forms::TQuery& q, ConsultaPorNota variante) {
   linha("                  NOTA.DATA_EMISSAO, NOTA.NOTA_SAIDA, PED.SEQUENCIAL_PEDIDO,");
   if (observacao) linha("                  PED.OBSERVACAO_CERTIFICADO,");
   linha("                  PROD.SIF, C.QUANTIDADE, C.PERCENTUAL, C.DESCRICAO) TMP");
-  linha(observacao ? "ORDER BY NOTAS, CODIGO_PRODUTO" : " ORDER BY NOTAS, CODIGO_PRODUTO");
+  // Down to the composition line, so that a product's lines print in one
+  // order on every engine.
+  linha(std::string(observacao ? "" : " ") +
+        "ORDER BY NOTAS, SEQUENCIAL_PEDIDO, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO");
   q.Open();
 }
 

@@ -1,5 +1,6 @@
 #include "printing/guides/compact/GuiaCompacta.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -47,7 +48,14 @@ class MotorGuia {
   void Imprime() {
     const auto& l = g_.layout;
     CarimbaLotes(g_.form, SelecaoLotes::TodaSelecao, TipoDocumento(g_.form));
-    g_.pagina = PaginaImpressao{l.linha_inicial, l.linhas_corpo, l.linha_inicial};
+    int linhas_corpo = l.linhas_corpo;
+    quebra_linhas_ = l.quebra_linhas;
+    if (l.primeira_linha_rodape != nullptr) {
+      const int livres = l.primeira_linha_rodape(g_.form) - l.linha_inicial;
+      linhas_corpo = std::min(linhas_corpo, livres);
+      quebra_linhas_ = std::min(quebra_linhas_, livres);
+    }
+    g_.pagina = PaginaImpressao{l.linha_inicial, linhas_corpo, l.linha_inicial};
     Corpo();
     if (l.estilo == EstiloObservacao::Juntada) {
       ObservacaoJuntada();
@@ -65,15 +73,17 @@ class MotorGuia {
     std::optional<PosicaoContinua> continua;
     if (l.coluna_continua > 0) continua = PosicaoContinua{l.coluna_continua, std::nullopt};
     ++g_.quebras;
+    g_.pagina_continua = continua.has_value();
     QuebraPagina(
         rd_, g_.pagina, [this] { g_.layout.rodape(g_); }, continua);
+    g_.pagina_continua = false;
   }
 
   void Corpo() {
     const auto& l = g_.layout;
     auto& p = g_.pagina;
     while (!r_.Eof()) {
-      if (Usadas() >= l.quebra_linhas) Quebra();
+      if (Usadas() >= quebra_linhas_) Quebra();
       ImprimeLinhaProduto(
           rd_, r_, p,
           {l.coluna_descricao, l.coluna_peso, l.coluna_quantidade, l.coluna_natureza, 9});
@@ -137,6 +147,7 @@ class MotorGuia {
   GuiaCompacta& g_;
   forms::TRDprint& rd_;
   forms::TQuery& r_;
+  int quebra_linhas_ = 0;
 };
 
 }  // namespace

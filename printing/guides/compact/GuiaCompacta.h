@@ -56,6 +56,9 @@ struct LayoutGuiaCompacta {
   bool observacao_so_memo;  // the joined observation takes Memo1 alone
   bool linha_validade;      // a production and expiry line under a row when CheckBox1 is ticked
   RodapeCompacto rodape;
+  // The first line of the block that will close the pages, when it can stand
+  // higher than the body's last line: the body then ends above it.
+  int (*primeira_linha_rodape)(TF_CertificadoInspecao& form) = nullptr;
 };
 
 // The working values of one print, which the lower blocks read. The blocks
@@ -72,6 +75,9 @@ struct GuiaCompacta {
   std::string embarcador;
   TDateTime data_emissao;
   int quebras = 0;  // page breaks so far, the one being made included
+  // While a block closes a page that the next one continues ("CONTINUA..."
+  // follows it on the page).
+  bool pagina_continua = false;
   ColunasLinha linha{"NOTAS",
                      "PONTO_EMBARQUE",
                      "MARCA",

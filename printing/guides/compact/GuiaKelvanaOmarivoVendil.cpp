@@ -21,6 +21,11 @@ bool RodapeMarcaFixa(TF_CertificadoInspecao& form) {
          ColunaFloat(parametros, "SOMA_FRETE_NOTA") == 0;
 }
 
+// The first line of the block that closes a Kelvana or Omarivo page.
+int PrimeiraLinhaRodape(TF_CertificadoInspecao& form) {
+  return RodapeMarcaFixa(form) ? kPrimeiraLinhaRodapeMarcaFixa : kPrimeiraLinhaRodapeGuia;
+}
+
 void RodapeKelvana(GuiaCompacta& g) {
   if (RodapeMarcaFixa(g.form)) {
     ImprimeRodapeGuiaMarcaFixa(g.form, g.linha);
@@ -69,6 +74,7 @@ constexpr impressao::LayoutGuiaCompacta kKelvana{
     .observacao_so_memo = false,
     .linha_validade = false,
     .rodape = &RodapeKelvana,
+    .primeira_linha_rodape = &PrimeiraLinhaRodape,
 };
 
 constexpr impressao::LayoutGuiaCompacta kOmarivo{
@@ -91,6 +97,7 @@ constexpr impressao::LayoutGuiaCompacta kOmarivo{
     .observacao_so_memo = false,
     .linha_validade = false,
     .rodape = &RodapeOmarivo,
+    .primeira_linha_rodape = &PrimeiraLinhaRodape,
 };
 
 // The form's block starts on line 27, so the body has lines 15 to 26: a

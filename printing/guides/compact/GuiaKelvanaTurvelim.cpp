@@ -13,21 +13,27 @@ namespace {
 using impressao::GuiaCompacta;
 using impressao::MetodoC;
 
+// The line of the origin and the inspection numbers.
+constexpr int kLinhaSif = 28;
+constexpr int kColunaOrigem = 22;
+constexpr int kColunaRotuloSif = 28;  // under "METODO_C"
+constexpr int kColunaListaSif = 47;   // otherwise
+
 // The inspection numbers of Q_SIF on line 28, five columns apart whatever
 // their length; under "METODO_C" led by the label "S.I.F.".
 void ImprimeListaSif(GuiaCompacta& g) {
   auto& rd = *g.form.RDprint1;
   auto& sif = *g.form.Q_SIF;
   const bool metodo_c = MetodoC();
-  if (metodo_c) ImpF(rd, 28, 28, "S.I.F.");
+  if (metodo_c) ImpF(rd, kLinhaSif, kColunaRotuloSif, "S.I.F.");
   if (sif.IsEmpty()) return;
   int k = 0;
   for (sif.First(); !sif.Eof(); sif.Next(), ++k) {
     const auto numero = Coluna(sif, "SIF");
     if (metodo_c) {
-      ImpF(rd, 28, 33 + 5 * k, " " + numero);
+      ImpF(rd, kLinhaSif, 33 + 5 * k, " " + numero);
     } else {
-      ImpF(rd, 28, 47 + 5 * k, "," + numero);
+      ImpF(rd, kLinhaSif, kColunaListaSif + 5 * k, "," + numero);
     }
   }
 }
@@ -60,8 +66,18 @@ void ImprimeRodapeGuiaKelvanaTurvelim(GuiaCompacta& g) {
   ImpF(rd, 26, 84, impressao::RemetenteRodape(g));
   ImpF(rd, 27, 20, Desdobramento(form, *form.edtMarca, g.linha, "MARCA"));
   ImpF(rd, 27, 85, impressao::ConsignatarioRodape(g));
-  if (form.CheckBox2->Checked() || !MetodoC()) ImpF(rd, 28, 22, impressao::OrigemRodape(g));
   impressao::ReabreSif(g);
+  if (form.CheckBox2->Checked() || !MetodoC()) {
+    // The list of numbers, or under "METODO_C" its label, follows the origin
+    // on its line: the origin is cut before it rather than printed under it.
+    auto origem = impressao::OrigemRodape(g);
+    if (MetodoC()) {
+      origem = CortaAntes(origem, kColunaOrigem, kColunaRotuloSif);
+    } else if (!form.Q_SIF->IsEmpty()) {
+      origem = CortaAntes(origem, kColunaOrigem, kColunaListaSif);
+    }
+    ImpF(rd, kLinhaSif, kColunaOrigem, origem);
+  }
   ImprimeListaSif(g);
   ImpF(rd, 28, 84, impressao::EmbarcadorRodape(g));
   ImpF(rd, 29, 20, g.linha["MEIO_TRANSPORTE"]);

@@ -88,7 +88,12 @@ void ImprimeRodapeGuiaQuintelaAlimentos(GuiaCompacta& g) {
   ImpF(rd, l, 64, Texto(*form.edSerie));
   ImpF(rd, l, 75, impressao::PesoRodape(g));
   ImpF(rd, l, 95, impressao::QuantidadeRodape(g, ",0.000"));
-  ImpF(rd, l, 119, TemperaturaImpressa(form));
+  // "CONTINUA..." closes a page that the next one continues on this line, at
+  // the temperature's end: the temperature is cut before it (the last page
+  // shows it whole).
+  auto temperatura = TemperaturaImpressa(form);
+  if (g.pagina_continua) temperatura = CortaAntes(temperatura, 119, g.layout.coluna_continua);
+  ImpF(rd, l, 119, temperatura);
   ImpF(rd, l + 1, 36, Desdobramento(form, *form.edtPontoEmbarque, g.linha, "PONTO_EMBARQUE"));
   ImpF(rd, l + 1, 100, impressao::RemetenteRodape(g));
   ImpF(rd, l + 2, form.CheckBox2->Checked() ? 30 : 34,

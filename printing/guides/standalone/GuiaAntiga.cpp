@@ -99,8 +99,12 @@ std::vector<std::string> ClausulasRelatorio(ConsultaGuia consulta) {
     Lista(c, {"PED.SEQUENCIAL_PEDIDO", "EMPRESA.SIF"});
   }
   Lista(c, {"C.QUANTIDADE", "C.PERCENTUAL", "C.DESCRICAO"});
-  c.emplace_back(calvora ? ") TMP ORDER BY NOTAS, CODIGO_PRODUTO"
-                         : ") TMP ORDER BY CODIGO_PRODUTO");
+  // Down to the composition line, so that a product's lines print in one
+  // order on every engine.
+  c.emplace_back(calvora ? ") TMP ORDER BY NOTAS, SEQUENCIAL_PEDIDO, CODIGO_PRODUTO, DESCRICAO, "
+                           "QUANTIDADE, PESO"
+                         : ") TMP ORDER BY CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PEDIDO, "
+                           "DESCRICAO, QUANTIDADE, PESO");
   return c;
 }
 

@@ -14,6 +14,7 @@
 #include "printing/common/FormularioCertificado.h"
 #include "printing/common/PassosImpressao.h"
 #include "printing/common/RotinasTexto.h"
+#include "printing/common/VerificaPedidos.h"
 #include "printing/guides/standalone/GuiaAntiga.h"
 #include "printing/guides/standalone/GuiasAvulsas.h"
 
@@ -112,7 +113,7 @@ void ImprimeGuiaTransitoCalvora(TF_CertificadoInspecao*& Form) {
   auto& r = *form.Q_Relatorio;
 
   MontaClausulaIn(form);
-  VerificaRomaneios();
+  VerificaPedidosImpressao();
   RecarregaRelatorio(r);
   r.First();
 

@@ -13,6 +13,7 @@
 #include "printing/common/FormularioCertificado.h"
 #include "printing/common/PassosImpressao.h"
 #include "printing/common/RotinasTexto.h"
+#include "printing/common/VerificaPedidos.h"
 #include "printing/guides/standalone/GuiaAntiga.h"
 #include "printing/guides/standalone/GuiasAvulsas.h"
 
@@ -100,7 +101,7 @@ void ImprimeGuiaTransitoMinduro(TF_CertificadoInspecao*& Form) {
   auto& form = *Form;
   auto& rd = *form.RDprint2;
   auto& r = *form.Q_Relatorio;
-  VerificaRomaneios();
+  VerificaPedidosImpressao();
 
   // The observation: a line of asterisks, the label and the memo's text, in
   // slices of 126; N slices when the memo says something.

@@ -87,7 +87,7 @@ TEST(GuiaCalvora, InstallsItsReportQueryOneClauseALine) {
             std::string::npos);
   EXPECT_NE(sql.find(", NOTA.DATA_EMISSAO , NOTA.NOTA_SAIDA , PED.SEQUENCIAL_PEDIDO , PROD.SIF , "
                      "C.QUANTIDADE , C.PERCENTUAL , C.DESCRICAO ) TMP ORDER BY NOTAS, "
-                     "CODIGO_PRODUTO"),
+                     "SEQUENCIAL_PEDIDO, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO"),
             std::string::npos);
   EXPECT_EQ(std::string(q.SQLLine(0)), "SELECT TMP.*");
 }
