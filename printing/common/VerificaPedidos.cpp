@@ -62,6 +62,12 @@ std::vector<PedidoSelecionado> LePedidos() {
 
 }  // namespace
 
+void VerificaRomaneios() {
+  for (const auto& p : LePedidos()) {
+    if (!p.romaneio) Recusa("O pedido " + p.pedido + " não possui romaneio.");
+  }
+}
+
 void VerificaPedidosImpressao() {
   const auto pedidos = LePedidos();
   for (const auto& p : pedidos) {

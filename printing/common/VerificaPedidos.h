@@ -16,4 +16,9 @@ namespace zumar {
 
 void VerificaPedidosImpressao();
 
+// The load part of it alone ("O pedido N não possui romaneio."), for the
+// routines that join the orders to their loads in a report query of their
+// own; the entry points run the whole check before them.
+void VerificaRomaneios();
+
 }  // namespace zumar

@@ -48,7 +48,7 @@ void ImprimeCertificadoSanitarioCalvora(TF_CertificadoInspecao*& referencia) {
   auto& rd = *form.RDprint2;
   auto& r = *form.Q_Relatorio;
 
-  VerificaPedidosImpressao();
+  VerificaRomaneios();
   AbreConsultaPorNota(r, ConsultaPorNota::ComObservacao);
 
   PaginaImpressao pagina{kPrimeiraLinhaPorNota, kLinhasCorpoPorNota, kPrimeiraLinhaPorNota};

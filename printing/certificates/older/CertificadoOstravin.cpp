@@ -30,7 +30,7 @@ void ImprimeCertificadoSanitarioOstravin(TF_CertificadoInspecao*& referencia) {
   auto& r = *form.Q_Relatorio;
 
   GravaPedidosSelecionados(form);
-  VerificaPedidosImpressao();
+  VerificaRomaneios();
   AbreConsultaPorNota(r, ConsultaPorNota::Simples);
 
   PaginaImpressao pagina{kPrimeiraLinhaPorNota, kLinhasCorpoPorNota, kPrimeiraLinhaPorNota};

@@ -113,7 +113,7 @@ void ImprimeGuiaTransitoCalvora(TF_CertificadoInspecao*& Form) {
   auto& r = *form.Q_Relatorio;
 
   MontaClausulaIn(form);
-  VerificaPedidosImpressao();
+  VerificaRomaneios();
   RecarregaRelatorio(r);
   r.First();
 

@@ -101,7 +101,7 @@ void ImprimeGuiaTransitoMinduro(TF_CertificadoInspecao*& Form) {
   auto& form = *Form;
   auto& rd = *form.RDprint2;
   auto& r = *form.Q_Relatorio;
-  VerificaPedidosImpressao();
+  VerificaRomaneios();
 
   // The observation: a line of asterisks, the label and the memo's text, in
   // slices of 126; N slices when the memo says something.

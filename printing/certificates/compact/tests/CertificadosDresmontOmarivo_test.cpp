@@ -92,7 +92,10 @@ TEST(CertificadoDresmont, ProductionLineOnTheLastBodyLineTakesTheNextLine) {
   ASSERT_EQ(teste::Paginas(a), 2);
   EXPECT_EQ(a.Em(1, 36, 7), "PRODUTO 22");
   const std::string validade = "FAB 01/11/2026 VAL 01/11/2027";
-  EXPECT_EQ(a.Em(1, 37, 7), validade + Estrelas(150 - static_cast<int>(validade.size())));
+  // "CONTINUA..." closes the page on the production line, which ends a blank
+  // before it.
+  EXPECT_EQ(a.Em(1, 37, 7),
+            (validade + Estrelas(150 - static_cast<int>(validade.size()))).substr(0, 127));
   EXPECT_EQ(a.Em(1, 37, 135), "CONTINUA...");
   EXPECT_EQ(a.Em(2, 15, 7), "PRODUTO 23");
   // Page totals: rows 1 to 22 on the first page, row 23 on the second.

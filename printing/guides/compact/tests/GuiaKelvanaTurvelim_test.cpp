@@ -35,7 +35,8 @@ TEST(GuiaKelvanaTurvelim, PageAsWritten) {
       "26,84:FRIGORÍFICO ZUMAR S.A.",
       "27,20:ZUMAR",
       "27,85:GULF FOOD IMPORTS LLC",
-      "28,22:FRIGORÍFICO ZUMAR - MATRIZ",
+      // The origin ends a blank before the list of numbers.
+      "28,22:FRIGORÍFICO ZUMAR - MATR",
       "28,47:,1234",
       "28,84:FRIGORÍFICO ZUMAR S.A.",
       "29,20:RODOVIÁRIO",

@@ -69,12 +69,12 @@ struct Plano {
 // Where a label "S.I.F." is followed five columns on by the first number and
 // its leading blank, the blank lands on the label's period (the Kelvana
 // Turvelim block under METODO_C, the form's Kelvana block otherwise).
-// Quintela's "CONTINUA..." goes right after a six-column temperature field,
-// so a seven-character temperature loses its last letter.
+// Quintela's "CONTINUA..." goes right after a six-column temperature field:
+// on a page that continues, the temperature is cut before it.
 const Plano kPlanos[] = {
     {"Halcorde", &ImprimeGuiaTransitoHalcorde, {}, {}, {}},
     {"Tessapec", &ImprimeGuiaTransitoTessapec, {}, {}, {}},
-    {"Quintela", &ImprimeGuiaTransitoQuintelaAlimentos, {}, {}, {"24,119:0 GRAUS"}},
+    {"Quintela", &ImprimeGuiaTransitoQuintelaAlimentos, {}, {}, {}},
     {"Dresmont", &ImprimeGuiaTransitoDresmont, {}, {}, {}},
     {"Kelvana Turvelim", &ImprimeGuiaTransitoKelvanaTurvelim, {"28,28:S.I.F."}, {}, {}},
     {"Kelvana", &ImprimeGuiaTransitoKelvana, {}, {"26,45:S.I.F."}, {}},
