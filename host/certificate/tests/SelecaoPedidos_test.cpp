@@ -44,7 +44,7 @@ std::size_t Vezes(const std::string& texto, const std::string& trecho) {
   return vezes;
 }
 
-TEST(SelecaoPedidos, TheHostsRowsAreOneperProductLineOfTheValidInvoices) {
+TEST(SelecaoPedidos, TheHostsRowsAreOnePerProductLineOfTheValidInvoices) {
   teste::ImpressaoNoProcesso host;
   erp::testing::AcrescentaPedidoNotaReemitida(host.fixture);
   for (const auto& pedidos :
@@ -70,11 +70,11 @@ TEST(SelecaoPedidos, TheHostsRowsAreOneperProductLineOfTheValidInvoices) {
 // Every export prints each of order 975's lines once, and never the number
 // of the cancelled invoice.
 TEST(SelecaoPedidos, AReissuedInvoicePrintsEachProductLineOnce) {
+  teste::ImpressaoNoProcesso host;
+  erp::testing::AcrescentaPedidoNotaReemitida(host.fixture);
   for (const auto& rotina : certpatch::RotinasImpressao()) {
     if (rotina.certificado == nullptr) continue;
     SCOPED_TRACE(rotina.exportacao);
-    teste::ImpressaoNoProcesso host;
-    erp::testing::AcrescentaPedidoNotaReemitida(host.fixture);
     const auto impressa =
         host.Imprime(std::string(rotina.exportacao), {rotina.certificado, nullptr}, 31, {975});
     EXPECT_TRUE(host.caixas.empty());
@@ -130,13 +130,15 @@ const Recusa kRecusas[] = {
 // Lots of the orders refused, stamped by nobody.
 constexpr auto kLotesNaoCarimbados = "- - - - - - - -";
 
+// A refused print is undone whole, so one database serves every case.
 TEST(SelecaoPedidos, EveryExportRefusesASelectionThatCannotMakeOneDocument) {
+  teste::ImpressaoNoProcesso host;
+  erp::testing::AcrescentaPedidosSemNotaValida(host.fixture);
   for (const auto& rotina : certpatch::RotinasImpressao()) {
     if (rotina.certificado == nullptr) continue;
     for (const auto& r : kRecusas) {
       SCOPED_TRACE(std::string(rotina.exportacao) + ", " + r.name);
-      teste::ImpressaoNoProcesso host;
-      erp::testing::AcrescentaPedidosSemNotaValida(host.fixture);
+      host.usuario.ClearMessages();
       EXPECT_THROW(host.Imprime(std::string(rotina.exportacao), PelaExportacao(rotina.exportacao),
                                 31, r.pedidos),
                    EAbort);

@@ -94,11 +94,9 @@ std::vector<Ajuste> Ajustes() {
   };
 }
 
-// Prints one export on a demo database set as `ajuste` says and returns its
-// report.
-TextReport Imprime(const certpatch::RotinaImpressao& rotina, const Ajuste& ajuste,
-                   const std::vector<std::int64_t>& pedidos) {
-  erp::Fixture fixture(erp::Fixture::Data::Demo);
+// The demo database set as `ajuste` says, for every export's print: what a
+// print writes (the document stamped on the lots) is nothing the next reads.
+void Ajusta(erp::Fixture& fixture, const Ajuste& ajuste) {
   if (ajuste.metodo_c) {
     fixture.Exec("UPDATE ZUMAR__CONFIG_ZUMAR SET CALCULO_FATURAMENTO = 'METODO_C'");
   }
@@ -107,11 +105,11 @@ TextReport Imprime(const certpatch::RotinaImpressao& rotina, const Ajuste& ajust
         "UPDATE ZUMAR_VEN__PARAMETRO_CERTIFICADO SET IMPRIME_DADOS_CERTIFICADO = 1, "
         "SOMA_FRETE_NOTA = 0");
   }
-  TDatabase host("Host_Base");
-  TDatabase biblioteca("Data_Base");
-  host.SetHandle(fixture.db());
-  biblioteca.SetHandle(fixture.db());
-  ScriptedUser usuario;
+}
+
+// Prints one export with the fields `ajuste` types and returns its report.
+TextReport Imprime(const certpatch::RotinaImpressao& rotina, const Ajuste& ajuste,
+                   const std::vector<std::int64_t>& pedidos) {
   EscolhaImpressao escolha;
   escolha.pedidos = pedidos;
   escolha.documento = Guia(rotina.exportacao) ? 0 : 1;
@@ -157,6 +155,13 @@ std::vector<std::string> Sobreposicoes(const TextReport& relatorio, int pagina) 
 TEST(TodasExportacoes, NoWordIsPrintedOverAnotherOnAnyPage) {
   const auto pedidos = Pedidos(901, 925);
   for (const auto& ajuste : Ajustes()) {
+    erp::Fixture fixture(erp::Fixture::Data::Demo);
+    Ajusta(fixture, ajuste);
+    TDatabase host("Host_Base");
+    TDatabase biblioteca("Data_Base");
+    host.SetHandle(fixture.db());
+    biblioteca.SetHandle(fixture.db());
+    ScriptedUser usuario;
     for (const auto& rotina : certpatch::RotinasImpressao()) {
       SCOPED_TRACE(std::string(rotina.exportacao) + ", " + ajuste.name);
       const auto relatorio = Imprime(rotina, ajuste, pedidos);
