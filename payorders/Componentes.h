@@ -11,6 +11,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar::componentes {
 
@@ -36,6 +37,7 @@ T* Pesquisavel(TComponent* dono, TWinControl* pai, TDataSource* fonte, const cha
                const char* campoTexto, int larguraTexto) {
   T* edit = Campo<T>(dono, pai, fonte, nome, campo, left, top, largura);
   botao = Cria<TSpeedButton>(dono, pai, nomeBotao, left + largura + 2, top, 21, 21);
+  botao->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   texto = Campo<TDBText>(dono, pai, fonte, nomeTexto, campoTexto, left + largura + 28, top + 4,
                          larguraTexto);
   return edit;

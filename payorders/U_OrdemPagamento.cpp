@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/Forms/NomeLivre.h"
+#include "framework/Forms/ReleLinha.h"
 #include "framework/U_ZUMAR.h"
 #include "payorders/Instrucoes.h"
 #include "payorders/U_OrdemPagamentoDetalhe.h"
@@ -190,11 +191,15 @@ void TF_OrdemPagamento::B_NovoClick(TObject*) {
     Abort();
   }
   F_OrdemPagamentoDetalhe->NovoRegistro(*MainTable);
+  ReleLinhaAtual(*MainTable, "ID_ORDEM_PAGAMENTO");
 }
 
 void TF_OrdemPagamento::B_AlteraClick(TObject* Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
   F_OrdemPagamentoDetalhe->AlteraRegistro(*MainTable);
+  // The detail saves its expenses, links and items on their own: the row
+  // shows their totals only once read again.
+  ReleLinhaAtual(*MainTable, "ID_ORDEM_PAGAMENTO");
 }
 
 // An order that still has items or movements is not deleted: its items'

@@ -1,6 +1,7 @@
 #include "payorders/U_OrdemPagamentoDetalhe.h"
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "framework/Forms/BarraFerramentas.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -91,10 +93,18 @@ void CriaColunas(D& form, TcxGridDBTableView& visao, const std::string& prefixo,
   }
 }
 
+// The picture each kind of row button shows, by the start of its hint.
+const char* IconeDoBotao(std::string_view dica) {
+  if (dica.starts_with("Inclui")) return "list-add";
+  if (dica.starts_with("Altera")) return "document-edit";
+  return "edit-delete";
+}
+
 TSpeedButton* Botao(TComponent* dono, TWinControl* pai, const char* nome, const char* dica,
                     int top) {
   auto* b = Cria<TSpeedButton>(dono, pai, nome, 4, top, 23, 22);
   b->SetHint(dica);
+  b->Glyph().LoadFromBytes(ThemeIcon(IconeDoBotao(dica)));
   b->SetShowHint(true);
   return b;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -100,10 +101,12 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent*
   Legenda(this, this, "Label2", "Histórico Bancário Crédito", 8, 88);
   DBEdit2 = bancos::Edit(this, this, "DBEdit2", "CODIGO_HISTORICO_BANCARIO", 8, 102, 70, 1);
   b_banco = Cria<TSpeedButton>(this, this, "b_banco", 82, 102, 23, 22);
+  b_banco->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   DBEditDescCre = bancos::Edit(this, this, "DBEditDescCre", "DESC_HIST_CRE", 110, 102, 300, 10);
   Legenda(this, this, "Label3", "Histórico Bancário Débito", 8, 132);
   DBEdit3 = bancos::Edit(this, this, "DBEdit3", "CODIGO_HISTORICO_BANCARIO_DEB", 8, 146, 70, 2);
   b_bancoDeb = Cria<TSpeedButton>(this, this, "b_bancoDeb", 82, 146, 23, 22);
+  b_bancoDeb->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   DBEditDescDeb = bancos::Edit(this, this, "DBEditDescDeb", "DESC_HIST_DEB", 110, 146, 300, 11);
   for (TDBEdit* d : {DBEditDescCre, DBEditDescDeb}) {
     d->SetReadOnly(true);

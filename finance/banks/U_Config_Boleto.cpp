@@ -11,6 +11,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -27,6 +28,7 @@ TF_Config_Boleto::TF_Config_Boleto(TComponent* AOwner) : TF_DetailGrid2(AOwner) 
   DBEdit2 = bancos::Edit(this, this, "DBEdit2", "NOME_CAMPO", 80, 58, 240, 0);
   DBEdit2->SetCharCase(ecUpperCase);
   B_Campo = Cria<TSpeedButton>(this, this, "B_Campo", 324, 58, 23, 22);
+  B_Campo->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   Legenda(this, this, "Label3", "Descrição", 8, 88);
   DBEdit3 = bancos::Edit(this, this, "DBEdit3", "DESCRICAO", 8, 102, 340, 2);
   Legenda(this, this, "Label4", "Posição", 8, 132);

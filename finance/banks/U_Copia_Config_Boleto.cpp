@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -69,6 +70,7 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* AOwner)
   edtBanco->Properties.DisplayFormat = "0";
   edtBanco->SetTabOrder(0);
   b_banco = Cria<TSpeedButton>(this, this, "b_banco", 174, 90, 23, 22);
+  b_banco->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   Label36 = Legenda(this, this, "Label36", "", 204, 94);
   Q_ExecCopia = copia_.get();
   Q_ExecCopia->Name = "Q_ExecCopia";

@@ -7,6 +7,7 @@
 #include "finance/contracts/Componentes.h"
 #include "finance/contracts/U_ContratoCambioDetalhe.h"
 #include "framework/Forms/NomeLivre.h"
+#include "framework/Forms/ReleLinha.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Strings.h"
@@ -360,11 +361,15 @@ void TF_ContratoCambio::DBLookupComboBox1CloseUp(TObject*) {
 
 void TF_ContratoCambio::B_NovoClick(TObject*) {
   F_ContratoCambioDetalhe->NovoRegistro(*MainTable);
+  ReleLinhaAtual(*MainTable, "ID_CONTRATO_CAMBIO");
 }
 
 void TF_ContratoCambio::B_AlteraClick(TObject* Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
   F_ContratoCambioDetalhe->AlteraRegistro(*MainTable);
+  // The detail saves its expenses, links and items on their own: the row
+  // shows their totals only once read again.
+  ReleLinhaAtual(*MainTable, "ID_CONTRATO_CAMBIO");
 }
 
 void TF_ContratoCambio::B_ExcluiClick(TObject* Sender) {

@@ -15,6 +15,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -149,6 +150,26 @@ TF_ContratoCambioDetalhe::TF_ContratoCambioDetalhe(TComponent* AOwner)
   CriaDesagio();
   LigaPesquisas();
   CriaTitulosPagar();
+  SetButtonIcons(*this, {{"SpeedButton1", "edit-find"},
+                         {"SpeedButton3", "edit-find"},
+                         {"SpeedButton2", "edit-find"},
+                         {"BtnBuscaProdutoFinanceiro", "edit-find"},
+                         {"SpeedButton4", "edit-find"},
+                         {"SpeedButton5", "edit-find"},
+                         {"b_objeto_custo", "edit-find"},
+                         {"btnPesqTitulosPagarDesagio", "edit-find"},
+                         {"b_AdicionaDespesa", "list-add"},
+                         {"b_AlteraDespesa", "document-edit"},
+                         {"b_ExcluirDespesa", "edit-delete"},
+                         {"B_Adiciona", "list-add"},
+                         {"B_Altera", "document-edit"},
+                         {"B_Exclui", "edit-delete"},
+                         {"btnInserirValoresAplicados", "list-add"},
+                         {"btnAlterarValoresAplicados", "document-edit"},
+                         {"btnExcluirValoresAplicados", "edit-delete"},
+                         {"btnAdicionaOrdemPagamento", "list-add"},
+                         {"btnAlteraOrdemPagamento", "document-edit"},
+                         {"btnExcluiOrdemPagamento", "edit-delete"}});
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };

@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -121,6 +122,9 @@ Dialogo::TF_ContratoCambioDetalheMovimento(TComponent* AOwner) : TF_DetailGrid5(
   b_PesquisaConta->OnClick = [this](TObject* s) { b_PesquisaContaClick(s); };
   b_PesquisaHistorico->OnClick = [this](TObject* s) { b_PesquisaHistoricoClick(s); };
   b_PesquisaEmpenho->OnClick = [this](TObject* s) { b_PesquisaEmpenhoClick(s); };
+  SetButtonIcons(*this, {{"b_PesquisaConta", "edit-find"},
+                         {"b_PesquisaHistorico", "edit-find"},
+                         {"b_PesquisaEmpenho", "edit-find"}});
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
   DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
   DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };

@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -46,6 +47,7 @@ Dialogo::TF_ContratoCambioDetalheOrdemPagamento(TComponent* AOwner) : TF_DetailG
 
   OnShow = [this](TObject* s) { FormShow(s); };
   btnOrdemPagamento->OnClick = [this](TObject* s) { btnOrdemPagamentoClick(s); };
+  SetButtonIcons(*this, {{"btnOrdemPagamento", "edit-find"}});
   edtOrdemPagamento->OnExit = [this](TObject* s) { edtOrdemPagamentoExit(s); };
   edtOrdemPagamento->OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) {
     edtOrdemPagamentoKeyDown(s, k, sh);

@@ -18,6 +18,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -201,7 +202,8 @@ Dialogo::TF_MovimentoContratoCambioDetalhe(TComponent* AOwner)
   Q_Cotacao->Name = "Q_Cotacao";
   Q_Cotacao->SQL.SetText(kSqlCotacao);
 
-  B_DesfazLiquidacao = Cria<TSpeedButton>(this, ToolBar1, "B_DesfazLiquidacao", 0, 0, 90, 26);
+  // Wide enough for its whole caption.
+  B_DesfazLiquidacao = Cria<TSpeedButton>(this, ToolBar1, "B_DesfazLiquidacao", 0, 0, 120, 26);
   B_DesfazLiquidacao->SetCaption("&Desfaz Liquidação");
   B_DesfazLiquidacao->SetHint("Desfazer a Liquidação");
 
@@ -277,6 +279,9 @@ Dialogo::TF_MovimentoContratoCambioDetalhe(TComponent* AOwner)
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   btnNotaFiscal->OnClick = [this](TObject* s) { btnNotaFiscalClick(s); };
+  SetButtonIcons(*this, {{"SpeedButton1", "edit-find"},
+                         {"SpeedButton2", "edit-find"},
+                         {"btnNotaFiscal", "edit-find"}});
   B_DesfazLiquidacao->OnClick = [this](TObject* s) { B_DesfazLiquidacaoClick(s); };
   for (TDBEdit* e : {DBEdit1, DBEdit2, edtNotaFiscal})
     e->OnKeyDown = [this](TObject* s, TKey& k, TShiftState sh) { EditKeyDown(s, k, sh); };

@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 namespace {
@@ -248,6 +249,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigoBarras() {
       if (k == '.' || k == ' ' || k == '-') k = 0;
     };
     Find<TControl>(aba.limpa)->OnClick = [this, &aba](TObject*) { LimpaCodigoBarras(*this, aba); };
+    SetButtonIcons(*this, {{aba.limpa, "edit-clear"}, {aba.pesquisaTipo, "edit-find"}});
     auto* tipo = Find<TDBEdit>(aba.tipoCodBar);
     tipo->SetDataField("ID_TIPO_CODBAR");
     tipo->OnExit = [this, &aba](TObject*) { SaiTipoCodBar(*this, aba); };
@@ -273,6 +275,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigoBarras() {
     Find<TControl>(aba.pesquisaBanco)->OnClick = [this, &aba](TObject*) {
       PesquisaBancoCobranca(*this, aba);
     };
+    SetButtonIcons(*this, {{aba.pesquisaBanco, "edit-find"}});
   }
 }
 

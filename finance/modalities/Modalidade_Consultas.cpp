@@ -21,6 +21,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 namespace {
@@ -422,6 +423,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas() {
       if (AtendeF3(*this, c.f3, c.campo, c.botao)) Find<TControl>(c.botao)->Click();
     });
     Find<TControl>(c.botao)->OnClick = [this, &c](TObject*) { PesquisaBancoCredito(*this, c); };
+    SetButtonIcons(*this, {{c.botao, "edit-find"}});
   }
   for (const CampoTributo& c : kTributos) {
     auto* campo = Find<TDBEdit>(c.campo);
@@ -433,6 +435,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas() {
       if (!c.consulta || (b->Enabled() && b->Visible())) Find<TControl>(c.botao)->Click();
     });
     Find<TControl>(c.botao)->OnClick = [this, &c](TObject*) { PesquisaCodigoPagamento(*this, c); };
+    SetButtonIcons(*this, {{c.botao, "edit-find"}});
   }
   dbeCodReceitaUnb->SetDataField("CODIGO_RECEITA_TRIBUTO");
   dbeTipoDocUnb->SetDataField("TIPO_DOCUMENTO");
@@ -453,8 +456,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaConsultas() {
   };
   AoTeclarF3(dbeFilialCitiBank, [this] { psqFilialCitiBank->Click(); });
   dbeFilialCitiBank->OnExit = [this](TObject* s) { dbeFilialCitiBankExit(s); };
-  for (std::string_view botao : kCadastroBancos)
+  for (std::string_view botao : kCadastroBancos) {
     Find<TControl>(botao)->OnClick = [](TObject*) { CadastraBancos(); };
+    SetButtonIcons(*this, {{botao, "view-bank"}});
+  }
+  SetButtonIcons(*this, {{"SpeedButton6", "edit-find"},
+                         {"psqCodPagGPSUnb", "edit-find"},
+                         {"psqTipoDocUnb", "edit-find"},
+                         {"psqFilialCitiBank", "edit-find"}});
 
   AdrockDBDateTimeEdit4->OnExit = [this](TObject*) {
     if (Editando(MainTable)) {

@@ -22,6 +22,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -181,6 +182,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent* AOwner)
   Label9 = Legenda(this, Panel2, "Label9", "Local", 8, 8);
   EditEmpresaLocal = Cria<TEdit>(this, Panel2, "EditEmpresaLocal", 8, 24, 50, 21);
   B_Local = Cria<TSpeedButton>(this, Panel2, "B_Local", 60, 24, 21, 21);
+  B_Local->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   Label10 = Legenda(this, Panel2, "Label10", "-", 86, 28);
   Label3 = Legenda(this, Panel2, "Label3", "Emissão", 260, 8);
   cxDateEdit2 = Cria<TDateEdit>(this, Panel2, "cxDateEdit2", 260, 24, 100, 21);

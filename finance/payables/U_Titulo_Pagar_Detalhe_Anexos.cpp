@@ -8,6 +8,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -35,6 +36,7 @@ F::TF_Titulo_Pagar_Detalhe_Anexos(TComponent* AOwner) : TF_DetailGrid5(AOwner) {
   edtArquivo->SetReadOnly(true);
   edtArquivo->SetColor(clMenu);
   B_Anexo = Cria<TSpeedButton>(this, this, "B_Anexo", 462, 58, 23, 22);
+  B_Anexo->Glyph().LoadFromBytes(ThemeIcon("document-open"));
   B_Anexo->SetHint("Anexar Arquivo");
   OpenDialogAnexo = Cria<TOpenDialog>(this, nullptr, "OpenDialogAnexo");
   OpenDialogAnexo->Filter = "*.*";

@@ -23,6 +23,7 @@
 #include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -512,6 +513,17 @@ void TF_Titulo_Pagar_Detalhe::CriaComponentes() {
   // The day's rate shows once, beside its label.
   DBText32->SetVisible(false);
   CriaTodos(f, kBotoes);
+  SetButtonIcons(f, {{"b_Empresa", "edit-find"},
+                     {"B_Local", "edit-find"},
+                     {"B_Especie", "edit-find"},
+                     {"b_Fornecedor", "edit-find"},
+                     {"B_Contrato", "edit-find"},
+                     {"b_Matricula", "edit-find"},
+                     {"b_indice", "edit-find"},
+                     {"b_Banco", "edit-find"},
+                     {"SpeedButton4", "edit-find"},
+                     {"SpeedButton5", "dialog-ok-apply"},
+                     {"btnFavorecido", "edit-find"}});
   CriaTodos(f, kGrades);
   for (const Grade<TDBGrid>& g : kFontesGrades) (f.*g.grade)->SetDataSource(f.*g.fonte);
   CriaTodos(f, kGradesCx);

@@ -16,6 +16,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -154,12 +155,14 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner)
   DBEdit2 = Cria<TDBEdit>(this, GroupBox1, "DBEdit2", 8, 32, 70, 21);
   DBEdit2->SetDataField("CODIGO_OBJETO_CUSTO");
   b_objeto = Cria<TSpeedButton>(this, GroupBox1, "b_objeto", 80, 32, 21, 21);
+  b_objeto->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   DBText2 = Cria<TDBText>(this, GroupBox1, "DBText2", 106, 36, 380, 13);
   DBText2->SetDataField("DESCRICAO_OBJETO_CUSTO");
   Label5 = Legenda(this, GroupBox1, "Label5", "Empenho", 8, 60);
   DBEdit3 = Cria<TDBEdit>(this, GroupBox1, "DBEdit3", 8, 76, 70, 21);
   DBEdit3->SetDataField("CODIGO_EMPENHO");
   b_empenho = Cria<TSpeedButton>(this, GroupBox1, "b_empenho", 80, 76, 21, 21);
+  b_empenho->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   DBText3 = Cria<TDBText>(this, GroupBox1, "DBText3", 106, 80, 380, 13);
   DBText3->SetDataField("DESCRICAO_EMPENHO");
   L_Conta_Contabil = Legenda(this, GroupBox1, "L_Conta_Contabil", "", 8, 102);
@@ -171,6 +174,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* AOwner)
   DBEdit4 = Cria<TDBEdit>(this, Panelhistorico, "DBEdit4", 8, 20, 70, 21);
   DBEdit4->SetDataField("CODIGO_HISTORICO");
   btn_historico = Cria<TSpeedButton>(this, Panelhistorico, "btn_historico", 80, 20, 21, 21);
+  btn_historico->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   DBText4 = Cria<TDBText>(this, Panelhistorico, "DBText4", 106, 24, 380, 13);
   DBText4->SetDataField("DESCRICAO_HISTORICO");
   TWinControl* ordem[] = {DBEdit1, DBEdit2, DBEdit3, DBMemo1, DBEdit4};

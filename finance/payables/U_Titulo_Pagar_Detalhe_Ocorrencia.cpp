@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -50,6 +51,7 @@ F::TF_Titulo_Pagar_Detalhe_Ocorrencia(TComponent* AOwner) : TF_DetailGrid2(AOwne
   DBEdit1 = Cria<TDBEdit>(this, this, "DBEdit1", 8, 98, 70, 21);
   DBEdit1->SetDataField("ID_OCORRENCIA_PAGAR");
   b_ocorrencia = Cria<TSpeedButton>(this, this, "b_ocorrencia", 80, 98, 23, 22);
+  b_ocorrencia->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
   b_ocorrencia->SetHint("Pesquisa Ocorrência");
   DBText3 = Cria<TDBText>(this, this, "DBText3", 108, 102, 390, 17);
   DBText3->SetDataField("DESCRICAO_OCORRENCIA");

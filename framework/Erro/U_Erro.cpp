@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ShortCuts.h"
 #include "platform/ui/TStrings.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -72,11 +73,16 @@ TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
   Image1 = Create<TImage>(this);
   Image1->SetName("Image1");
   Image1->SetParent(this);
-  Image1->SetBounds(0, 0, 430, 200);
+  // The background picture runs down the left edge, beside the icon and
+  // the text rather than under them.
+  Image1->SetBounds(0, 0, 40, 200);
   Image2 = Create<TImage>(this);
   Image2->SetName("Image2");
   Image2->SetParent(this);
-  Image2->SetBounds(12, 12, 32, 32);
+  Image2->SetBounds(48, 12, 32, 32);
+  Image2->Picture().LoadFromBytes(ThemeIcon("dialog-error"));
+  Image2->SetStretch(true);
+  Image2->SetProportional(true);
 
   PopupMenu1 = Create<TPopupMenu>(this);
   PopupMenu1->SetName("PopupMenu1");
@@ -95,7 +101,7 @@ TF_Erro::TF_Erro(TComponent* AOwner) : TForm(AOwner) {
   Memo1 = Create<TMemo>(this);
   Memo1->SetName("Memo1");
   Memo1->SetParent(this);
-  Memo1->SetBounds(56, 12, 360, 140);
+  Memo1->SetBounds(88, 12, 330, 140);
   Memo1->SetReadOnly(true);
   Memo1->SetPopupMenu(PopupMenu1);
 

@@ -196,7 +196,8 @@ void TF_DetailGrid5::FormActivate(TObject*) {
 
 void TF_DetailGrid5::FormClose(TObject*, TCloseAction& Action) {
   if (MainTable == nullptr || NO_Update) return;
-  if (MainTable->State() == dsInsert || MainTable->State() == dsEdit) ExecutaOnExit();
+  if (MainTable->State() == dsInsert || MainTable->State() == dsEdit)
+    detalhe::ExecutaOnExitAoFechar(*this, false);
   if (!MainTable->CachedUpdates) return;
   if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
   const TModalResult resposta =

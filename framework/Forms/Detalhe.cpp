@@ -1,8 +1,11 @@
 #include "framework/Forms/Detalhe.h"
 
 #include "framework/Forms/Direitos.h"
+#include "platform/base/Exceptions.h"
 #include "platform/db/TDatabase.h"
+#include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
+#include "platform/ui/CxEditors.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Forms.h"
 
@@ -98,6 +101,50 @@ void ExecutaOnExit(TCustomForm& form, bool soEditDeDados) {
   } devolve{form, controle, edit, aoSair};
   form.SetActiveControl(nullptr);
   if (aoSair) aoSair(controle);
+}
+
+namespace {
+
+// The field a data-aware edit shows, or none.
+TField* CampoDe(TWinControl* controle) {
+  if (auto* e = As<TDBEdit>(controle)) return e->Field();
+  if (auto* e = As<TDBDateEdit>(controle)) return e->Field();
+  if (auto* e = As<TDBMemo>(controle)) return e->Field();
+  if (auto* e = As<TDBComboBox>(controle)) return e->Field();
+  if (auto* e = dynamic_cast<TcxDBEdit<TcxCustomTextEdit>*>(controle))
+    return e->DataBinding.Field();
+  if (auto* e = dynamic_cast<TcxDBEdit<TcxCustomDateEdit>*>(controle))
+    return e->DataBinding.Field();
+  if (auto* e = dynamic_cast<TcxDBEdit<TcxCustomCalcEdit>*>(controle))
+    return e->DataBinding.Field();
+  if (auto* e = dynamic_cast<TcxDBEdit<TcxCustomSpinEdit>*>(controle))
+    return e->DataBinding.Field();
+  if (auto* e = dynamic_cast<TcxDBEdit<TcxCustomMemo>*>(controle)) return e->DataBinding.Field();
+  return nullptr;
+}
+
+void Restaura(const TWinControl& controle, TField& campo) {
+  TDataSet& dados = *campo.DataSet();
+  if (dados.State() != dsInsert && dados.State() != dsEdit) return;
+  // The edit still shows the text that never reached the field: the field
+  // keeps its value and the edit shows it again. A value the field took
+  // and the check refused goes back to the stored one.
+  const std::string texto = controle.Text();
+  const bool guardado = texto == campo.Text() || texto == campo.DisplayText();
+  campo.SetValue(guardado ? campo.OldValue() : campo.Value());
+}
+
+}  // namespace
+
+void ExecutaOnExitAoFechar(TCustomForm& form, bool soEditDeDados) {
+  TWinControl* controle = form.ActiveControl();
+  TField* campo = CampoDe(controle);
+  try {
+    ExecutaOnExit(form, soEditDeDados);
+  } catch (const EAbort&) {
+    // The check has shown why it refuses; the closing goes on without it.
+    if (campo != nullptr) Restaura(*controle, *campo);
+  }
 }
 
 }  // namespace zumar::detalhe

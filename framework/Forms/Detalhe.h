@@ -43,5 +43,13 @@ void CancelaPendente(TQuery* tabela);
 // `soEditDeDados`: act only when the focused control is a TDBEdit.
 void ExecutaOnExit(TCustomForm& form, bool soEditDeDados);
 
+// The same when the screen is being closed: a value the exit check refuses
+// (its message shown once, as on leaving the field) must not keep the person
+// in the screen. The field is put back to its stored value (the record's
+// value as read; on a new record, empty) or, when the typed text could not
+// even be stored, the edit shows the field's value again. The closing then
+// goes on to the question about unsaved changes. Other errors propagate.
+void ExecutaOnExitAoFechar(TCustomForm& form, bool soEditDeDados);
+
 }  // namespace detalhe
 }  // namespace zumar

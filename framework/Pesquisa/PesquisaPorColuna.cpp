@@ -1,6 +1,7 @@
 #include "framework/Pesquisa/PesquisaPorColuna.h"
 
 #include "framework/Pesquisa/Componentes.h"
+#include "framework/Pesquisa/Disposicao.h"
 #include "platform/base/Strings.h"
 #include "platform/db/TParams.h"
 #include "platform/ui/Application.h"
@@ -63,6 +64,15 @@ TPesquisaPorColuna::TPesquisaPorColuna(TComponent* AOwner, TVariante variante,
     botao->SetCaption("&Pesquisar");
     botao_ = botao;
   }
+
+  DispoeBarra(*ToolBar1);
+  DispoePainel(*Panel1,
+               {ComboBox1,
+                ComboBox2,
+                Word_Search,
+                variante_.BotaoNaBarra ? nullptr : botao_,
+                {RadioMaiuscula, RadioMinuscula, RadioIdentico}},
+               Width());
 
   DataSource1.SetDataSet(consulta_.get());
   DBGrid1 = Cria<TDBGrid>(this, this, "DBGrid1");

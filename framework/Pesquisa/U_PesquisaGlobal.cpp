@@ -2,6 +2,7 @@
 
 #include "framework/Pesquisa/Clausulas.h"
 #include "framework/Pesquisa/Componentes.h"
+#include "framework/Pesquisa/Disposicao.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Strings.h"
 #include "platform/db/TParams.h"
@@ -46,6 +47,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* AOwner)
   RadioButton3 = Cria<TRadioButton>(this, Panel1, "RadioButton3");
   RadioButton3->SetCaption("Finalizado por");
   RadioButton1->SetChecked(true);
+  pesquisa::DispoeBarra(*ToolBar1);
+  pesquisa::DispoePainel(
+      *Panel1,
+      {nullptr, nullptr, Word_Search, B_Pesquisa, {RadioButton1, RadioButton2, RadioButton3}},
+      Width());
 
   DataSource1.SetDataSet(consulta_.get());
   DBGrid1 = Cria<TDBGrid>(this, this, "DBGrid1");

@@ -2,11 +2,13 @@
 
 #include "framework/Pesquisa/Clausulas.h"
 #include "framework/Pesquisa/Componentes.h"
+#include "framework/Pesquisa/Disposicao.h"
 #include "framework/Pesquisa/U_PesquisaGlobal5.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ShortCuts.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -68,6 +70,15 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
   chkAtivos->SetChecked(true);
   chkInativos = Cria<TCheckBox>(this, pnlAtivo, "chkInativos");
   chkInativos->SetCaption("Inativos");
+  pesquisa::DispoeBarra(*ToolBar1);
+  pesquisa::DispoePainel(
+      *Panel1,
+      {ComboBox1, ComboBox2, Word_Search, nullptr, {RadioMaiuscula, RadioMinuscula, RadioIdentico}},
+      Width());
+  // The choice of active and inactive rows ends the row of case choices.
+  pnlAtivo->SetBounds(360, 30, 180, 25);
+  chkAtivos->SetBounds(4, 4, 80, 17);
+  chkInativos->SetBounds(90, 4, 86, 17);
 
   pnlMultiplasSelecao = Cria<TPanel>(this, this, "pnlMultiplasSelecao");
   pnlMultiplasSelecao->SetCaption("");
@@ -77,6 +88,15 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* AOwner)
   b_DesmarcarTodos->SetHint("Desmarcar Todos");
   b_InverterSelecao = Cria<TSpeedButton>(this, pnlMultiplasSelecao, "b_InverterSelecao");
   b_InverterSelecao->SetHint("Inverter Seleção");
+  SetButtonIcons(*this, {{"b_SelecionarTodos", "edit-select-all"},
+                         {"b_DesmarcarTodos", "edit-select-none"},
+                         {"b_InverterSelecao", "edit-select-invert"}});
+  pnlMultiplasSelecao->SetAlign(alTop);
+  pnlMultiplasSelecao->SetHeight(32);
+  pnlMultiplasSelecao->SetShowHint(true);
+  b_SelecionarTodos->SetBounds(8, 3, 26, 26);
+  b_DesmarcarTodos->SetBounds(38, 3, 26, 26);
+  b_InverterSelecao->SetBounds(68, 3, 26, 26);
 
   consulta_->CachedUpdates = true;
   consulta_->UpdateObject = &atualizacao_;

@@ -8,6 +8,7 @@
 #include "platform/base/FormatFloat.h"
 #include "platform/base/NumberEdit.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ThemeIcons.h"
 
 namespace zumar {
 
@@ -35,6 +36,8 @@ constexpr std::array<ZoomItem, 9> kZoomItems{{
 }};
 
 constexpr int kScrollSteps = 10;
+// The tool bar holds buttons 50 high and a line under them.
+constexpr int kAlturaBarra = 56;
 
 template <class T>
 T* Make(TComponent* owner, TWinControl* parent, const char* name) {
@@ -65,6 +68,8 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
   ToolBar1->SetButtonHeight(50);
   ToolBar1->SetButtonWidth(87);
   ToolBar1->SetTabOrder(0);
+  ToolBar1->SetHeight(kAlturaBarra);
+  ToolBar1->SetShowHint(true);
   B_Sair = Make<TToolButton>(this, ToolBar1, "B_Sair");
   B_Sair->SetCaption("&Sair");
   B_Sair->SetHint("Fechar a janela");
@@ -76,29 +81,42 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
   Panel4 = Make<TPanel>(this, ToolBar1, "Panel4");
   Panel4->SetCaption("");
   Panel4->SetTabOrder(0);
+  Panel4->SetBounds(0, 0, 412, 50);
   Panel2 = Make<TPanel>(this, Panel4, "Panel2");
   Panel2->SetCaption("Paginação");
   Panel2->SetTabOrder(0);
+  Panel2->SetBounds(2, 0, 236, 50);
   SpeedButton3 = Make<TSpeedButton>(this, Panel2, "SpeedButton3");
   SpeedButton3->SetHint("Primeira página");
+  SpeedButton3->SetBounds(6, 20, 26, 25);
   SpeedButton4 = Make<TSpeedButton>(this, Panel2, "SpeedButton4");
   SpeedButton4->SetHint("Página anterior");
+  SpeedButton4->SetBounds(34, 20, 26, 25);
   NumEdit1 = Make<TNumEdit>(this, Panel2, "NumEdit1");
   NumEdit1->SetHint("Ir para a página ...");
   NumEdit1->SetDecimals(0);
   NumEdit1->SetThousandSeparator(true);
   NumEdit1->SetValue(1);
   NumEdit1->SetTabOrder(0);
+  NumEdit1->SetBounds(64, 22, 108, 21);
   SpeedButton5 = Make<TSpeedButton>(this, Panel2, "SpeedButton5");
   SpeedButton5->SetHint("Próxima página");
+  SpeedButton5->SetBounds(176, 20, 26, 25);
   SpeedButton6 = Make<TSpeedButton>(this, Panel2, "SpeedButton6");
   SpeedButton6->SetHint("Última página");
+  SpeedButton6->SetBounds(204, 20, 26, 25);
+  SetButtonIcons(*this, {{"SpeedButton3", "go-first"},
+                         {"SpeedButton4", "go-previous"},
+                         {"SpeedButton5", "go-next"},
+                         {"SpeedButton6", "go-last"}});
   Panel3 = Make<TPanel>(this, Panel4, "Panel3");
   Panel3->SetCaption("Zoom");
   Panel3->SetTabOrder(1);
+  Panel3->SetBounds(242, 0, 168, 50);
   AdrockComboBox1 = Make<TComboBox>(this, Panel3, "AdrockComboBox1");
   AdrockComboBox1->SetStyle(csOwnerDrawFixed);
   AdrockComboBox1->SetHint("Zoom");
+  AdrockComboBox1->SetBounds(6, 22, 156, 21);
   for (const ZoomItem& item : kZoomItems) AdrockComboBox1->Items().Add(item.text);
 
   Panel1 = Make<TPanel>(this, this, "Panel1");
@@ -108,6 +126,7 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
   L_Status = Make<TLabel>(this, Panel1, "L_Status");
   L_Status->SetCaption("...");
   L_Status->Font().Style = fsBold;
+  L_Status->SetBounds(8, 1, 600, 13);
 
   ppViewer1 = Make<TppViewer>(this, this, "ppViewer1");
   ppViewer1->SetAlign(alClient);
@@ -117,6 +136,8 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
   ppViewer1->SetZoomSetting(zsPageWidth);
   Label1 = Make<TLabel>(this, ppViewer1, "Label1");
   Label1->SetCaption("Label1");
+  // Nothing ever writes to it: it would only stand over the page.
+  Label1->SetVisible(false);
 
   PopupMenu1 = Create<TPopupMenu>(this);
   PopupMenu1->SetName("PopupMenu1");

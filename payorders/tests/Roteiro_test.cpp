@@ -206,5 +206,50 @@ TEST_P(RoteiroOrdemPagamento, ItemsSettleEachReceivableOnceInItsOwnCurrencyOnThe
   EXPECT_EQ(r.err, "");
 }
 
+// A day that does not exist typed in a new order's date is refused on leaving
+// the field and once more on closing, and the closing goes on to the question
+// about the unsaved order instead of keeping the person in the window. An item
+// of 1.000,00 saved on order 1003 shows in the list's row once its detail
+// closes, though its header was not saved.
+TEST_P(RoteiroOrdemPagamento, ARefusedDateLetsTheOrderCloseAndTheListShowsTheNewItem) {
+  const std::vector<std::string> linhas = {
+      "click B_Novo",
+      "retype edtData 31/02/2026",
+      "key edtData Tab",
+      "expect '31/02/2026' não é uma data válida.",
+      "answer No",
+      "click B_Sair",
+      "expect '31/02/2026' não é uma data válida.",
+      "expect Dados alterados. Deseja gravar o registro?",
+      "show",
+      "expect 14/12/2026 | 1003 | 41 | BANCO DO ESTADO DO RIO GRANDE DO SUL S.A. | US$ - DÓLAR "
+      "AMERICANO | 25.000,00 | 0,00 | 25.000,00",
+      "select cxGridPrincipal 1",
+      "click B_Altera",
+      "click B_Adiciona",
+      "type edtOrdemVenda 404",
+      "key Tab",
+      "retype edtValorVinculado 1000",
+      "click B_Grava",
+      "answer No",
+      "close",
+      "show",
+      "expect > 14/12/2026 | 1003 | 41 | BANCO DO ESTADO DO RIO GRANDE DO SUL S.A. | US$ - DÓLAR "
+      "AMERICANO | 25.000,00 | 1.000,00 | 24.000,00",
+      "click B_Sair",
+  };
+  std::string roteiro;
+  for (const auto& linha : linhas) roteiro += linha + "\n";
+  const auto r = Roda(roteiro);
+  EXPECT_EQ(r.code, 0) << r.err << r.out;
+  EXPECT_EQ(r.err, "");
+  // The refusal shows on leaving the field and once on closing, no more.
+  std::size_t vezes = 0;
+  for (auto at = r.out.find("não é uma data válida"); at != std::string::npos;
+       at = r.out.find("não é uma data válida", at + 1))
+    ++vezes;
+  EXPECT_EQ(vezes, 2u);
+}
+
 }  // namespace
 }  // namespace zumar

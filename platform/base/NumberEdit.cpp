@@ -26,4 +26,33 @@ double NumEditValue(std::string_view text, const FormatSettings& settings) {
   return StrToFloat(plain.empty() ? trimmed : plain, settings);
 }
 
+namespace {
+
+// Whether every separator of the integer part ends a group of thousands.
+bool GroupsThousands(std::string_view whole, char separator) {
+  const auto first = whole.find(separator);
+  if (first == std::string_view::npos) return true;
+  if (first == 0 || first > 3) return false;
+  for (std::size_t i = first; i < whole.size(); i += 4)
+    if (whole[i] != separator || whole.size() - i < 4 ||
+        whole.substr(i + 1, 3).find(separator) != std::string_view::npos)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool TryReadAmount(std::string_view text, double& value, const FormatSettings& settings) {
+  const std::string trimmed = Trim(text);
+  std::string_view body = trimmed;
+  if (!body.empty() && (body[0] == '-' || body[0] == '+')) body.remove_prefix(1);
+  const std::string_view whole = body.substr(0, body.find(settings.decimal_separator));
+  if (whole.find(settings.thousand_separator) == std::string_view::npos ||
+      !GroupsThousands(whole, settings.thousand_separator))
+    return TryStrToFloat(trimmed, value, settings);
+  std::string plain = trimmed;
+  std::erase(plain, settings.thousand_separator);
+  return TryStrToFloat(plain, value, settings);
+}
+
 }  // namespace zumar

@@ -22,4 +22,11 @@ std::string NumEditText(double value, int decimals, bool show_thousands,
 // EConvertError ("'x' não é um valor de ponto flutuante válido").
 double NumEditValue(std::string_view text, const FormatSettings& settings = BrazilianFormat());
 
+// An amount typed as the screens show it: "1.500,00", "1.500", "1500,5".
+// Thousands separators are read only where they group whole thousands
+// ("1.234.567"); anything else keeps the plain reading of the settings, so
+// what could mean two amounts ("1.5", "1.50,00") is refused, not guessed.
+bool TryReadAmount(std::string_view text, double& value,
+                   const FormatSettings& settings = BrazilianFormat());
+
 }  // namespace zumar

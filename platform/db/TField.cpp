@@ -12,6 +12,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/base/FormatFloat.h"
+#include "platform/base/NumberEdit.h"
 #include "platform/db/DBTypes.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/TDataSet.h"
@@ -227,7 +228,8 @@ void TField::SetAsString(std::string_view value) {
     case ftFloat:
     case ftCurrency: {
       double number = 0;
-      if (!TryStrToFloat(value, number)) throw EConvertError(db::InvalidNumberMessage(value));
+      // Typed as the screens show amounts, thousands separators included.
+      if (!TryReadAmount(value, number)) throw EConvertError(db::InvalidNumberMessage(value));
       SetCell(number);
       break;
     }

@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -184,7 +185,37 @@ SurfacePtr DrawPng(const Document& document, int page_index, double dpi) {
   return surface;
 }
 
+SurfacePtr DrawView(const Document& document, int page_index, const ViewPlace& view) {
+  CheckPages(document);
+  if (page_index < 0 || page_index >= document.PageCount()) {
+    throw EReportError("Página inexistente: " + std::to_string(page_index + 1));
+  }
+  const DocumentPage& page = document.pages[page_index];
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, view.width),
+                                                std::max(1, view.height)));
+  ContextPtr cr(cairo_create(surface.get()));
+  ApplyReportFontOptions(cr.get());
+  cairo_set_source_rgb(cr.get(), ((view.background >> 16) & 0xFF) / 255.0,
+                       ((view.background >> 8) & 0xFF) / 255.0, (view.background & 0xFF) / 255.0);
+  cairo_paint(cr.get());
+  cairo_translate(cr.get(), view.left, view.top);
+  cairo_scale(cr.get(), view.scale, view.scale);
+  cairo_rectangle(cr.get(), 0, 0, page.width, page.height);
+  cairo_set_source_rgb(cr.get(), 1, 1, 1);
+  cairo_fill(cr.get());
+  DrawPage(cr.get(), page);
+  return surface;
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> RenderViewPngBytes(const Document& document, int page_index,
+                                             const ViewPlace& view) {
+  SurfacePtr surface = DrawView(document, page_index, view);
+  std::vector<std::uint8_t> bytes;
+  cairo_surface_write_to_png_stream(surface.get(), Append, &bytes);
+  return bytes;
+}
 
 PixelSize PagePixels(const DocumentPage& page, double dpi) {
   return PixelSize{static_cast<int>(std::lround(page.width * dpi / kUnitsPerInch)),

@@ -23,6 +23,21 @@ std::vector<std::uint8_t> RenderPdfBytes(const Document& document);
 void RenderPng(const Document& document, int page_index, const std::string& path, double dpi = 96);
 std::vector<std::uint8_t> RenderPngBytes(const Document& document, int page_index, double dpi = 96);
 
+// What a viewer of width × height pixels shows: its background colour
+// (0xRRGGBB) with the page drawn at `scale` (1.0: one pixel per report unit)
+// and its top left corner at (left, top), which may lie outside the view.
+// Only this one page is drawn.
+struct ViewPlace {
+  int width = 0;
+  int height = 0;
+  double scale = 1.0;
+  int left = 0;
+  int top = 0;
+  std::uint32_t background = 0xA0A0A0;
+};
+std::vector<std::uint8_t> RenderViewPngBytes(const Document& document, int page_index,
+                                             const ViewPlace& view);
+
 // The size in pixels of a page drawn at dpi.
 struct PixelSize {
   int width = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 
 namespace zumar::report {
@@ -119,6 +120,36 @@ void TppViewer::SetHorzPosition(int position) {
 void TppViewer::SetStatus(std::string status) {
   status_ = std::move(status);
   if (OnStatusChange) OnStatusChange(this);
+}
+
+const std::vector<std::uint8_t>& TppViewer::Picture(int width, int height) {
+  if (width != Width() || height != Height()) {
+    SetWidth(width);
+    SetHeight(height);
+    UpdateRanges();
+  }
+  const double scale = Scale();
+  // A page narrower than the view stands in its middle.
+  const DocumentPage* page = CurrentPage();
+  int left = DeadSpace - horz_.Position;
+  if (page != nullptr) {
+    const int shown = static_cast<int>(std::lround(page->width * scale));
+    if (shown + 2 * DeadSpace < width) left = (width - shown) / 2;
+  }
+  const int top = DeadSpace - vert_.Position;
+  const void* pages = document_.pages.empty() ? nullptr : document_.pages.data();
+  if (!drawn_.bytes.empty() && drawn_.page == page_ && drawn_.width == width &&
+      drawn_.height == height && drawn_.left == left && drawn_.top == top &&
+      drawn_.scale == scale && drawn_.pages == pages)
+    return drawn_.bytes;
+  drawn_ = Drawn{page_, width, height, left, top, scale, pages, {}};
+  if (page == nullptr) {
+    drawn_.bytes.clear();
+    return drawn_.bytes;
+  }
+  ViewPlace view{width, height, scale, left, top, 0xA0A0A0};
+  drawn_.bytes = RenderViewPngBytes(document_, page_ - 1, view);
+  return drawn_.bytes;
 }
 
 std::string TppViewer::Print() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/report/Document.h"
+#include "platform/ui/DrawsItself.h"
 #include "platform/ui/TControl.h"
 
 // The viewer behind the report preview: it generates a report into pages,
@@ -34,7 +35,7 @@ struct TppScrollBar {
   int Increment = 8;
 };
 
-class TppViewer : public TCustomControl {
+class TppViewer : public TCustomControl, public IDrawsItself {
  public:
   explicit TppViewer(TComponent* AOwner);
 
@@ -85,6 +86,12 @@ class TppViewer : public TCustomControl {
   // Prints the report shown (to its print file); returns the path.
   std::string Print();
 
+  // What the viewer shows at its placed size: the dead space in its colour
+  // and the current page at the zoom, scrolled to the bars' positions. The
+  // page is drawn only when asked for and again only when something of it
+  // changed, so a long report costs no drawing for the pages not looked at.
+  const std::vector<std::uint8_t>& Picture(int width, int height) override;
+
   TNotifyEvent OnPageChange;
   TNotifyEvent OnStatusChange;
 
@@ -100,6 +107,12 @@ class TppViewer : public TCustomControl {
   int zoom_percentage_ = 100;
   TppScrollBar vert_, horz_;
   std::string status_;
+  struct Drawn {
+    int page = 0, width = 0, height = 0, left = 0, top = 0;
+    double scale = 0;
+    const void* pages = nullptr;
+    std::vector<std::uint8_t> bytes;
+  } drawn_;
 };
 
 }  // namespace zumar::report

@@ -153,11 +153,10 @@ std::string TcxCustomCalcEdit::ValueToText(const Variant& value) const {
 
 Variant TcxCustomCalcEdit::TextToValue(const std::string& text) const {
   if (Blank(text)) return Variant::Null();
-  try {
-    return Variant(NumEditValue(text));
-  } catch (const EConvertError&) {
-    throw EConvertError(db::InvalidNumberMessage(text));
-  }
+  // Read as the data edits read an amount: whole groups of thousands only.
+  double number = 0;
+  if (!TryReadAmount(text, number)) throw EConvertError(db::InvalidNumberMessage(text));
+  return Variant(number);
 }
 
 bool TcxCustomCalcEdit::AcceptsChar(char32_t c) const {

@@ -119,5 +119,60 @@ TEST_P(RoteiroContratos, LinksPayablesAndBarCodeTypesPointAtRowsThatExist) {
   EXPECT_EQ(r.err, "");
 }
 
+// The bank lookup of a new contract narrows to the banks whose name holds
+// "BRASIL" and takes the one chosen with OK; Escape leaves it with nothing
+// taken. An expense saved in contract 2026/0002 shows in the list's row once
+// the detail closes, and the listing's preview pages and prints.
+TEST_P(RoteiroContratos, TheBankLookupFindsByNameAndTheListShowsTheSavedExpense) {
+  const auto r = Roda({
+      "retype edtDataInicial 01/10/2026",
+      "retype edtDataFinal 31/12/2026",
+      "click B_Localiza",
+      "click B_Novo",
+      "click SpeedButton1",
+      "type Word_Search BRASIL",
+      "click B_Localiza",
+      "show",
+      "expect 409 | UNIBANCO - UNIÃO DE BANCOS BRASILEIROS S.A.",
+      "expect-not 237 | BANCO BRADESCO S.A.",
+      "select DBGrid1 2",
+      "click B_OK",
+      "show",
+      "expect TDBEdit DBEditCODIGO_BANCO: 33",
+      "click SpeedButton1",
+      "key Escape",
+      "show",
+      "expect TDBEdit DBEditCODIGO_BANCO: 33",
+      "answer No",
+      "close",
+      "select grdContratoCambio 2",
+      "click B_Altera",
+      "page PageControl1 TabDespesasFinanceiras",
+      "click b_AdicionaDespesa",
+      "type DBEdit1 350001",
+      "type DBEdit2 20",
+      "type DBEdit3 3104",
+      "type cxDBDateEdit1 15/12/2026",
+      "type DBEdit5 1000",
+      "click B_Grava",
+      "close",
+      "show",
+      "expect > 1 | 2026/0002 | 20/10/2026 |  | 18/02/2027 | BANCO DO ESTADO DO RIO GRANDE DO SUL "
+      "S.A. | ACC | 500.000,00 | 250.000,00 | 250.000,00 | 150.000,00 | 100.000,00 | 1.420,00 |",
+      "click B_Print",
+      "show",
+      "expect TLabel L_Status: Página 1 de 1",
+      "click SpeedButton5",
+      "click SpeedButton4",
+      "click B_Imprime",
+      "show",
+      "expect TLabel L_Status: Relatório impresso em",
+      "key Escape",
+      "click B_Sair",
+  });
+  EXPECT_EQ(r.code, 0) << r.err << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
 }  // namespace zumar

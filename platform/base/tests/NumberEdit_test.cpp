@@ -35,5 +35,29 @@ TEST(NumberEdit, RefusesText) {
   }
 }
 
+// An amount typed as the screens show it reads the same with or without its
+// thousands separators; separators that group no thousands are refused.
+TEST(NumberEdit, AnAmountReadsItsThousandsSeparatorsOnlyWhereTheyGroupThousands) {
+  struct Case {
+    const char* text;
+    bool read;
+    double expected;
+  };
+  const Case cases[] = {
+      {"1.500,00", true, 1500},    {"1500,00", true, 1500},
+      {"1.500", true, 1500},       {"1.234.567,8", true, 1234567.8},
+      {"-2.000,5", true, -2000.5}, {" 12,5 ", true, 12.5},
+      {"1.5", false, 0},           {"1.50,00", false, 0},
+      {"12.34.567", false, 0},     {".500", false, 0},
+      {"1.5000", false, 0},        {"abc", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double value = 0;
+    EXPECT_EQ(TryReadAmount(c.text, value), c.read);
+    if (c.read) EXPECT_DOUBLE_EQ(value, c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace zumar

@@ -6,6 +6,7 @@
 #include "platform/ui/CxEditors.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DrawsItself.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
@@ -31,8 +32,20 @@ const T& Of(const TControl& control) {
 
 void Nothing(const TControl&, Look&) {}
 
+// A label's "&" marks the letter of its shortcut, "&&" stands for "&"; a
+// data label shows its field's text as it is.
+std::string WithoutAccelerator(const std::string& text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
 void FillLabel(const TControl& c, Look& look) {
   const auto& label = Of<TCustomLabel>(c);
+  if (!c.Is<TDBText>()) look.text = WithoutAccelerator(look.text);
   look.auto_size = label.AutoSize();
   look.align = AlignOf(label.Alignment());
 }
@@ -54,8 +67,14 @@ void FillMemo(const TControl& c, Look& look) {
 }
 
 void FillSpeedButton(const TControl& c, Look& look) {
-  const auto& button = Of<TSpeedButton>(c);
+  auto& button = const_cast<TSpeedButton&>(Of<TSpeedButton>(c));
   look.index = button.GroupIndex() != 0 ? (button.Down() ? 1 : 0) : -1;
+  if (!button.Glyph().Empty()) look.picture = &button.Glyph().Data();
+}
+
+void FillButton(const TControl& c, Look& look) {
+  if (auto* bit = const_cast<TBitBtn*>(As<TBitBtn>(&c)); bit != nullptr && !bit->Glyph().Empty())
+    look.picture = &bit->Glyph().Data();
 }
 
 void FillCheckBox(const TControl& c, Look& look) {
@@ -151,6 +170,12 @@ void FillToolSeparator(const TControl& c, Look& look) {
                                                                           : kit::BevelKind::Spacer;
 }
 
+// A caption in the middle of a panel would stand behind the controls it
+// holds: a panel with controls shows it on its top edge, as a group's title.
+void FillPanel(const TControl& c, Look& look) {
+  look.text_top = Of<TCustomPanel>(c).ControlCount() > 0;
+}
+
 void FillImage(const TControl& c, Look& look) {
   const auto& image = Of<TImage>(c);
   if (!image.Picture().Empty()) look.picture = &image.Picture().Data();
@@ -182,6 +207,10 @@ void FillCxComboBox(const TControl& c, Look& look) {
   look.editable = !combo.ReadOnly() && !combo.Properties.DropDownListStyle;
 }
 
+bool DrawsItself(const TControl& c) {
+  return dynamic_cast<const IDrawsItself*>(&c) != nullptr;
+}
+
 // The most derived classes first: the first entry that matches draws.
 const Adapter kAdapters[] = {
     {"form", IsA<TCustomForm>, Kind::Window, FillForm},
@@ -191,7 +220,7 @@ const Adapter kAdapters[] = {
     {"speed button", IsA<TSpeedButton>, Kind::Button, FillSpeedButton},
     {"tool separator", IsToolSeparator, Kind::Bevel, FillToolSeparator},
     {"tool button", IsA<TToolButton>, Kind::Button, Nothing},
-    {"button", IsA<TButton>, Kind::Button, Nothing},
+    {"button", IsA<TButton>, Kind::Button, FillButton},
     {"check box", IsA<TCustomCheckBox>, Kind::CheckBox, FillCheckBox},
     {"radio button", IsA<TRadioButton>, Kind::RadioButton, FillRadioButton},
     {"radio group", IsA<TCustomRadioGroup>, Kind::RadioGroup, FillRadioGroup},
@@ -213,8 +242,10 @@ const Adapter kAdapters[] = {
     {"shape", IsA<TShape>, Kind::Shape, FillShape},
     {"led", IsA<TCustomLed>, Kind::Shape, FillLed},
     {"image", IsA<TImage>, Kind::Image, FillImage},
+    // Its picture is asked for once the windows have placed it (Renderer).
+    {"drawn", DrawsItself, Kind::Image, Nothing},
     {"db navigator", IsA<TDBNavigator>, Kind::Navigator, Nothing},
-    {"panel", IsA<TCustomPanel>, Kind::Panel, Nothing},
+    {"panel", IsA<TCustomPanel>, Kind::Panel, FillPanel},
     {"tool bar", IsA<TToolBar>, Kind::Panel, Nothing},
 };
 // Any other windowed control is drawn as a plain container.

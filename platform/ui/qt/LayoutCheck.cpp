@@ -66,6 +66,15 @@ bool IsField(const TControl& control) {
          control.Is<TSpeedButton>() || control.Is<TButton>() || control.Is<TCustomComboBox>();
 }
 
+// A button a person could not tell from any other: no caption, no picture.
+bool ShowsNothing(const TControl& control) {
+  if (!control.Caption().empty()) return false;
+  if (auto* speed = const_cast<TSpeedButton*>(As<TSpeedButton>(&control)))
+    return speed->Glyph().Empty();
+  if (auto* bit = const_cast<TBitBtn*>(As<TBitBtn>(&control))) return bit->Glyph().Empty();
+  return control.Is<TButton>();
+}
+
 // Labels size themselves to their text when told so or given no size.
 Rect PlaceOf(const TControl& control) {
   Rect rect{control.Left(), control.Top(), control.Width(), control.Height()};
@@ -128,6 +137,8 @@ class Checker {
                   std::to_string(r.height) + " in " + std::to_string(width) + "×" +
                   std::to_string(height) + ")",
               parent);
+    if (ShowsNothing(control))
+      Problem(control, "is a button with neither caption nor picture", parent);
     RadioItems(control, r, parent);
     if (const auto* container = As<TWinControl>(&control)) Container(*container, r.width, r.height);
   }

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -600,6 +601,7 @@ class QtKit final : public Kit, public QObject {
         button->setText(QString(text).replace("&&", "\x01").remove('&').replace("\x01", "&"));
         button->setCheckable(look.index >= 0);
         button->setChecked(look.index > 0);
+        UpdateButtonPicture(node, *button, look);
         break;
       }
       case Kind::CheckBox: {
@@ -665,6 +667,8 @@ class QtKit final : public Kit, public QObject {
       }
       case Kind::Panel:
         static_cast<QLabel*>(w)->setText(text);
+        static_cast<QLabel*>(w)->setAlignment(look.text_top ? Qt::AlignHCenter | Qt::AlignTop
+                                                            : Qt::AlignCenter);
         palette.setColor(QPalette::Window, Colour(look.color));
         break;
       case Kind::Bevel:
@@ -701,6 +705,12 @@ class QtKit final : public Kit, public QObject {
                         : look.align == Align::Center ? free / 2
                                                       : 0;
       w->move(look.left + shift, look.top);
+      w->setVisible(look.visible);
+    } else if (node.kind == Kind::Label) {
+      // A label lower than its font would cut the accents off its capitals:
+      // it grows down to the font's line.
+      w->setGeometry(look.left, look.top, look.width,
+                     std::max(look.height, w->fontMetrics().height()));
       w->setVisible(look.visible);
     } else if (node.kind != Kind::Window) {
       w->setGeometry(look.left, look.top, look.width, look.height);
@@ -966,6 +976,25 @@ class QtKit final : public Kit, public QObject {
                                   node.client_size + QSize(0, bar));
     node.widget->resize(whole);
     node.client->setGeometry(0, bar, whole.width(), std::max(0, whole.height() - bar));
+  }
+
+  // A button's picture (an icon file's bytes) as its icon, as large as the
+  // button leaves room for; decoded again only when its bytes change.
+  void UpdateButtonPicture(Node& node, QPushButton& button, const Look& look) {
+    static const std::vector<std::uint8_t> kNone;
+    const std::vector<std::uint8_t>& bytes = look.picture != nullptr ? *look.picture : kNone;
+    const int side = std::clamp(std::min(look.width, look.height) - 6, 8, 22);
+    if (bytes == node.picture && button.iconSize() == QSize(side, side)) return;
+    node.picture = bytes;
+    QIcon icon;
+    if (!bytes.empty()) {
+      QPixmap pixmap;
+      pixmap.loadFromData(bytes.data(), static_cast<unsigned>(bytes.size()));
+      if (!pixmap.isNull())
+        icon = QIcon(pixmap.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    button.setIcon(icon);
+    button.setIconSize(QSize(side, side));
   }
 
   // The picture is decoded again only when its bytes change.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/DrawsItself.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageResponder.h"
@@ -259,6 +260,13 @@ class Renderer final : public kit::KitEvents, public IModalDriver, public IMessa
       look.width = placed->width;
       look.height = placed->height;
       look.visible = look.visible && placed->shown;
+    }
+    if (auto* drawn = dynamic_cast<IDrawsItself*>(&control); drawn != nullptr && look.visible) {
+      try {
+        look.picture = &drawn->Picture(look.width, look.height);
+      } catch (const std::exception&) {
+        look.picture = nullptr;
+      }
     }
     const int id = node.id;  // the map may grow below
     const kit::Kind node_kind = node.adapter->kind;

@@ -64,6 +64,7 @@ struct Look {
   // Labels: where the text stands in the label's width; a right-aligned
   // label as large as its text keeps its right edge, a centred one its middle.
   Align align = Align::Left;
+  bool text_top = false;  // panels: the caption on the top edge, not in the middle
   bool focusable = true;  // false: a click leaves the focus where it was
   bool editable = false;  // combo boxes: a text box one types into
   std::string text;       // caption, or an editor's text
