@@ -54,7 +54,8 @@ std::vector<Roteiro> Roteiros() {
                   Abas("page", "PageControl1",
                        {"TabGeral", "TabMovimento", "TabDespesasFinanceiras", "TabValoresAplicados",
                         "tabDesagio", "tabOrdensPagamento", "TabTitulosPagarDesagio"}));
-  contrato = Mais(contrato, {"close", "click B_Sair"});
+  // The listing's preview over the list, then out.
+  contrato = Mais(contrato, {"close", "click B_Print", "show", "close", "click B_Sair"});
 
   std::vector<std::string> titulo =
       Mais(Titulo(), Abas("tab", "PageControl1",
@@ -130,6 +131,9 @@ std::vector<Roteiro> Roteiros() {
       "close",
       "click B_Novo",
       "show",
+      "click btnMoeda",
+      "show",
+      "close",
       "answer No",
       "close",
       "click B_Sair",

@@ -2,7 +2,8 @@
 // The scripts that open every window of both libraries the way the screens'
 // scripted tests do: the contract list and detail with every tab, the payable
 // detail with every tab, the modality dialog on each demo bank, the bank list
-// and record with its tabs, the payment-order list, detail and its dialogs.
+// and record with its tabs, the payment-order list, detail and its dialogs,
+// a search dialog and the listing's preview.
 
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "platform/db/TField.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ShortCuts.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ThemeIcons.h"
 #include "platform/ui/qt/tests/WindowsFixture.h"
 #include "tests/MemDataSet.h"
 
@@ -66,6 +68,29 @@ TEST_F(WindowsTest, AToolBarLeavesOutAButtonWithNeitherCaptionNorPicture) {
   EXPECT_FALSE(Widget("B_Vazio")->isVisible());
   EXPECT_EQ(Widget("B_Novo")->geometry().left(), 0);
   EXPECT_EQ(Widget("B_Grava")->geometry().left(), 60);
+}
+
+// A button without caption shows its picture, an icon of the theme, and
+// keeps its hint.
+TEST_F(WindowsTest, AButtonWithoutCaptionShowsItsThemePicture) {
+  form->SetShowHint(true);
+  auto* busca = Place<TSpeedButton>(form.get(), form.get(), "B_Busca");
+  busca->SetBounds(10, 10, 23, 22);
+  busca->SetHint("Pesquisa");
+  busca->Glyph().LoadFromBytes(ThemeIcon("edit-find"));
+  ASSERT_FALSE(busca->Glyph().Empty()) << "the Breeze icon theme is not installed";
+  ShowForm();
+  auto* botao = Widget<QPushButton>("B_Busca");
+  ASSERT_NE(botao, nullptr);
+  EXPECT_FALSE(botao->icon().isNull());
+  EXPECT_EQ(botao->toolTip().toStdString(), "Pesquisa");
+  // The picture is drawn: the button holds dark pixels of the icon.
+  const QImage imagem = botao->grab().toImage();
+  int escuros = 0;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x)
+      if (imagem.pixelColor(x, y).lightness() < 100) ++escuros;
+  EXPECT_GT(escuros, 10);
 }
 
 TEST_F(WindowsTest, ADividerOfAToolBarIsALineBetweenItsButtons) {

@@ -232,6 +232,13 @@ const CheckCase kChecks[] = {
      },
      {"layout F_Toy: RG_Baixo does not fit its item \"Adiantamento\" on F_Toy",
       "layout F_Toy: RG_Baixo does not fit its item \"Saldo\" on F_Toy"}},
+    {"a button with neither caption nor picture",
+     [](TForm& f, TPageControl&) {
+       At<TSpeedButton>(&f, f, "B_Mudo", 200, 10, 23, 22)->SetHint("Pesquisa");
+       At<TSpeedButton>(&f, f, "B_Figura", 230, 10, 23, 22)->Glyph().LoadFromBytes({1, 2, 3});
+       At<TSpeedButton>(&f, f, "B_Texto", 260, 10, 60, 22)->SetCaption("Texto");
+     },
+     {"layout F_Toy: B_Mudo is a button with neither caption nor picture on F_Toy"}},
 };
 
 TEST_F(WindowsTest, TheLayoutCheckNamesWhatAPersonWouldMiss) {
