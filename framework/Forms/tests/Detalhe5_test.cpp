@@ -11,6 +11,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
@@ -274,6 +275,57 @@ TEST_F(Detalhe5Test, ASaveChosenAtTheClosePromptThatFailsKeepsTheScreenOpenInEdi
   EXPECT_EQ(usuario.Messages()[1].Type, mtError);
   EXPECT_EQ(*banco.fixture.Real("SELECT VALOR FROM ZUMAR__TESTE_TELA WHERE ID = 1"), 10.0);
   EXPECT_EQ(lista.FieldByName("VALOR").AsFloat(), 10.0);
+}
+
+// A value the focused edit's check refuses does not keep the person in the
+// screen: closing shows the refusal once, puts the field back to its stored
+// value and goes on to the question, whose answer decides. Text that never
+// reached its field ("abc" in an amount) is shown as the field's value again.
+TEST_F(Detalhe5Test, ClosingWithARefusedFieldPutsItBackAndAsksAboutTheChanges) {
+  struct Case {
+    const char* name;
+    TDBEdit* TF_TesteDetalhe::*outro;  // changed soundly first
+    const char* valido;
+    TDBEdit* TF_TesteDetalhe::*recusado;
+    const char* digitado;
+    const char* recusa;
+    const char* nome;
+    double valor;
+  };
+  const Case cases[] = {
+      {"a value the exit check refuses", &TF_TesteDetalhe::E_Valor, "7", &TF_TesteDetalhe::E_Nome,
+       "proibido", "Nome proibido", "um", 7},
+      {"a text the field cannot read", &TF_TesteDetalhe::E_Nome, "mudado",
+       &TF_TesteDetalhe::E_Valor, "1,2,3", "'1,2,3' não é um número válido.", "mudado", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    detalhe->E_Nome->OnExit = [&](TObject*) {
+      if (lista.FieldByName("NOME").AsString() == "proibido") {
+        MessageDlg("Nome proibido", mtWarning, mbOK);
+        Abort();
+      }
+    };
+    ScriptedUser usuario;
+    usuario
+        .OnModal([&](TCustomForm&) {
+          user::Retype(detalhe->*c.outro, c.valido);
+          user::Retype(detalhe->*c.recusado, c.digitado);
+          user::Click(detalhe->B_Sair);
+        })
+        .Answer(mrYes);
+    lista.First();
+    detalhe->AlteraRegistro(lista);
+    EXPECT_EQ(usuario.MessageTexts(),
+              (Textos{c.recusa, "Dados alterados. Deseja gravar o registro?"}));
+    // What was saved: the sound change, never the refused value.
+    EXPECT_EQ(banco.Nome(1), c.nome);
+    EXPECT_EQ(*banco.fixture.Real("SELECT VALOR FROM ZUMAR__TESTE_TELA WHERE ID = 1"), c.valor);
+    EXPECT_EQ(lista.State(), dsBrowse);
+    banco.fixture.Exec("UPDATE ZUMAR__TESTE_TELA SET NOME = 'um', VALOR = 10 WHERE ID = 1");
+    lista.Close();
+    lista.Open();
+  }
 }
 
 TEST_F(Detalhe5Test, ClosingWithoutChangesAsksNothing) {

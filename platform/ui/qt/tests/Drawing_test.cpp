@@ -84,13 +84,15 @@ TEST_F(WindowsTest, AButtonWithoutCaptionShowsItsThemePicture) {
   ASSERT_NE(botao, nullptr);
   EXPECT_FALSE(botao->icon().isNull());
   EXPECT_EQ(botao->toolTip().toStdString(), "Pesquisa");
-  // The picture is drawn: the button holds dark pixels of the icon.
+  // The picture is drawn: the button holds the icon's strokes, darker than
+  // its face.
   const QImage imagem = botao->grab().toImage();
-  int escuros = 0;
+  const int face = imagem.pixelColor(3, imagem.height() / 2).lightness();
+  int tinta = 0;
   for (int y = 0; y < imagem.height(); ++y)
     for (int x = 0; x < imagem.width(); ++x)
-      if (imagem.pixelColor(x, y).lightness() < 100) ++escuros;
-  EXPECT_GT(escuros, 10);
+      if (imagem.pixelColor(x, y).lightness() < face - 60) ++tinta;
+  EXPECT_GT(tinta, 10);
 }
 
 TEST_F(WindowsTest, ADividerOfAToolBarIsALineBetweenItsButtons) {

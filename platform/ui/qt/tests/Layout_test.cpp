@@ -198,7 +198,9 @@ const CheckCase kChecks[] = {
      [](TForm& f, TPageControl&) { At<TButton>(&f, f, "B_Zero", 10, 10, 0, 0); },
      {"layout F_Toy: B_Zero has no area (0×0) on F_Toy"}},
     {"a control past its parent's edge",
-     [](TForm& f, TPageControl&) { At<TButton>(&f, f, "B_Fora", 380, 10, 60, 25); },
+     [](TForm& f, TPageControl&) {
+       At<TButton>(&f, f, "B_Fora", 380, 10, 60, 25)->SetCaption("Fora");
+     },
      {"layout F_Toy: B_Fora lies outside the client area (380,10 60×25 in 400×300) on F_Toy"}},
     {"two siblings on one place",
      [](TForm& f, TPageControl&) {
