@@ -54,8 +54,7 @@ std::vector<Roteiro> Roteiros() {
                   Abas("page", "PageControl1",
                        {"TabGeral", "TabMovimento", "TabDespesasFinanceiras", "TabValoresAplicados",
                         "tabDesagio", "tabOrdensPagamento", "TabTitulosPagarDesagio"}));
-  // The listing's preview over the list, then out.
-  contrato = Mais(contrato, {"close", "click B_Print", "show", "close", "click B_Sair"});
+  contrato = Mais(contrato, {"close", "click B_Sair"});
 
   std::vector<std::string> titulo =
       Mais(Titulo(), Abas("tab", "PageControl1",

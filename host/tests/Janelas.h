@@ -3,7 +3,7 @@
 // scripted tests do: the contract list and detail with every tab, the payable
 // detail with every tab, the modality dialog on each demo bank, the bank list
 // and record with its tabs, the payment-order list, detail and its dialogs,
-// a search dialog and the listing's preview.
+// and a search dialog.
 
 #include <string>
 #include <vector>

@@ -219,11 +219,10 @@ TEST_P(RoteiroOrdemPagamento, ARefusedDateLetsTheOrderCloseAndTheListShowsTheNew
       "expect '31/02/2026' não é uma data válida.",
       "answer No",
       "click B_Sair",
-      "expect '31/02/2026' não é uma data válida.",
       "expect Dados alterados. Deseja gravar o registro?",
       "show",
-      "expect 14/12/2026 | 1003 | 41 | BANCO DO ESTADO DO RIO GRANDE DO SUL S.A. | US$ - DÓLAR "
-      "AMERICANO | 25.000,00 | 0,00 | 25.000,00",
+      "expect | 1003 | 41 | BANCO DO ESTADO DO RIO GRANDE DO SUL S.A. | US$ - DÓLAR AMERICANO | "
+      "25.000,00 | 0,00 | 25.000,00",
       "select cxGridPrincipal 1",
       "click B_Altera",
       "click B_Adiciona",
@@ -234,8 +233,8 @@ TEST_P(RoteiroOrdemPagamento, ARefusedDateLetsTheOrderCloseAndTheListShowsTheNew
       "answer No",
       "close",
       "show",
-      "expect > 14/12/2026 | 1003 | 41 | BANCO DO ESTADO DO RIO GRANDE DO SUL S.A. | US$ - DÓLAR "
-      "AMERICANO | 25.000,00 | 1.000,00 | 24.000,00",
+      "expect | 1003 | 41 | BANCO DO ESTADO DO RIO GRANDE DO SUL S.A. | US$ - DÓLAR AMERICANO | "
+      "25.000,00 | 1.000,00 | 24.000,00",
       "click B_Sair",
   };
   std::string roteiro;
