@@ -13,5 +13,9 @@ struct EmbeddedSql {
 // ended by an entry whose name is null.
 extern const EmbeddedSql k_pg_schema[];
 extern const EmbeddedSql k_pg_packages[];
+// The upgrade steps of the schema (erp/upgrades/), one file per step and
+// engine, in the order they run.
+extern const EmbeddedSql k_upgrades_sqlite[];
+extern const EmbeddedSql k_upgrades_pg[];
 
 }  // namespace zumar::erp::sql

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "erp/CodigosGravados.h"
+#include "erp/SchemaVersion.h"
 #include "erp/ServerRows.h"
 #include "erp/ServerSchema.h"
 #include "erp/Session.h"
@@ -238,6 +239,7 @@ void CreateSchema(sqlite3* db) {
   RegisterRoutines(db);
   InTransaction(db, [db] {
     sql::ExecScript(db, sql::k_schema_sql);
+    RecordSchemaVersion(db);
     // The bare DUAL belongs to the Oracle layer when it makes one.
     if (!HasObject(db, "DUAL")) {
       sql::ExecScript(db, "CREATE TABLE DUAL (DUMMY VARCHAR2(1)); INSERT INTO DUAL VALUES ('X');");
@@ -314,6 +316,7 @@ ErpDatabase ErpDatabase::Open(const std::filesystem::path& path) {
                    sqlite3_errmsg(database.db_) + ")");
   }
   if (!erp) throw ErpError("O arquivo não é um banco de dados do ERP: " + path.string());
+  CheckSchemaVersion(StoredSchemaVersion(database.db_));
   MakeInListPrivate(database.db_);
   VerificaCodigosGravados(database.db_);
   return database;
@@ -366,7 +369,12 @@ ErpDatabase ErpDatabase::OpenOnServer(const std::string& connection_string) {
   EngineErrors([&] {
     if (!ServerHoldsErp(server))
       throw ErpError("O banco de dados do servidor não é um banco de dados do ERP.");
-    InstallServerRoutines(server);
+    // Only init-db and upgrade-db write the schema: a standby opens too.
+    CheckSchemaVersion(StoredSchemaVersion(server));
+    if (!ServerRoutinesAreCurrent(server))
+      throw ErpError(
+          "As rotinas do ERP no servidor não são as deste programa: atualize o banco de dados "
+          "com \"zumar-host upgrade-db\" antes de abri-lo.");
   });
   VerificaCodigosGravados(server);
   return database;

@@ -7,8 +7,10 @@
 // On SQLite tables are named SCHEMA__TABLE with Oracle column types and the
 // routines are registered on the connection. On the server the same tables
 // (made from the SQLite catalogue, erp/ServerSchema.h) live in schemas of
-// their own, and the routines are server functions (erp/pg/packages/), made
-// again when the database holds another set than this build's.
+// their own, and the routines are server functions (erp/pg/packages/),
+// installed by init-db and upgrade-db. Opening a database checks that it
+// holds this program's schema version (erp/SchemaVersion.h) and routines,
+// and writes nothing to its schema.
 //
 // Errors: every function throws ErpError (erp/ErpError.h) with the engine's
 // text when a statement fails; CreateSchema, LoadDemoData and CreateOnServer
@@ -91,8 +93,9 @@ class ErpDatabase {
   // database that already holds the ERP; it builds the schema (and the demo
   // rows, dated as LoadDemoData dates them, as of the server's today when no
   // day is given) and makes the session's company 1 when it loads them.
-  // OpenOnServer refuses a database without the ERP or holding a code the
-  // screens do not know.
+  // OpenOnServer refuses a database without the ERP, at another schema
+  // version, with other routines than this program's, or holding a code the
+  // screens do not know. Open refuses the same on a file.
   static ErpDatabase CreateOnServer(
       const std::string& connection_string, bool with_demo_data = true,
       std::optional<std::chrono::year_month_day> as_of = std::nullopt);

@@ -355,22 +355,73 @@ bool ServerHoldsErp(db::Engine& server) {
               .empty();
 }
 
+bool ServerRoutinesAreCurrent(db::Engine& server) {
+  const auto stored =
+      ServerRows(server, "SELECT obj_description(to_regnamespace('\"ZUMAR\"'), 'pg_namespace')");
+  return !stored.empty() && stored[0][0] == db::SqlValue(RoutinesFingerprint());
+}
+
 bool InstallServerRoutines(db::Engine& server) {
-  const auto current = [&server] {
-    const auto stored =
-        ServerRows(server, "SELECT obj_description(to_regnamespace('\"ZUMAR\"'), 'pg_namespace')");
-    return !stored.empty() && stored[0][0] == db::SqlValue(RoutinesFingerprint());
-  };
-  if (current()) return false;
+  if (ServerRoutinesAreCurrent(server)) return false;
   bool ran = false;
   InServerTransaction(server, [&] {
-    // Workstations opening at once: one replaces the set, the others find it done.
+    // Two at once: one replaces the set, the other finds it done.
     server.ExecDirect("SELECT pg_advisory_xact_lock(hashtext('zumar.rotinas'))");
-    if (current()) return;
+    if (ServerRoutinesAreCurrent(server)) return;
     RunRoutines(server);
     ran = true;
   });
   return ran;
+}
+
+UpgradeOutcome UpgradeServerSchema(db::Engine& server, const std::function<void()>& waiting) {
+  if (!ServerRows(server, "SELECT 1 WHERE pg_is_in_recovery()").empty())
+    throw ErpError(
+        "Este servidor é uma réplica somente de leitura: atualize o banco de dados no servidor "
+        "principal.");
+  UpgradeOutcome outcome;
+  InServerTransaction(server, [&] {
+    // Another upgrade is waited for as long as it takes, whatever the session's lock wait.
+    server.ExecDirect("SET LOCAL lock_timeout = 0");
+    const char* const lock = "hashtext('zumar.esquema')";
+    const auto taken =
+        ServerRows(server, std::string("SELECT pg_try_advisory_xact_lock(") + lock + ")::integer");
+    if (taken.empty() || taken[0][0] != db::SqlValue(std::int64_t{1})) {
+      if (waiting) waiting();
+      server.ExecDirect(std::string("SELECT pg_advisory_xact_lock(") + lock + ")");
+    }
+    if (!ServerHoldsErp(server))
+      throw ErpError("O banco de dados do servidor não é um banco de dados do ERP.");
+    outcome.from = StoredSchemaVersion(server);
+    outcome.to = SchemaVersion();
+    if (outcome.from > outcome.to) CheckSchemaVersion(outcome.from);
+    const bool steps = outcome.from != outcome.to;
+    outcome.routines = steps || !ServerRoutinesAreCurrent(server);
+    if (!outcome.routines) return;
+    server.ExecDirect("SET LOCAL check_function_bodies = off");
+    // Views read the routines and the tables the steps change: made again after both.
+    for (const ViewDef& view : ErpViews())
+      server.ExecDirect("DROP VIEW IF EXISTS " + ServerName(view.schema, view.name));
+    for (int version = outcome.from + 1; version <= outcome.to; ++version) {
+      const sql::EmbeddedSql& step = sql::k_upgrades_pg[version - 2];
+      try {
+        server.ExecDirect(step.text);
+      } catch (const std::exception& e) {
+        throw ErpError(std::string("Passo ") + step.name + " da atualização: " + e.what());
+      }
+    }
+    RunRoutines(server);
+    for (const ViewDef& view : ErpViews()) {
+      const auto select = server.Translate(view.select);
+      server.ExecDirect("CREATE VIEW " + ServerName(view.schema, view.name) + " AS " + select->sql);
+    }
+    if (steps) {
+      server.ExecDirect("DELETE FROM \"ZUMAR\".\"VERSAO_ESQUEMA\"");
+      RunServer(server, "INSERT INTO \"ZUMAR\".\"VERSAO_ESQUEMA\" (\"VERSAO\") VALUES ($1)",
+                {std::int64_t{outcome.to}});
+    }
+  });
+  return outcome;
 }
 
 }  // namespace zumar::erp

@@ -11,6 +11,10 @@
 // Errors: EDatabaseError with the server's message, ErpError for what the
 // source holds that the server cannot take.
 
+#include <functional>
+
+#include "erp/SchemaVersion.h"
+
 struct sqlite3;
 
 namespace zumar::db {
@@ -26,9 +30,17 @@ void CreateServerSchema(db::Engine& server, sqlite3* source);
 // Whether the server database holds the ERP's tables.
 bool ServerHoldsErp(db::Engine& server);
 
+// Whether the server holds the ERP's routines as this program has them
+// (the set is remembered by its fingerprint).
+bool ServerRoutinesAreCurrent(db::Engine& server);
+
 // Creates or replaces the ERP's routines on the server when the database
-// holds a set other than the one built in (the set is remembered by its
-// fingerprint); true when it ran them.
+// holds a set other than the one built in; true when it ran them.
 bool InstallServerRoutines(db::Engine& server);
+
+// Brings the server's ERP to this program's schema (SchemaVersion.h,
+// UpgradeDatabase): the missing steps, the views, the routines and the
+// version, in one transaction under an advisory lock; refused on a standby.
+UpgradeOutcome UpgradeServerSchema(db::Engine& server, const std::function<void()>& waiting);
 
 }  // namespace zumar::erp

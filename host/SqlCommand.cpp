@@ -8,12 +8,14 @@
 #include <optional>
 
 #include "erp/ErpDatabase.h"
+#include "erp/SchemaVersion.h"
 #include "host/HostConnection.h"
 #include "host/ServerConnection.h"
 #include "host/Uso.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Postgres.h"
 #include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/oracle/Formats.h"
@@ -141,6 +143,7 @@ int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE*
   try {
     if (server) {
       const ServerConnection connection(*server);
+      erp::CheckErpSchema(*db::BindPostgres(connection.handle()));
       const ZumarConnection descriptor{ZumarPostgreSQL, connection.handle()};
       HostConnection host(descriptor);
       RunStatement(host, *statement, print, print);
@@ -159,6 +162,7 @@ int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE*
     }
     sqlite3_busy_timeout(db.get(), db::kSqliteBusyTimeoutMs);
     erp::RegisterRoutines(db.get());
+    erp::CheckErpSchema(db.get());
     const ZumarConnection descriptor{ZumarSQLite, db.get()};
     HostConnection host(descriptor);
     RunStatement(host, *statement, print, print);

@@ -23,6 +23,8 @@ constexpr Comando kComandos[] = {
      "os pedidos de demonstração da planta (601,602; 603 na Bracunha)"},
     {"init-db", "[ARQUIVO | --pg CONEXÃO] [--as-of DD/MM/AAAA]",
      "cria o banco de demonstração do ERP (zumar.db quando nenhum é nomeado)"},
+    {"upgrade-db", "(--db ARQUIVO | --pg CONEXÃO)",
+     "atualiza o banco do ERP feito por um programa anterior para a versão do esquema deste"},
     {"sql", "(--db ARQUIVO | --pg CONEXÃO) \"COMANDO\"",
      "executa um comando SQL no dialeto Oracle e mostra as linhas com os nomes das colunas"},
     {"exports", "[finpatch|certpatch|ARQUIVO ...]",

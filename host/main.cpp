@@ -14,6 +14,10 @@
 //       database a libpq connection string names (refusing one that holds
 //       the ERP already), its rows dated as if made today or on the day given.
 //
+//   zumar-host upgrade-db (--db FILE | --pg CONNINFO)
+//       brings an ERP database made by an earlier program to this program's
+//       schema version, running the steps it lacks in one transaction.
+//
 //   zumar-host codigo TEXT [--banco N] [--modalidade CODE]
 //       checks a typed line or bar code and prints what it carries.
 //
@@ -53,6 +57,7 @@
 #include "host/OpenCommand.h"
 #include "host/PluginLibrary.h"
 #include "host/SqlCommand.h"
+#include "host/UpgradeDbCommand.h"
 #include "host/Uso.h"
 #include "host/certificate/PrintCommand.h"
 
@@ -151,6 +156,7 @@ int main(int argc, char** argv) {
     if (command == "soap-dump") return DumpSoapRegistries(rest);
     if (command == "sql") return zumar::host::RunSql(rest, stdout, stderr);
     if (command == "init-db") return zumar::host::ComandoCriaBanco(rest, stdout, stderr);
+    if (command == "upgrade-db") return zumar::host::ComandoAtualizaBanco(rest, stdout, stderr);
     if (command == "codigo") return zumar::host::RunCodigo(rest);
     if (command == "print") return zumar::host::ComandoImprime(rest);
     if (command == "open") return zumar::host::ComandoAbre(rest, stdout, stderr, std::cin);

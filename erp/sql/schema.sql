@@ -40,6 +40,12 @@ CREATE TABLE ZUMAR__LOG_ZUMAR (
   OBSERVACAO VARCHAR2(2000),
   USUARIO VARCHAR2(30)
 );
+-- The version of the schema the database holds (one row): the program opens
+-- only a database at its own version; zumar-host upgrade-db brings an older
+-- one to it (erp/upgrades/).
+CREATE TABLE ZUMAR__VERSAO_ESQUEMA (
+  VERSAO NUMBER(6) NOT NULL
+);
 CREATE TABLE ZUMAR__ZUMAR_SESSION (
   C_VALUE VARCHAR2(4000),
   NAME VARCHAR2(60),

@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "erp/SchemaVersion.h"
 #include "erp/ServerRows.h"
 #include "erp/ServerSchema.h"
 #include "erp/Views.h"
@@ -199,28 +200,29 @@ TEST(ServerDatabase, ACopyOfADatabaseHoldsThisBuildsRoutines) {
   EXPECT_FALSE(InstallServerRoutines(server.Database().Engine()));
 }
 
-TEST(ServerDatabase, WorkstationsOpeningAnOlderSetAtOnceAllOpen) {
+// Upgrades run at once take turns: one installs the routines, the others
+// find them installed.
+TEST(ServerDatabase, UpgradesAtOnceInstallTheRoutinesOnce) {
   std::string reason;
   if (!ErpDb::Available(EngineKind::PostgreSQL, reason)) GTEST_SKIP() << reason;
   ErpDb server(EngineKind::PostgreSQL);
   server.Database().Engine().ExecDirect("COMMENT ON SCHEMA \"ZUMAR\" IS 'rotinas antigas'");
   std::vector<std::string> failures(4);
-  std::vector<std::thread> workstations;
-  for (std::string& failure : failures) {
-    workstations.emplace_back([&server, &failure] {
+  std::vector<int> installed(4);
+  std::vector<std::thread> upgrades;
+  for (std::size_t i = 0; i < failures.size(); ++i) {
+    upgrades.emplace_back([&server, &failures, &installed, i] {
       try {
+        installed[i] = UpgradeDatabase({{}, server.ConnectionString()}).routines;
         ErpDatabase::OpenOnServer(server.ConnectionString());
       } catch (const std::exception& e) {
-        failure = e.what();
+        failures[i] = e.what();
       }
     });
   }
-  for (std::thread& workstation : workstations) workstation.join();
+  for (std::thread& upgrade : upgrades) upgrade.join();
   EXPECT_EQ(failures, std::vector<std::string>(4));
-  const auto stored =
-      ServerRows(server.Database().Engine(),
-                 "SELECT obj_description(to_regnamespace('\"ZUMAR\"'), 'pg_namespace')");
-  EXPECT_NE(zumar::testing::ValueText(stored.at(0).at(0)), "rotinas antigas");
+  EXPECT_EQ(std::count(installed.begin(), installed.end(), 1), 1);
   EXPECT_FALSE(InstallServerRoutines(server.Database().Engine()));
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "erp/ErpDatabase.h"
+#include "erp/SchemaVersion.h"
 #include "host/HostConnection.h"
 #include "host/LocalSymbol.h"
 #include "host/PluginLibrary.h"
@@ -17,6 +18,7 @@
 #include "host/certificate/HostForms.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/EDatabaseError.h"
+#include "platform/db/Postgres.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
 
@@ -268,6 +270,7 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
     std::optional<erp::ErpDatabase> banco;
     if (servidor) {
       conexao_servidor.emplace(*servidor);
+      erp::CheckErpSchema(*db::BindPostgres(conexao_servidor->handle()));
     } else {
       banco.emplace(arquivo_base ? erp::ErpDatabase::Open(*arquivo_base)
                                  : erp::ErpDatabase::InMemory(true));
