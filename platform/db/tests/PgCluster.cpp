@@ -1,5 +1,6 @@
 #include "platform/db/tests/PgCluster.h"
 
+#include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -53,6 +54,15 @@ std::string Quoted(const std::string& text) {
   return out + "'";
 }
 
+// Continuous integration must test the server: there (CI set, as .ci/run
+// sets it) a test that cannot have its cluster fails with the reason instead
+// of skipping, as it does on a developer's machine without the server.
+void FailWhenRequired() {
+  const char* ci = std::getenv("CI");
+  if (ci != nullptr && *ci != '\0' && std::string(ci) != "false")
+    ADD_FAILURE() << "CI: o servidor PostgreSQL dos testes é obrigatório: " << ReasonText();
+}
+
 }  // namespace
 
 PgCluster* PgCluster::Get() {
@@ -61,6 +71,7 @@ PgCluster* PgCluster::Get() {
     if (!made->Start(ReasonText(), false)) made.reset();
     return made;
   }();
+  if (cluster == nullptr) FailWhenRequired();
   return cluster.get();
 }
 
@@ -70,6 +81,7 @@ PgCluster* PgCluster::Durable() {
     if (!made->Start(ReasonText(), true)) made.reset();
     return made;
   }();
+  if (cluster == nullptr) FailWhenRequired();
   return cluster.get();
 }
 
@@ -193,7 +205,24 @@ bool PgCluster::Start(std::string& reason, bool durable) {
     return false;
   }
   running_ = true;
+  StartWatchdog();
   return true;
+}
+
+// A program killed mid-run (a timed-out ctest, an interrupted run) never
+// reaches the destructor: a watchdog of its own session, detached from the
+// program's output, stops the cluster and removes its folder once the
+// program is gone.
+void PgCluster::StartWatchdog() const {
+  const std::string stop =
+      Quoted(bin_ + "/pg_ctl") + " -D " + Quoted(folder_ + "/data") + " -m immediate -w stop";
+  const std::string as_server = as_user_.empty() ? stop : "runuser -u " + as_user_ + " -- " + stop;
+  const std::string watch = "while kill -0 " + std::to_string(getpid()) +
+                            " 2>/dev/null; do sleep 1; done; " + as_server +
+                            " >/dev/null 2>&1; rm -rf " + Quoted(folder_);
+  const std::string detached = "setsid sh -c " + Quoted(watch) + " </dev/null >/dev/null 2>&1 &";
+  // Without it the destructor still stops the cluster of a program that ends normally.
+  [[maybe_unused]] const int started = std::system(detached.c_str());
 }
 
 PgCluster::~PgCluster() {

@@ -6,7 +6,10 @@
 // unprivileged user scripts/setup creates (zumar-pg).
 //
 // Where the server's programs or that user are missing, Get() answers
-// nothing and Reason() says why, for the tests to skip with that message.
+// nothing and Reason() says why, for the tests to skip with that message;
+// with the environment variable CI set, it also fails the running test with
+// that reason, so that continuous integration never passes untested. A
+// watchdog stops the cluster when the program ends however it ends.
 //
 // The tests' cluster does not wait for its writes to reach the disk; the
 // benchmarks of workstations saving at once take Durable(), a second
@@ -47,6 +50,7 @@ class PgCluster {
  private:
   PgCluster() = default;
   bool Start(std::string& reason, bool durable);
+  void StartWatchdog() const;
   int ServerPid() const;
   std::string Template(std::string& reason);
   int Run(const std::string& command) const;
