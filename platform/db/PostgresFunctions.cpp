@@ -11,7 +11,7 @@ namespace zumar::db {
 // The session's user, user id and clock offset are settings of the session
 // (zumar.user, zumar.uid, zumar.clock_offset_days).
 const char* const kPostgresFunctions = R"sql(
-CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 5 $$;
+CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 6 $$;
 
 CREATE OR REPLACE FUNCTION ora_sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE AS $$
   SELECT CAST(LOCALTIMESTAMP + COALESCE(NULLIF(current_setting('zumar.clock_offset_days', true), '')::float8, 0)
@@ -167,10 +167,11 @@ CREATE OR REPLACE FUNCTION ora_replace(s text, f text, t text DEFAULT NULL) RETU
   SELECT NULLIF(CASE WHEN f IS NULL THEN s ELSE replace(s, f, COALESCE(t, '')) END, '') $$;
 CREATE OR REPLACE FUNCTION ora_translate(s text, f text, t text) RETURNS text
   LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(translate(s, f, t), '') $$;
+-- A text of SQL is at most 4000 characters long: a longer length is cut to it.
 CREATE OR REPLACE FUNCTION ora_lpad(s text, n numeric, p text DEFAULT ' ') RETURNS text
-  LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(lpad(s, trunc(n)::integer, p), '') $$;
+  LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(lpad(s, greatest(least(trunc(n), 4000), 0)::integer, p), '') $$;
 CREATE OR REPLACE FUNCTION ora_rpad(s text, n numeric, p text DEFAULT ' ') RETURNS text
-  LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(rpad(s, trunc(n)::integer, p), '') $$;
+  LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(rpad(s, greatest(least(trunc(n), 4000), 0)::integer, p), '') $$;
 -- A text fitted to a column: 0 pads to the size, 1 cuts to it, 2 does both.
 CREATE OR REPLACE FUNCTION ora_fit_text(s text, n integer, mode integer) RETURNS text
   LANGUAGE sql IMMUTABLE AS $$

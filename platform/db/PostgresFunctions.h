@@ -8,6 +8,6 @@ extern const char* const kPostgresFunctions;
 extern const char* const kPostgresConversions;
 // What ora_dialect_version() answers once these functions are installed; a
 // database with an older set gets them again.
-inline constexpr int kPostgresFunctionsVersion = 5;
+inline constexpr int kPostgresFunctionsVersion = 6;
 
 }  // namespace zumar::db

@@ -163,12 +163,16 @@ ConnectionState& State(sqlite3_context* cx) {
 }
 
 // Text/number helpers shared by the pad, substring and search functions.
+constexpr std::size_t kMaxSqlText = 4000;
+
 void Pad(sqlite3_context* cx, int argc, Args a, bool left) {
   if (IsNull(a[0]) || IsNull(a[1]) || (argc > 2 && IsNull(a[2]))) return sqlite3_result_null(cx);
   auto s = Decode(AsText(a[0]));
   double nd = AsNumber(a[1]);
   if (!(nd >= 1)) return sqlite3_result_null(cx);
-  auto n = static_cast<std::size_t>(nd);
+  // A text of SQL is at most 4000 characters long: a longer length is cut
+  // to it before anything is built, as Oracle's SQL does.
+  auto n = static_cast<std::size_t>(std::min(nd, static_cast<double>(kMaxSqlText)));
   auto pad = Decode(argc > 2 ? AsText(a[2]) : std::string(" "));
   if (pad.empty()) return sqlite3_result_null(cx);
   if (s.size() >= n) return ResultText(cx, Encode(s, 0, n));

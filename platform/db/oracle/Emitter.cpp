@@ -992,13 +992,30 @@ class Emitter {
     return false;
   }
 
-  // Oracle numbers the rows as they are read, before grouping: a ROWNUM bound
-  // on a grouped block cuts the rows its one source gives, and the groups
-  // and aggregates are made of what is left. The source keeps its name, so
-  // the select list, GROUP BY and HAVING read it as written.
+  // An analytic function of this block's select list (COUNT(*) OVER ()).
+  static bool HasWindow(const Expr& e) {
+    if (e.over) return true;
+    for (const auto& a : e.args)
+      if (a && HasWindow(*a)) return true;
+    return false;
+  }
+
+  static bool Windowed(const Select& s) {
+    for (const auto& item : s.items)
+      if (item.expr && HasWindow(*item.expr)) return true;
+    return false;
+  }
+
+  // Oracle numbers the rows as they are read, before grouping and before
+  // analytic functions: a ROWNUM bound on a grouped or windowed block cuts
+  // the rows its one source gives, and the groups, aggregates and windows
+  // are made of what is left. The source keeps its name, so the select list,
+  // GROUP BY and HAVING read it as written.
   std::string CutSource(const Select& s, long long rows) {
     if (s.from.size() != 1 || s.from[0]->optional)
-      Unsupported("ROWNUM com agregação sobre mais de uma tabela", s.at);
+      Unsupported(Grouped(s) ? "ROWNUM com agregação sobre mais de uma tabela"
+                             : "ROWNUM com função analítica sobre mais de uma tabela",
+                  s.at);
     const oracle::Source& src = *s.from[0];
     std::string alias = !src.alias.empty() ? src.alias : src.names.empty() ? "" : src.names.back();
     std::string inner = "SELECT * FROM " + Source(src);
@@ -1020,7 +1037,7 @@ class Emitter {
       const auto cap = RownumCap(*r);
       if (cap && (!rows || *cap < *rows)) rows = cap;
     }
-    const bool cut_source = rows && Grouped(s);
+    const bool cut_source = rows && (Grouped(s) || Windowed(s));
     std::string out = "SELECT ";
     for (const auto& c : s.comments) out += c + " ";
     if (s.distinct) out += "DISTINCT ";

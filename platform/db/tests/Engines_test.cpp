@@ -219,6 +219,15 @@ TEST_P(Engines, RownumCutsTheRowsBeforeTheyAreGrouped) {
        {"1|14", "2|13"}},
       {"from the dual table", "SELECT COUNT(*) FROM DUAL WHERE ROWNUM <= 5", {"1"}},
       {"no bound", "SELECT EMPRESA, COUNT(*) FROM T.G GROUP BY EMPRESA ORDER BY 1", {"1|4", "2|1"}},
+      {"an analytic count of the first three rows",
+       "SELECT COUNT(*) OVER () FROM T.G WHERE ROWNUM <= 3",
+       {"3", "3", "3"}},
+      {"the row number beside an analytic count",
+       "SELECT ROWNUM, COUNT(*) OVER () FROM T.G WHERE ROWNUM <= 2",
+       {"1|2", "2|2"}},
+      {"an analytic sum of the first rows, then sorted",
+       "SELECT ID, SUM(ID) OVER () FROM T.G WHERE ROWNUM <= 2 ORDER BY ID",
+       {"11|25", "14|25"}},
   };
   db->CreateTable("T.G", "ID NUMBER(4), EMPRESA NUMBER(4)");
   for (const char* row : {"14, 1", "11, 1", "13, 2", "12, 1", "15, 1"})
@@ -230,6 +239,21 @@ TEST_P(Engines, RownumCutsTheRowsBeforeTheyAreGrouped) {
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
     }
+  }
+}
+
+// The rows of a join come in no order Oracle promises: a cut before the
+// analytic functions over them is refused, naming the construct.
+TEST_P(Engines, RownumBeforeAnalyticFunctionsOfAJoinIsRefused) {
+  db->CreateTable("T.J", "ID NUMBER(4)");
+  try {
+    db->Rows("SELECT COUNT(*) OVER () FROM T.J A, T.J B WHERE A.ID = B.ID AND ROWNUM <= 2");
+    ADD_FAILURE() << "translated";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find(
+                  "Construção não suportada: ROWNUM com função analítica sobre mais de uma tabela"),
+              std::string::npos)
+        << e.what();
   }
 }
 

@@ -161,6 +161,10 @@ inline constexpr ExpressionCase kExpressionCases[] = {
     {"RPAD('abcdef', 3)", "abc"},
     {"LPAD('ação', 6)", "  ação"},
     {"RPAD(' ', 2)", "  "},
+    // A text of SQL is at most 4000 characters: a longer pad is cut at once.
+    {"LENGTH(RPAD('x', 5000, '!'))", "4000"},
+    {"SUBSTR(LPAD('ab', 5000, '-'), 3997)", "--ab"},
+    {"LENGTH(LPAD('x', 1e30))", "4000"},
     {"UPPER('ação é')", "AÇÃO É"},
     {"LOWER('ÁGUA Ç')", "água ç"},
     {"TO_DATE('10/01/2024', 'DD/MM/YYYY') - TO_DATE('01/01/2024', 'DD/MM/YYYY')", "9.0"},
