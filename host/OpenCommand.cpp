@@ -13,6 +13,7 @@
 
 #include "erp/ErpDatabase.h"
 #include "host/DiaDemo.h"
+#include "host/FalhaServidor.h"
 #include "host/HostConnection.h"
 #include "host/LocalSymbol.h"
 #include "host/PluginLibrary.h"
@@ -314,7 +315,11 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
   int codigo = 0;
   try {
     banco.emplace(AbreBanco(*pedido));
-    if (banco->OnServer()) ConfereSessaoMantida(static_cast<PGconn*>(banco->Descriptor().handle));
+    if (banco->OnServer()) {
+      auto* servidor = static_cast<PGconn*>(banco->Descriptor().handle);
+      NomeiaSessao(servidor, pedido->biblioteca);
+      ConfereSessaoMantida(servidor);
+    }
     ZumarConnection descritor = banco->Descriptor();
     emprestimo.conexao = &conexao.emplace(descritor);
     std::optional<std::string> usuario;
@@ -380,13 +385,16 @@ int ComandoAbre(const std::vector<std::string>& argumentos, std::FILE* saida, st
     // A refusal the message table words (a file another station is writing
     // past the wait) reads as it does in the windows.
     const std::string texto = conexao ? TextoDoSistema(*conexao, erro.what()) : std::string();
+    const std::string falha = DescreveFalha(erro.what());
     if (!texto.empty())
       std::fprintf(erros, "zumar-host: %s\n", texto.c_str());
+    else if (falha != erro.what())
+      std::fprintf(erros, "zumar-host: %s\n", falha.c_str());
     else
       std::fprintf(erros, "zumar-host: o banco de dados recusou um comando: %s\n", erro.what());
     codigo = 1;
   } catch (const std::exception& erro) {
-    std::fprintf(erros, "zumar-host: %s\n", erro.what());
+    std::fprintf(erros, "zumar-host: %s\n", DescreveFalha(erro.what()).c_str());
     codigo = 1;
   }
   // The library is shut down whatever happened once it was loaded.

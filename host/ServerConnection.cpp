@@ -1,5 +1,7 @@
 #include "host/ServerConnection.h"
 
+#include <unistd.h>
+
 #include <libpq-fe.h>
 
 #include <chrono>
@@ -57,6 +59,17 @@ void ConfereSessaoMantida(PGconn* connection) {
           "outra (um pooler em modo transação?): as estações trocariam usuário, data e empresa; "
           "use o pooler em modo sessão ou conecte direto ao servidor");
   }
+}
+
+void NomeiaSessao(PGconn* connection, const std::string& programa) {
+  char estacao[256] = {};
+  if (gethostname(estacao, sizeof estacao - 1) != 0) estacao[0] = '\0';
+  const std::string nome = "zumar-host " + programa + (estacao[0] ? " " : "") + estacao;
+  const char* valores[] = {nome.c_str()};
+  PQclear(PQexecParams(connection,
+                       "SELECT set_config('application_name', $1, false) "
+                       "WHERE current_setting('application_name') = ''",
+                       1, nullptr, valores, nullptr, nullptr, 0));
 }
 
 std::string NomeDoBanco(PGconn* connection) {

@@ -23,6 +23,11 @@ void ConfereConexao(const std::string& conninfo);
 // company, lock wait, date style) would reach one another.
 void ConfereSessaoMantida(PGconn* connection);
 
+// Names the session in the server's list of sessions (pg_stat_activity):
+// "zumar-host", what it runs (the library, the command) and the workstation,
+// unless the connection string or PGAPPNAME named it already.
+void NomeiaSessao(PGconn* connection, const std::string& programa);
+
 // The name of the connection's database on the server.
 std::string NomeDoBanco(PGconn* connection);
 

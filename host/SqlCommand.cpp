@@ -143,6 +143,7 @@ int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE*
   try {
     if (server) {
       const ServerConnection connection(*server);
+      NomeiaSessao(connection.handle(), "sql");
       erp::CheckErpSchema(*db::BindPostgres(connection.handle()));
       const ZumarConnection descriptor{ZumarPostgreSQL, connection.handle()};
       HostConnection host(descriptor);

@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "host/CodigoCommand.h"
+#include "host/FalhaServidor.h"
 #include "host/InitDbCommand.h"
 #include "host/LocalSymbol.h"
 #include "host/OpenCommand.h"
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     if (command == "print") return zumar::host::ComandoImprime(rest);
     if (command == "open") return zumar::host::ComandoAbre(rest, stdout, stderr, std::cin);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "zumar-host: %s\n", error.what());
+    std::fprintf(stderr, "zumar-host: %s\n", zumar::host::DescreveFalha(error.what()).c_str());
     return 1;
   }
   std::fprintf(stderr, "zumar-host: comando desconhecido: \"%.*s\"\n",

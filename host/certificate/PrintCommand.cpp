@@ -270,6 +270,7 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
     std::optional<erp::ErpDatabase> banco;
     if (servidor) {
       conexao_servidor.emplace(*servidor);
+      NomeiaSessao(conexao_servidor->handle(), "certpatch");
       erp::CheckErpSchema(*db::BindPostgres(conexao_servidor->handle()));
     } else {
       banco.emplace(arquivo_base ? erp::ErpDatabase::Open(*arquivo_base)
