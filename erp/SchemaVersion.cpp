@@ -58,6 +58,18 @@ void BeginWriting(sqlite3* db, const std::function<void()>& waiting) {
   sqlite3_busy_timeout(db, 60000);
 }
 
+// A reference a step declares must hold for the rows already there.
+void RefuseDanglingReferences(sqlite3* db) {
+  sql::Statement check(db, "PRAGMA foreign_key_check", false);
+  std::string rows;
+  for (int n = 0; n < 5 && check.Step(); ++n)
+    rows += (rows.empty() ? "" : "; ") + check.Text(0) + " (linha " + check.Text(1) + ") -> " +
+            check.Text(2);
+  if (!rows.empty())
+    throw ErpError("O banco de dados tem registros que apontam para registros inexistentes: " +
+                   rows);
+}
+
 // Views and creation stamps follow the schema's files: made again after the steps.
 void RemakeDerived(sqlite3* db) {
   for (const ViewDef& view : ErpViews())
@@ -110,6 +122,13 @@ UpgradeOutcome UpgradeFile(const std::filesystem::path& path,
       }
     }
     if (outcome.from != SchemaVersion()) {
+      // A step may replace a table's declaration in place: every connection,
+      // this one first, reads the schema again.
+      const auto cookie = sql::QueryReal(db.get(), "PRAGMA schema_version");
+      sql::ExecScript(db.get(), ("PRAGMA schema_version = " +
+                                 std::to_string(static_cast<std::int64_t>(cookie.value_or(0)) + 1))
+                                    .c_str());
+      RefuseDanglingReferences(db.get());
       RemakeDerived(db.get());
       sql::Exec(db.get(), "DELETE FROM ZUMAR__VERSAO_ESQUEMA");
       RecordSchemaVersion(db.get());
