@@ -48,9 +48,15 @@ std::shared_ptr<const Translated> FromDialect(std::shared_ptr<const oracle::Tran
   out->sql = native->sqlite_sql;
   out->parameters = native->parameters;
   out->columns.reserve(native->columns.size());
-  for (const auto& column : native->columns)
-    out->columns.push_back(ColumnInfo{column.name, FieldTypeOf(column.type), column.size,
-                                      column.precision, column.scale});
+  for (std::size_t i = 0; i < native->columns.size(); ++i) {
+    const auto& column = native->columns[i];
+    ColumnInfo info{column.name, FieldTypeOf(column.type), column.size, column.precision,
+                    column.scale};
+    if (i < native->sources.size() && !native->sources[i].table.empty())
+      info.source = {native->sources[i].table, native->sources[i].column,
+                     native->sources[i].expression};
+    out->columns.push_back(std::move(info));
+  }
   out->native = std::move(native);
   return out;
 }

@@ -28,12 +28,26 @@ class RowPacker;
 
 enum class StatementKind { Select, Insert, Update, Delete, Block, NoOp, Other };
 
+// The table column a result column reads as stored, as the dialect names
+// them ("ZUMAR_FIN.TITULO_PAGAR", "VALOR"); empty for an expression or when
+// the engine does not tell.
+struct ColumnOrigin {
+  std::string table;
+  std::string column;
+  // The column read through an expression that only reformats it, written
+  // over the column unqualified ("NVL(VALOR, 0)"); empty for the column itself.
+  std::string expression;
+};
+
 struct ColumnInfo {
   std::string name;
   TFieldType type = ftUnknown;
   int size = 0;
   int precision = 0;
   int scale = 0;
+  // The stored column the dialect tells this column shows through an
+  // expression; empty when it tells none.
+  ColumnOrigin source;
 };
 
 struct Translated {
@@ -42,14 +56,6 @@ struct Translated {
   std::vector<std::string> parameters;  // bind names in the engine's bind order
   std::vector<ColumnInfo> columns;      // typed result columns of a SELECT (may be empty)
   std::shared_ptr<const void> native;   // the dialect layer's own translation
-};
-
-// The table column a result column reads as stored, as the dialect names
-// them ("ZUMAR_FIN.TITULO_PAGAR", "VALOR"); empty for an expression or when
-// the engine does not tell.
-struct ColumnOrigin {
-  std::string table;
-  std::string column;
 };
 
 // A prepared read; its statement is released when it goes out of scope.

@@ -53,12 +53,37 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, int index, const SqlValue& value, std
   if (rc != SQLITE_OK) ThrowEngineError(db, rc, sql);
 }
 
+// A read that draws a sequence's number writes the file: outside a
+// transaction it runs in one of its own that holds the write lock from its
+// start. A read lock taken first could not become a write lock while another
+// process waits to commit, and that process could not commit while it is held.
+class SequenceTurn {
+ public:
+  SequenceTurn(sqlite3* db, bool draws) {
+    if (!draws || !sqlite3_get_autocommit(db)) return;
+    if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK)
+      ThrowEngineError(db, rc, "BEGIN IMMEDIATE");
+    db_ = db;
+  }
+  ~SequenceTurn() {
+    if (db_ == nullptr) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  SequenceTurn(const SequenceTurn&) = delete;
+  SequenceTurn& operator=(const SequenceTurn&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 // A prepared read, finalised when it goes out of scope.
 class SqliteCursor final : public Cursor {
  public:
   SqliteCursor(sqlite3* db, const Translated& statement, const std::vector<SqlValue>& values,
                std::string_view original_sql)
-      : db_(db), sql_(original_sql) {
+      : db_(db), sql_(original_sql), turn_(db, DialectOf(statement).draws_sequence) {
     // A query opened again (a screen's lookup, a setting read per printed row)
     // takes the statement the connection kept from its last opening.
     try {
@@ -75,7 +100,10 @@ class SqliteCursor final : public Cursor {
       throw;
     }
   }
-  ~SqliteCursor() override { oracle::GiveStatement(db_, stmt_); }
+  ~SqliteCursor() override {
+    oracle::GiveStatement(db_, stmt_);
+    stmt_ = nullptr;
+  }
   SqliteCursor(const SqliteCursor&) = delete;
   SqliteCursor& operator=(const SqliteCursor&) = delete;
 
@@ -176,6 +204,7 @@ class SqliteCursor final : public Cursor {
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
   std::string sql_;
+  SequenceTurn turn_;  // ends after the statement is given back
 };
 
 class SqliteEngine final : public Engine {

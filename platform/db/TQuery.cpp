@@ -132,13 +132,16 @@ void TQuery::InternalOpen() {
   if (UpdateObject != nullptr) {
     for (int c = 0; c < count; ++c) {
       db::ColumnOrigin origin = cursor.Origin(c);
+      // A column read through NVL, TRIM, TO_CHAR… of one stored column is
+      // edited and saved as that column.
+      if (origin.table.empty() && typed) origin = statement->columns[static_cast<size_t>(c)].source;
       // By the field that holds this column: a name read twice (an
       // expression "NVL(M.X, …) X" before an M.* that reads X again) gives
       // the later column a field of its own ("X_1"), which holds what was
       // read of the stored column.
       if (!origin.table.empty())
-        origins_.push_back(
-            Origin{Fields(c).FieldName(), std::move(origin.table), std::move(origin.column)});
+        origins_.push_back(Origin{Fields(c).FieldName(), std::move(origin.table),
+                                  std::move(origin.column), std::move(origin.expression)});
     }
   }
   db::RowPacker packer;
@@ -285,7 +288,8 @@ std::vector<TQuery::Checked> TQuery::CheckedColumns(const db::ChangeTarget& targ
       continue;
     const TField* field = FindField(origin.field);
     if (field == nullptr || field->FieldKind() != fkData) continue;
-    checked.push_back({origin.column, field->Index()});
+    checked.push_back({origin.column, field->Index(),
+                       origin.expression.empty() ? origin.column : origin.expression});
   }
   return checked;
 }
@@ -295,7 +299,7 @@ std::unique_ptr<db::Cursor> TQuery::ReadTarget(const db::ChangeTarget& target,
                                                const Record& record, bool as_written) {
   std::vector<std::string> columns;
   columns.reserve(checked.size());
-  for (const Checked& c : checked) columns.push_back(c.column);
+  for (const Checked& c : checked) columns.push_back(c.read);
   TDatabase& database = Database();
   db::Engine& engine = database.CheckedEngine();
   const std::string text = db::LockingRead(target, columns);
@@ -349,7 +353,7 @@ void TQuery::CheckUnchanged(const std::string& oracle_sql, const Record& record)
   std::vector<Checked> checked = CheckedColumns(*target, record.status);
   // Of a row this query inserted, only what it read back after writing is known.
   if (record.packed == nullptr)
-    std::erase_if(checked, [&](const Checked& c) { return !written->Find(c.column); });
+    std::erase_if(checked, [&](const Checked& c) { return !written->Find(c.read); });
   // What this program itself set in the row since it knew it is no other
   // user's work.
   const std::uint64_t known_at = written ? written->at : read_at_;
@@ -372,7 +376,7 @@ void TQuery::CheckUnchanged(const std::string& oracle_sql, const Record& record)
     db::SqlValue stored;
     row->Read(static_cast<int>(i), stored);
     const auto field = static_cast<size_t>(checked[i].field);
-    const db::SqlValue* known = written ? written->Find(checked[i].column) : nullptr;
+    const db::SqlValue* known = written ? written->Find(checked[i].read) : nullptr;
     // A column that already holds what this change writes loses nothing.
     same = SameValue(stored, known ? *known : old_values[field]) ||
            (record.status == usModified && SameValue(stored, new_values[field]));
@@ -411,7 +415,7 @@ void TQuery::RememberWritten(const Record& record) {
                   Database().WriteCount(),
                   Database().CheckedEngine().OthersWriteMark()};
   for (std::size_t i = 0; i < checked.size(); ++i) {
-    written.columns.push_back(checked[i].column);
+    written.columns.push_back(checked[i].read);
     row->Read(static_cast<int>(i), written.stored.emplace_back());
   }
   // The last write, and the one before it for a save that is undone after

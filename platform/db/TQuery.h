@@ -137,17 +137,20 @@ class TQuery : public TDataSet {
   TDatabase* registered_ = nullptr;
   MasterLink master_link_{*this};
   bool master_bound_ = false;
-  // The stored table column a column of the open read comes from.
+  // The stored table column a column of the open read comes from, and the
+  // expression it was read through (empty for the column itself).
   struct Origin {
     std::string field;
     std::string table;
     std::string column;
+    std::string expression;
   };
   std::vector<Origin> origins_;
   // A table column a change writes and the field that holds it.
   struct Checked {
     std::string column;
     int field;
+    std::string read;  // what the locking read selects: the column or its expression
   };
   std::vector<Checked> CheckedColumns(const db::ChangeTarget& target, TUpdateStatus status) const;
   // The target row's checked columns, locked; by the row as last known, or
@@ -159,7 +162,7 @@ class TQuery : public TDataSet {
   // query wrote the row with the values `sent`.
   struct Written {
     std::vector<db::SqlValue> sent;
-    std::vector<std::string> columns;
+    std::vector<std::string> columns;  // as read (a column or its expression)
     std::vector<db::SqlValue> stored;
     std::uint64_t at = 0;                // the connection's write count after the write
     std::optional<std::int64_t> others;  // the engine's mark of others' writes then

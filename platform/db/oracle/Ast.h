@@ -172,4 +172,8 @@ struct Statement {
   std::unique_ptr<Delete> del;
 };
 
+// What each result column of a typed SELECT shows of a stored column through
+// a reformatting expression (see ColumnSource); empty when it cannot be told.
+std::vector<ColumnSource> ColumnSources(const Select& select);
+
 }  // namespace zumar::oracle

@@ -361,7 +361,12 @@ std::shared_ptr<const Translation> Build(sqlite3* db, std::string_view text, boo
   TypeStatement(st, cx);
   cacheable = cx.all_tables_known;
   t->sqlite_sql = EmitStatement(st, text, target);
-  if (st.kind == StatementKind::Select) t->columns = st.select->columns;
+  t->draws_sequence =
+      target == Target::SQLite && t->sqlite_sql.find("ORA_NEXTVAL(") != std::string::npos;
+  if (st.kind == StatementKind::Select) {
+    t->columns = st.select->columns;
+    t->sources = ColumnSources(*st.select);
+  }
   return t;
 }
 

@@ -47,6 +47,16 @@ enum class Target { SQLite, PostgreSQL };
 
 struct Block;  // a parsed anonymous PL/SQL block (opaque to callers)
 
+// The stored column a result column shows through an expression that only
+// reformats it (NVL, COALESCE, TRIM, UPPER, TO_CHAR, TO_NUMBER of one column):
+// its table as written ("ZUMAR_FIN.ORDEM_PAGAMENTO"), the column, and the
+// expression over the column unqualified ("NVL(VALOR, 0)"). Empty otherwise.
+struct ColumnSource {
+  std::string table;
+  std::string column;
+  std::string expression;
+};
+
 struct Translation {
   StatementKind kind = StatementKind::Other;
   // The engine's text, ready for sqlite3_prepare_v2 (or, from TranslateFor
@@ -61,6 +71,10 @@ struct Translation {
   std::vector<ColumnType> columns;
   // The parsed block, for kind == Block.
   std::shared_ptr<const Block> block;
+  // Per result column of a SELECT (empty when none can be told).
+  std::vector<ColumnSource> sources;
+  // The statement draws a sequence's number (NEXTVAL) on the embedded engine.
+  bool draws_sequence = false;
 };
 
 class TranslationError : public std::runtime_error {

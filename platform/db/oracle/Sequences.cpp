@@ -62,25 +62,24 @@ void CreateSequence(sqlite3* db, std::string_view qualified_name, std::int64_t s
   insert.Step();
 }
 
+// One statement reads and moves the sequence: it takes the file's write lock
+// before it reads, so no other connection can draw between the two. A
+// number drawn in a transaction that was rolled back is not handed out again
+// on this connection.
 std::int64_t NextValue(ConnectionState& state, const std::string& raw_name) {
   std::string name = Canonical(raw_name);
-  std::int64_t last = 0, increment = 1;
-  {
-    Statement read(state.db,
-                   "SELECT LAST_NUMBER, INCREMENT_BY FROM SYS__SEQUENCES WHERE SEQUENCE_NAME = ?1");
-    sqlite3_bind_text(read.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    if (read.Step() != SQLITE_ROW)
-      throw DatabaseError(SQLITE_ERROR, "A sequência " + name + " não existe");
-    last = sqlite3_column_int64(read.get(), 0);
-    increment = sqlite3_column_int64(read.get(), 1);
+  Statement draw(state.db,
+                 "UPDATE SYS__SEQUENCES SET LAST_NUMBER = MAX(LAST_NUMBER, COALESCE(?2, "
+                 "LAST_NUMBER)) + INCREMENT_BY WHERE SEQUENCE_NAME = ?1 RETURNING LAST_NUMBER");
+  sqlite3_bind_text(draw.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  if (auto it = state.drawn.find(name); it != state.drawn.end())
+    sqlite3_bind_int64(draw.get(), 2, it->second);
+  if (draw.Step() != SQLITE_ROW)
+    throw DatabaseError(SQLITE_ERROR, "A sequência " + name + " não existe");
+  const std::int64_t next = sqlite3_column_int64(draw.get(), 0);
+  // The statement ends before its number is used.
+  while (draw.Step() == SQLITE_ROW) {
   }
-  if (auto it = state.drawn.find(name); it != state.drawn.end() && it->second > last)
-    last = it->second;
-  std::int64_t next = last + increment;
-  Statement write(state.db, "UPDATE SYS__SEQUENCES SET LAST_NUMBER = ?2 WHERE SEQUENCE_NAME = ?1");
-  sqlite3_bind_text(write.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_int64(write.get(), 2, next);
-  write.Step();
   state.drawn[name] = next;
   state.current[name] = next;
   return next;

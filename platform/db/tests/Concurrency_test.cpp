@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -22,6 +26,7 @@
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
+#include "platform/db/oracle/Oracle.h"
 #include "platform/db/tests/PgCluster.h"
 #include "zumar/connection.h"
 
@@ -373,6 +378,82 @@ TEST_F(Workstations, AColumnReadTwiceIsComparedAsStoredNotAsTheExpressionShown) 
   EXPECT_EQ(b->Value("SELECT NOME FROM T.CONTA WHERE ID = 3"), "De B");
 }
 
+// A column shown through an expression of one stored column (a default for
+// NULL, trimmed, in capitals, as text or number, a code shown as another,
+// also through a subquery) is saved into that column: its save compares the
+// column read through the same expression, so another session's change of
+// it is refused and kept; an unchanged one lets the save through.
+struct Expressao {
+  const char* name;
+  const char* select;  // ID and the field X, read through the expression
+  const char* column;  // the stored column X is saved into
+  const char* other;   // the other session's change of that column
+  const char* value;   // what this session types into X
+};
+const Expressao kExpressoes[] = {
+    {"NVL", "SELECT C.ID, NVL(C.SALDO, 0) X FROM T.CONTA C", "SALDO",
+     "UPDATE T.CONTA SET SALDO = 30000 WHERE ID = 1", "26000"},
+    {"COALESCE", "SELECT ID, COALESCE(SALDO, 0) X FROM T.CONTA", "SALDO",
+     "UPDATE T.CONTA SET SALDO = 30000 WHERE ID = 1", "26000"},
+    {"TO_CHAR", "SELECT C.ID, TO_CHAR(C.SALDO) X FROM T.CONTA C", "SALDO",
+     "UPDATE T.CONTA SET SALDO = 30000 WHERE ID = 1", "26000"},
+    {"TO_NUMBER", "SELECT C.ID, TO_NUMBER(TO_CHAR(C.SALDO)) X FROM T.CONTA C", "SALDO",
+     "UPDATE T.CONTA SET SALDO = 30000 WHERE ID = 1", "26000"},
+    {"TRIM", "SELECT C.ID, TRIM(C.NOME) X FROM T.CONTA C", "NOME",
+     "UPDATE T.CONTA SET NOME = 'De B' WHERE ID = 1", "De A"},
+    {"UPPER", "SELECT C.ID, UPPER(C.NOME) X FROM T.CONTA C", "NOME",
+     "UPDATE T.CONTA SET NOME = 'De B' WHERE ID = 1", "DE A"},
+    {"DECODE", "SELECT C.ID, DECODE(C.NOME, 'Caixa', 'CX', C.NOME) X FROM T.CONTA C", "NOME",
+     "UPDATE T.CONTA SET NOME = 'De B' WHERE ID = 1", "De A"},
+    {"through a subquery", "SELECT Y.* FROM (SELECT C.ID, NVL(C.SALDO, 0) X FROM T.CONTA C) Y",
+     "SALDO", "UPDATE T.CONTA SET SALDO = 30000 WHERE ID = 1", "26000"},
+};
+
+// One case on two sessions of one database: `other` is the other session's
+// statement (run when `mudou`). Returns the save's error, empty when stored.
+std::string SalvaPelaExpressao(const std::string& database, const Expressao& c, bool mudou,
+                               const std::function<void(const std::string&)>& other) {
+  TUpdateSQL update;
+  update.ModifySQL.SetText(std::string("UPDATE T.CONTA SET ") + c.column +
+                           " = :X\n WHERE ID = :OLD_ID");
+  TQuery q;
+  q.DatabaseName = database;
+  q.SQL.SetText(c.select);
+  q.CachedUpdates = true;
+  q.UpdateObject = &update;
+  q.Open();
+  if (!q.Locate("ID", Variant(1.0), {})) return "sem a linha 1";
+  if (mudou) other(c.other);
+  q.Edit();
+  q.FieldByName("X").SetAsString(c.value);
+  q.Post();
+  TDatabase& db = q.Database();
+  db.StartTransaction();
+  try {
+    q.ApplyUpdates();
+    db.Commit();
+  } catch (const EDatabaseError& e) {
+    db.Rollback();
+    return e.what();
+  }
+  q.CommitUpdates();
+  return {};
+}
+
+TEST_F(Workstations, AColumnShownThroughAnExpressionIsComparedThroughIt) {
+  for (const Expressao& c : kExpressoes) {
+    SCOPED_TRACE(c.name);
+    a->Exec("UPDATE T.CONTA SET NOME = 'Caixa', SALDO = 10 WHERE ID = 1");
+    EXPECT_NE(SalvaPelaExpressao(a->Name(), c, true, [&](const std::string& sql) { b->Exec(sql); })
+                  .find("(SQLSTATE 40001)"),
+              std::string::npos);
+    EXPECT_EQ(b->Value(std::string("SELECT ") + c.column + " FROM T.CONTA WHERE ID = 1"),
+              c.column == std::string("NOME") ? "De B" : "30000");
+    a->Exec("UPDATE T.CONTA SET NOME = 'Caixa', SALDO = 10 WHERE ID = 1");
+    EXPECT_EQ(SalvaPelaExpressao(a->Name(), c, false, {}), "");
+  }
+}
+
 // What this program changed itself since it read a row is no other user's
 // work: a statement it ran on its connection, or another screen's save
 // there. The rows it did not touch stay checked.
@@ -509,6 +590,24 @@ TEST_F(FileWorkstations, ThisProgramsOwnChangesAreNoOtherProcesssWork) {
   EXPECT_EQ(Value("SELECT NOME FROM T.CONTA WHERE ID = 2"), "De B");
 }
 
+TEST_F(FileWorkstations, AColumnShownThroughAnExpressionIsComparedThroughIt) {
+  for (const Expressao& c : kExpressoes) {
+    SCOPED_TRACE(c.name);
+    Exec(0, "UPDATE T__CONTA SET NOME = 'Caixa', SALDO = 10 WHERE ID = 1");
+    const auto outro = [&](const std::string& sql) {
+      TQuery q("Arquivo_B");
+      q.SQL.SetText(sql);
+      q.ExecSQL();
+    };
+    EXPECT_NE(SalvaPelaExpressao("Arquivo_A", c, true, outro).find("(SQLSTATE 40001)"),
+              std::string::npos);
+    EXPECT_EQ(Value(std::string("SELECT ") + c.column + " FROM T.CONTA WHERE ID = 1"),
+              c.column == std::string("NOME") ? "De B" : "30000");
+    Exec(0, "UPDATE T__CONTA SET NOME = 'Caixa', SALDO = 10 WHERE ID = 1");
+    EXPECT_EQ(SalvaPelaExpressao("Arquivo_A", c, false, {}), "");
+  }
+}
+
 TEST_F(FileWorkstations, AWriteTransactionHoldsTheFileUntilItEnds) {
   databases_[0]->StartTransaction();
   sqlite3_busy_timeout(handles_[1], 50);
@@ -516,6 +615,140 @@ TEST_F(FileWorkstations, AWriteTransactionHoldsTheFileUntilItEnds) {
   databases_[0]->Commit();
   databases_[1]->StartTransaction();
   databases_[1]->Commit();
+}
+
+// Eight processes drawing keys from one sequence of a file while saving:
+// each waits behind another process's write transaction, then all draw at
+// once. Every number is handed out once and no draw is refused. No process
+// keeps a connection across a fork: the file's locks would be another
+// process's.
+TEST(FileSequences, EightProcessesDrawingKeysNeverShareOne) {
+  constexpr int kProcesses = 8;
+  constexpr int kDraws = 12;
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("zumar_sequencias_" + std::to_string(::getpid()) + ".sqlite");
+  std::filesystem::remove(path);
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    TDatabase setup("Arquivo");
+    setup.SetHandle(db);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE T__CONTA (ID NUMBER(10) PRIMARY KEY, SALDO NUMBER(15,2));"
+                           "INSERT INTO T__CONTA VALUES (1, 10)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    oracle::CreateSequence(db, "T.SQ_CONTA", 1);
+    setup.SetHandle(nullptr);
+    sqlite3_close_v2(db);
+  }
+  struct Child {
+    pid_t pid;
+    FILE* from;
+    FILE* to;
+  };
+  // Runs `body` in a process of its own with a connection to the file.
+  const auto start = [&](const std::function<void(TDatabase&, FILE * in, FILE * out)>& body) {
+    int down[2], up[2];
+    if (pipe(down) != 0 || pipe(up) != 0) throw std::runtime_error("pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(down[1]);
+      close(up[0]);
+      FILE* in = fdopen(down[0], "r");
+      FILE* out = fdopen(up[1], "w");
+      sqlite3* db = nullptr;
+      int code = 0;
+      try {
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
+        sqlite3_busy_timeout(db, 5000);
+        TDatabase database("Processo");
+        database.SetHandle(db);
+        body(database, in, out);
+        database.SetHandle(nullptr);
+      } catch (const std::exception& e) {
+        std::fprintf(out, "ERRO %s\n", e.what());
+        code = 1;
+      }
+      std::fclose(out);
+      sqlite3_close_v2(db);
+      _exit(code);
+    }
+    close(down[0]);
+    close(up[1]);
+    return Child{pid, fdopen(up[0], "r"), fdopen(down[1], "w")};
+  };
+  const auto line = [](FILE* from) {
+    char text[512];
+    if (std::fgets(text, sizeof text, from) == nullptr) return std::string();
+    std::string read(text);
+    if (!read.empty() && read.back() == '\n') read.pop_back();
+    return read;
+  };
+  const auto wait = [](const Child& child) {
+    std::fclose(child.from);
+    std::fclose(child.to);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+
+  // Another process holds the file's write lock while the eight start.
+  const Child holder = start([&](TDatabase& database, FILE* in, FILE* out) {
+    database.StartTransaction();
+    std::fprintf(out, "PRESO\n");
+    std::fflush(out);
+    char text[16];
+    if (std::fgets(text, sizeof text, in) == nullptr) return;
+    database.Commit();
+  });
+  ASSERT_EQ(line(holder.from), "PRESO");
+  std::vector<Child> children;
+  for (int p = 0; p < kProcesses; ++p)
+    children.push_back(start([&](TDatabase& database, FILE*, FILE* out) {
+      for (int i = 0; i < kDraws; ++i) {
+        TQuery draw("Processo");
+        draw.SQL.SetText("SELECT T.SQ_CONTA.NEXTVAL FROM DUAL");
+        draw.Open();
+        std::fprintf(out, "%s\n", draw.Fields(0).AsString().c_str());
+        std::fflush(out);
+        // A save of this process between its draws.
+        if (i % 4 == 0) {
+          database.StartTransaction();
+          TQuery save("Processo");
+          save.SQL.SetText("UPDATE T.CONTA SET SALDO = SALDO + 1 WHERE ID = 1");
+          save.ExecSQL();
+          database.Commit();
+        }
+      }
+    }));
+  std::fprintf(holder.to, "SOLTA\n");
+  std::fflush(holder.to);
+  EXPECT_TRUE(wait(holder));
+  std::set<std::string> numbers;
+  int drawn = 0;
+  for (const Child& child : children) {
+    for (std::string text = line(child.from); !text.empty(); text = line(child.from)) {
+      EXPECT_EQ(text.rfind("ERRO", 0), std::string::npos) << text;
+      numbers.insert(text);
+      ++drawn;
+    }
+    EXPECT_TRUE(wait(child));
+  }
+  EXPECT_EQ(drawn, kProcesses * kDraws);
+  EXPECT_EQ(numbers.size(), static_cast<std::size_t>(drawn));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  TDatabase check("Arquivo");
+  check.SetHandle(db);
+  TQuery saldo("Arquivo");
+  saldo.SQL.SetText("SELECT SALDO FROM T.CONTA WHERE ID = 1");
+  saldo.Open();
+  EXPECT_EQ(saldo.Fields(0).AsString(), std::to_string(10 + kProcesses * kDraws / 4));
+  saldo.Close();
+  check.SetHandle(nullptr);
+  sqlite3_close_v2(db);
+  std::filesystem::remove(path);
 }
 
 }  // namespace
