@@ -64,6 +64,23 @@ double Conta(std::string_view sql, const std::vector<std::pair<const char*, doub
   return q.IsEmpty() || q.Fields(0).IsNull() ? 0.0 : q.Fields(0).AsFloat();
 }
 
+// Whether the order's stored items, with this item at `novo`, would link
+// more than the order's stored value. Locks the order's row.
+bool SomaGravadaExcede(TDataSet& item, double novo) {
+  const double idOrdem = NumeroOuZero(item.FieldByName("ID_ORDEM_PAGAMENTO"));
+  TQuery trava(kDataBase);
+  trava.SQL.SetText(std::string(ordens::kTravaOrdem));
+  trava.ParamByName("ID_ORDEM_PAGAMENTO").SetAsFloat(idOrdem);
+  trava.Open();
+  const double valor = trava.IsEmpty() ? 0.0 : NumeroOuZero(trava.Fields(0));
+  const double outros = Conta(
+      ordens::kVinculadoOutrosItens,
+      {{"ID_ORDEM_PAGAMENTO", idOrdem},
+       {"ID_ORDEM_PAGAMENTO_ITEM", NumeroOuZero(item.FieldByName("ID_ORDEM_PAGAMENTO_ITEM"))}});
+  return RoundHalfAwayFromZero(ordens::Moeda4(ordens::Moeda4(outros) + novo), 2) >
+         ordens::Centavos(valor);
+}
+
 }  // namespace
 
 void TF_OrdemPagamentoDetalhe::Q_OrdemPagamentoItemAfterInsert(TDataSet& DataSet) {
@@ -94,6 +111,14 @@ void TF_OrdemPagamentoDetalhe::Q_OrdemPagamentoItemBeforePost(TDataSet& DataSet)
   const double soma =
       RoundHalfAwayFromZero(ordens::Moeda4(vinculado + novo - ordens::Moeda4(antigo)), 2);
   if (soma > ordens::Centavos(NumeroOuZero(ordem.FieldByName("VALOR")))) Recusa(kSomaMaiorQueOrdem);
+  // The sum shown was read when the dialog opened; other workstations may
+  // have linked items to the order since. The order's row stays locked until
+  // this save ends, so none links more meanwhile, and the sum is checked
+  // again as stored.
+  if (SomaGravadaExcede(DataSet, novo)) {
+    AtualizaTotais();
+    Recusa(kSomaMaiorQueOrdem);
+  }
 
   // 3-5. The sales order, of the chosen company, in the order's currency.
   const double idOrdemVenda = NumeroOuZero(DataSet.FieldByName("ID_ORDEM_VENDA"));

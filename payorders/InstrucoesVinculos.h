@@ -95,6 +95,17 @@ inline constexpr std::string_view kValidaOrdemVenda = R"(SELECT P.QUANTIDADE,
                    AND OPI.ID_INVOICE(+) = INV.ID_INVOICE)) P)";
 
 // The exchange-contract links of an item (:ID_ORDEM_PAGAMENTO_ITEM).
+// The order's row (:ID_ORDEM_PAGAMENTO), locked until the item's save ends,
+// and its value.
+inline constexpr std::string_view kTravaOrdem =
+    "SELECT NVL(OP.VALOR, 0) VALOR FROM ZUMAR_FIN.ORDEM_PAGAMENTO OP\n"
+    " WHERE OP.ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO FOR UPDATE";
+// What the order's other items (all but :ID_ORDEM_PAGAMENTO_ITEM) link, as stored.
+inline constexpr std::string_view kVinculadoOutrosItens =
+    "SELECT NVL(SUM(VALOR_VINCULADO), 0) VALOR_VINCULADO\n"
+    "  FROM ZUMAR_FIN.ORDEM_PAGAMENTO_ITEM\n"
+    " WHERE ID_ORDEM_PAGAMENTO = :ID_ORDEM_PAGAMENTO\n"
+    "   AND ID_ORDEM_PAGAMENTO_ITEM <> :ID_ORDEM_PAGAMENTO_ITEM";
 inline constexpr std::string_view kContratosDoItem =
     "SELECT COUNT(*) QUANTIDADE FROM ZUMAR_FIN.ORDEM_PAGAMENTO_CONTRATO\n"
     " WHERE ID_ORDEM_PAGAMENTO_ITEM = :ID_ORDEM_PAGAMENTO_ITEM";
