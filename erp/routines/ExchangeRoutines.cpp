@@ -193,6 +193,34 @@ void UndoSettlement(sqlite3* db, const Value& item) {
 constexpr const char* kSemCotacao =
     "ORA-20001: Não há cotação da moeda da Ordem de Pagamento na data da liquidação.";
 
+// A currency as the screens write it: "US$ - DÓLAR AMERICANO".
+std::string Moeda(sqlite3* db, const std::optional<double>& codigo) {
+  if (!codigo) return "sem moeda";
+  return sql::QueryText(db,
+                        "SELECT CIFRA || ' - ' || DESCRICAO FROM ZUMAR_FIN__INDICE "
+                        "WHERE CODIGO_INDICE = ?",
+                        {*codigo})
+      .value_or(std::to_string(static_cast<long long>(*codigo)));
+}
+
+// An open receivable in neither the order's currency nor the national one
+// has no rate the settlement could use: the item is refused rather than
+// stored with the receivable left unsettled.
+[[noreturn]] void RecusaTerceiraMoeda(sqlite3* db, std::int64_t titulo,
+                                      const std::optional<double>& moeda,
+                                      const std::optional<double>& da_ordem,
+                                      const std::optional<double>& nacional) {
+  const std::string numero = sql::QueryText(db,
+                                            "SELECT NUMERO_TITULO FROM ZUMAR_FIN__TITULO_RECEBER "
+                                            "WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+                                            {titulo})
+                                 .value_or(std::to_string(titulo));
+  throw ErpError("ORA-20002: Operação não permitida! O Título a Receber " + numero + " está em " +
+                 Moeda(db, moeda) + ", moeda diferente da Ordem de Pagamento (" +
+                 Moeda(db, da_ordem) + ") e da moeda nacional (" + Moeda(db, nacional) +
+                 "): não há como liquidá-lo. Por favor verifique!");
+}
+
 // gera_liquidacao_titulos(item, order, sales order, invoice, company, date, value):
 // settles the open receivables of the invoice (of the sales order when the
 // invoice is 0) in the company, oldest due date first, up to the value, which
@@ -253,7 +281,7 @@ void GeraLiquidacaoTitulos(Call& call) {
     const double open = OpenToSettle(db, r.key, item).value_or(0.0);
     if (open <= 0) continue;
     const auto rate = rate_of(r);
-    if (!rate) continue;
+    if (!rate) RecusaTerceiraMoeda(db, r.key, r.currency, currency, national);
     const double most = sql::RoundCents(rest * *rate);
     if (most <= 0) break;
     if (most >= open) {

@@ -406,8 +406,11 @@ const Effect kEffects[] = {
      {GERA("880", "150")},
      kSettled,
      {"64|535|17/12/2026", "65|265|17/12/2026"}},
-    {"no currency at the day's rate, a third currency stays open",
-     {GERA("880", "1000")},
+    {"no currency at the day's rate, a third currency already received passed over",
+     {"INSERT INTO ZUMAR_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, "
+      "SEQUENCIAL_TITULO_RECEBER, DATA, VALOR, VALOR_MOEDA) VALUES (92, 66, "
+      "TO_DATE('05/12/2026', 'DD/MM/YYYY'), 100, 100)",
+      GERA("880", "1000")},
      kSettled,
      {"64|535|17/12/2026", "65|1060|17/12/2026", "67|53|17/12/2026"}},
 };
@@ -447,6 +450,10 @@ const Refusal kRefusals[] = {
      "ZUMAR_FIN.PKG_ORDEM_PAGAMENTO_ITEM.GERA_LIQUIDACAO_TITULOS(7, 3, 480, 880, 1, "
      "TO_DATE('30/09/2026', 'DD/MM/YYYY'), 1000)",
      "ORA-20001: Não há cotação da moeda da Ordem de Pagamento na data da liquidação."},
+    {"a settlement reaching a receivable open in a third currency", GERA("880", "1000"),
+     "ORA-20002: Operação não permitida! O Título a Receber 66 está em € - EURO, moeda diferente "
+     "da Ordem de Pagamento (US$ - DÓLAR AMERICANO) e da moeda nacional (R$ - REAL): não há "
+     "como liquidá-lo. Por favor verifique!"},
 };
 
 // Calls as the screens make them, with bound values: a date bound as text,

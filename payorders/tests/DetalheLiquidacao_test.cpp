@@ -145,5 +145,40 @@ TEST(GeraLiquidacaoItem, WithTheControlOffNothingIsSettledOrUndone) {
   }
 }
 
+// What the settlement cannot do refuses the item whole, in the system's
+// words and without the statement: a receivable open in a currency that is
+// neither the order's nor the national one, or a row the database refuses.
+TEST(GeraLiquidacaoItem, ASettlementThatCannotBeMadeRefusesTheItemInTheSystemsWords) {
+  struct Caso {
+    const char* name;
+    const char* preparo;  // on the embedded engine, after the dollar receivable
+    std::string mensagem;
+  };
+  const std::vector<Caso> casos = {
+      {"a receivable in euros on the dollar sales order",
+       "INSERT INTO ZUMAR_FIN__TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, "
+       "CODIGO_CLIENTE, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_INDICE, "
+       "ID_INVOICE, ID_ORDEM_VENDA) VALUES (907, 1, 202, 'ZU-1907', '2026-12-08', '2026-12-09', "
+       "1000, 3, 804, 404)",
+       "ORA-20002: Operação não permitida! O Título a Receber ZU-1907 está em € - EURO, moeda "
+       "diferente da Ordem de Pagamento (US$ - DÓLAR AMERICANO) e da moeda nacional (R$ - REAL): "
+       "não há como liquidá-lo. Por favor verifique!"},
+      {"a settlement row the database refuses",
+       "CREATE TRIGGER RECUSA_LIQUIDACAO BEFORE INSERT ON ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER "
+       "BEGIN SELECT RAISE(ABORT, 'Liquidação bloqueada pelo banco.'); END",
+       "ORA-20000: Não foi possível liquidar os títulos do item: Liquidação bloqueada pelo "
+       "banco."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.name);
+    Ordens ordens;
+    ComTitulo(ordens);
+    ordens.fixture.Exec(caso.preparo);
+    EXPECT_EQ(AdicionaItem(ordens), std::vector<std::string>{caso.mensagem});
+    EXPECT_EQ(Itens(ordens), 0);
+    EXPECT_EQ(Liquidado(ordens), 0);
+  }
+}
+
 }  // namespace
 }  // namespace zumar

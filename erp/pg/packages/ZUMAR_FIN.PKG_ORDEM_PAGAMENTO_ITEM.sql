@@ -70,12 +70,21 @@ BEGIN
   END LOOP;
 END $$;
 
+-- A currency as the screens write it: "US$ - DÓLAR AMERICANO".
+CREATE OR REPLACE FUNCTION "ZUMAR_FIN"."PKG_ORDEM_PAGAMENTO_ITEM__MOEDA"(p_indice numeric)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN p_indice IS NULL THEN 'sem moeda'
+              ELSE COALESCE((SELECT "CIFRA" || ' - ' || "DESCRICAO" FROM "ZUMAR_FIN"."INDICE"
+                              WHERE "CODIGO_INDICE" = p_indice), p_indice::text) END
+$$;
+
 -- Settles the open receivables of the invoice (of the sales order when the
 -- invoice is 0 or missing) in the company, oldest due date first, up to the
 -- value, which is in the order's currency. Each receivable is settled in its
 -- own currency: one in the order's at face value; one in the national
 -- currency (or in none) at the rate its value was made with, else at the
--- order's currency rate of the day; one in a third currency stays open.
+-- order's currency rate of the day; one still open in a third currency
+-- refuses the item, naming the currencies.
 -- Running it again for the same item replaces the item's previous
 -- settlement. A value larger than the open receivables leaves the rest
 -- unsettled; without a rate the call fails and nothing is written. Each
@@ -120,7 +129,12 @@ BEGIN
     IF titulo.indice = moeda THEN
       taxa := 1;
     ELSIF titulo.indice IS NOT NULL AND titulo.indice IS DISTINCT FROM nacional THEN
-      CONTINUE;
+      RAISE EXCEPTION 'ORA-20002: Operação não permitida! O Título a Receber % está em %, moeda diferente da Ordem de Pagamento (%) e da moeda nacional (%): não há como liquidá-lo. Por favor verifique!',
+        COALESCE((SELECT "NUMERO_TITULO" FROM "ZUMAR_FIN"."TITULO_RECEBER"
+                   WHERE "SEQUENCIAL_TITULO_RECEBER" = titulo.chave), titulo.chave::text),
+        "ZUMAR_FIN"."PKG_ORDEM_PAGAMENTO_ITEM__MOEDA"(titulo.indice),
+        "ZUMAR_FIN"."PKG_ORDEM_PAGAMENTO_ITEM__MOEDA"(moeda),
+        "ZUMAR_FIN"."PKG_ORDEM_PAGAMENTO_ITEM__MOEDA"(nacional);
     ELSIF titulo.fechamento > 0 THEN
       taxa := titulo.fechamento;
     ELSE
