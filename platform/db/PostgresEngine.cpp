@@ -2,20 +2,24 @@
 // libpq with every value bound.
 
 #include <libpq-fe.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/db/Dialect.h"
 #include "platform/db/EDatabaseError.h"
@@ -130,6 +134,12 @@ class Binds {
     return Result(statements.Run(sql, static_cast<int>(pointers_.size()), types_.data(),
                                  pointers_.data(), lengths_.data(), formats_.data()));
   }
+  // Queued in a pipeline, its result read later.
+  bool Send(PGconn* connection, const std::string& sql) const {
+    return PQsendQueryParams(connection, sql.c_str(), static_cast<int>(pointers_.size()),
+                             types_.data(), pointers_.data(), lengths_.data(), formats_.data(),
+                             0) == 1;
+  }
 
  private:
   std::vector<std::string> texts_;
@@ -241,10 +251,9 @@ bool ChangesSchema(std::string_view sql) {
 // The rows of a read, fetched whole when it opens.
 class PostgresCursor final : public Cursor {
  public:
-  PostgresCursor(PGconn* connection, PostgresStatements& statements, const Translated& statement,
-                 const std::vector<SqlValue>& values, std::string_view original_sql,
+  PostgresCursor(PGconn* connection, Result result, std::string_view original_sql,
                  PostgresCatalog& catalog)
-      : catalog_(catalog), result_(Binds(values).Run(statements, statement.sql)) {
+      : catalog_(catalog), result_(std::move(result)) {
     if (PQresultStatus(result_.get()) != PGRES_TUPLES_OK)
       ThrowServerError(connection, result_.get(), original_sql);
     rows_ = PQntuples(result_.get());
@@ -307,7 +316,8 @@ class PostgresCursor final : public Cursor {
 
 class PostgresEngine final : public Engine {
  public:
-  PostgresEngine(PGconn* connection, bool owned) : connection_(connection), owned_(owned) {
+  PostgresEngine(PGconn* connection, bool owned)
+      : connection_(connection), owned_(owned), mark_(SessionMark(connection)) {
     if (PQstatus(connection_) != CONNECTION_OK) ThrowServerError(connection_, nullptr, {});
     // The session's settings and the check of the dialect's functions go in
     // one round trip and one transaction: every library on the host's
@@ -321,6 +331,15 @@ class PostgresEngine final : public Engine {
         Exec(connection_,
              std::string("SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8';") +
                  (owned_ ? " SET client_min_messages = warning;" : "") +
+                 // A process this session takes over keeps nothing of the
+                 // session it served before; another engine of this
+                 // connection finds its own mark and keeps what was set.
+                 " SELECT set_config(name, '', false) FROM unnest(ARRAY['zumar.user', "
+                 "'zumar.uid', 'zumar.clock_offset_days', 'zumar.empresa', "
+                 "'zumar.zumar_session', 'zumar.inconsistencias', 'zumar.sessao_clausula_in', "
+                 "'zumar.clausula_in_limpa']) name"
+                 " WHERE current_setting('zumar.marca_sessao', true) IS DISTINCT FROM '" +
+                 mark_ + "'; SELECT set_config('zumar.marca_sessao', '" + mark_ + "', false);" +
                  " SELECT set_config('lock_timeout', '" + std::string(kLockWait) +
                  "', false) WHERE current_setting('lock_timeout') IN ('0', '0ms');"
                  " SELECT 1 FROM pg_catalog.pg_proc WHERE proname = 'ora_dialect_version'"
@@ -378,7 +397,7 @@ class PostgresEngine final : public Engine {
     }
     SchemaMayChange(statement.sql);
     return Atomically([&] {
-      Result result = Binds(values).Run(statements_, statement.sql);
+      Result result = InSession(Binds(values), statement.sql);
       const ExecStatusType status = PQresultStatus(result.get());
       if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         ThrowServerError(connection_, result.get(), original_sql);
@@ -392,8 +411,8 @@ class PostgresEngine final : public Engine {
                                std::string_view original_sql) override {
     return NoticingLoss(false, [&] {
       return Atomically([&] {
-        return std::make_unique<PostgresCursor>(connection_, statements_, statement, values,
-                                                original_sql, catalog_);
+        return std::make_unique<PostgresCursor>(
+            connection_, InSession(Binds(values), statement.sql), original_sql, catalog_);
       });
     });
   }
@@ -404,9 +423,12 @@ class PostgresEngine final : public Engine {
   }
 
   void ExecDirect(std::string_view engine_sql) override {
+    if (engine_sql == "BEGIN") {
+      NoticingLoss(false, [&] { BeginInSession(); });
+      return;
+    }
     SchemaMayChange(engine_sql);
     NoticingLoss(engine_sql == "COMMIT", [&] { Exec(connection_, std::string(engine_sql)); });
-    if (engine_sql == "BEGIN") Began();
     Ended(engine_sql);
     if (!InTransaction()) opened_by_.clear();
   }
@@ -416,8 +438,7 @@ class PostgresEngine final : public Engine {
   void Savepoint(const std::string& name) override {
     NoticingLoss(false, [&] {
       if (!InTransaction()) {
-        Exec(connection_, "BEGIN");
-        Began();
+        BeginInSession();
         opened_by_ = name;
       }
       Exec(connection_, "SAVEPOINT " + name);
@@ -436,23 +457,20 @@ class PostgresEngine final : public Engine {
   }
 
   // Session settings the installed functions read; set for the whole
-  // session, values bound.
+  // session, values bound, on the session's own server process (refused on
+  // another's, as every statement is).
   void SetSession(const oracle::SessionSettings& session) override {
     char offset[32];
     std::snprintf(offset, sizeof offset, "%.17g", session.clock_offset_days);
-    const std::pair<const char*, std::string> settings[] = {
-        {"zumar.user", session.user},
-        {"zumar.uid", std::to_string(session.uid)},
-        {"zumar.clock_offset_days", offset},
-    };
-    const std::string sql = "SELECT set_config($1, $2, false)";
-    for (const auto& [name, value] : settings) {
-      const char* values[] = {name, value.c_str()};
-      Result result(
-          PQexecParams(connection_, sql.c_str(), 2, nullptr, values, nullptr, nullptr, 0));
-      if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        ThrowServerError(connection_, result.get(), sql);
-    }
+    const std::vector<SqlValue> values = {session.user, std::to_string(session.uid),
+                                          std::string(offset)};
+    static const std::string kSql =
+        "SELECT set_config('zumar.user', coalesce($1, ''), false), set_config('zumar.uid', $2, "
+        "false), "
+        "set_config('zumar.clock_offset_days', $3, false)";
+    Result result = InSession(Binds(values), kSql);
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+      ThrowServerError(connection_, result.get(), kSql);
   }
 
   void* Native() const override { return connection_; }
@@ -482,7 +500,7 @@ class PostgresEngine final : public Engine {
       // Inside a transaction a failing statement undoes only itself, so a
       // handler can go on, as on the embedded engine.
       engine_.Atomically([&] {
-        db::Result result = Binds(used).Run(engine_.statements_, sql);
+        db::Result result = engine_.InSession(Binds(used), sql);
         const ExecStatusType status = PQresultStatus(result.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result.get());
         const int columns = PQnfields(result.get());
@@ -614,8 +632,75 @@ class PostgresEngine final : public Engine {
     }
   }
 
+  // A session's statements must reach the server process that holds its
+  // settings (user, clock, company, lock wait, the IN-list). A pooler in
+  // transaction mode hands each transaction to any of its server processes,
+  // where another workstation's settings may be: every transaction first
+  // reads the mark this session left on its own process, in the same
+  // transaction and the same round trip, and is refused before it reads or
+  // writes anything when the mark is another's. A transaction opened here
+  // reads it with its BEGIN; a statement outside one is sent behind the
+  // check in one pipeline, whose failed check skips the statement.
+  static std::string SessionMark(PGconn* connection) {
+    // The same for every engine the libraries bind to the host's connection.
+    return std::to_string(::getpid()) + "-" + std::to_string(PQbackendPID(connection)) + "-" +
+           std::to_string(reinterpret_cast<std::uintptr_t>(connection));
+  }
+  [[noreturn]] static void RefuseOtherSession() {
+    throw EDatabaseError(
+        "A conexão com o servidor do banco de dados não manteve a sessão desta estação (um pooler "
+        "em modo transação entre a estação e o servidor?): a operação foi recusada para que as "
+        "estações não troquem usuário, data e empresa. Nada foi gravado. Use o pooler em modo "
+        "sessão ou conecte direto ao servidor.",
+        0);
+  }
+  void BeginInSession() {
+    Result mark = Exec(
+        connection_, "BEGIN; SELECT current_setting('zumar.marca_sessao', true) = '" + mark_ + "'");
+    Began();
+    if (PQntuples(mark.get()) != 1 || std::string_view(PQgetvalue(mark.get(), 0, 0)) != "t") {
+      PQclear(PQexec(connection_, "ROLLBACK"));
+      RefuseOtherSession();
+    }
+  }
+  Result InSession(const Binds& binds, const std::string& sql) {
+    if (PQtransactionStatus(connection_) != PQTRANS_IDLE) return binds.Run(statements_, sql);
+    static const std::string kCheck =
+        "SELECT 1 / (current_setting('zumar.marca_sessao', true) IS NOT DISTINCT FROM $1)::int";
+    if (PQenterPipelineMode(connection_) != 1) ThrowServerError(connection_, nullptr, sql);
+    const char* mark[] = {mark_.c_str()};
+    const bool sent = PQsendQueryParams(connection_, kCheck.c_str(), 1, nullptr, mark, nullptr,
+                                        nullptr, 0) == 1 &&
+                      binds.Send(connection_, sql) && PQpipelineSync(connection_) == 1;
+    // The check's result, the statement's, then the pipeline's end; a NULL
+    // between them ends each query's results.
+    std::vector<Result> results;
+    int empty = 0;
+    while (sent || results.empty()) {
+      Result next(PQgetResult(connection_));
+      if (!next) {
+        if (++empty > 2 || !sent) break;
+        continue;
+      }
+      empty = 0;
+      const bool end = PQresultStatus(next.get()) == PGRES_PIPELINE_SYNC;
+      results.push_back(std::move(next));
+      if (end) break;
+    }
+    PQexitPipelineMode(connection_);
+    if (!sent || results.size() < 2) ThrowServerError(connection_, nullptr, sql);
+    const ExecStatusType check = PQresultStatus(results[0].get());
+    if (check == PGRES_FATAL_ERROR) {
+      const char* state = PQresultErrorField(results[0].get(), PG_DIAG_SQLSTATE);
+      if (state != nullptr && std::string_view(state) == "22012") RefuseOtherSession();
+      ThrowServerError(connection_, results[0].get(), sql);
+    }
+    return std::move(results[1]);
+  }
+
   PGconn* connection_;
   bool owned_;
+  std::string mark_;
   std::string opened_by_;        // the savepoint that opened the transaction
   bool committed_ = false;       // the last transaction's COMMIT was acknowledged, none begun since
   bool schema_changed_ = false;  // by a statement of the open transaction

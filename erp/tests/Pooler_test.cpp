@@ -1,0 +1,258 @@
+// Eight workstations reaching the server through PgBouncer in transaction
+// mode, each a process of its own: the pooler hands their transactions to
+// two server processes, where another workstation's settings (user, clock,
+// company) may sit. No row a workstation stores carries another's day, user
+// or company: a transaction that lands on another session's process is
+// refused before it reads or writes, with the system's message.
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <pwd.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "erp/ServerRows.h"
+#include "erp/testing/ErpDb.h"
+#include "platform/db/EDatabaseError.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
+#include "platform/db/oracle/Oracle.h"
+#include "zumar/connection.h"
+
+namespace zumar::testing {
+namespace {
+
+using erp::testing::EngineKind;
+using erp::testing::ErpDb;
+
+constexpr int kEstacoes = 8;
+constexpr int kVezes = 6;  // transactions of each station, and as many single statements
+constexpr const char* kRecusa =
+    "A conexão com o servidor do banco de dados não manteve a sessão desta estação";
+
+std::string Programa() {
+  for (const char* lugar : {"/usr/sbin/pgbouncer", "/usr/bin/pgbouncer"})
+    if (access(lugar, X_OK) == 0) return lugar;
+  return {};
+}
+
+std::string Parte(const std::string& conexao, const std::string& nome) {
+  const auto inicio = conexao.find(nome + "=");
+  if (inicio == std::string::npos) return {};
+  const auto valor = inicio + nome.size() + 1;
+  return conexao.substr(valor, conexao.find(' ', valor) - valor);
+}
+
+// PgBouncer in transaction mode on a socket in a private folder, in front of
+// the tests' server, two server processes for all its clients. Stopped (by
+// its own process id) when it goes.
+class Pooler {
+ public:
+  Pooler(const std::string& servidor, std::string& motivo) {
+    const std::string programa = Programa();
+    if (programa.empty()) {
+      motivo = "pgbouncer não instalado (scripts/setup o instala): teste do pooler pulado";
+      return;
+    }
+    std::string modelo = (std::filesystem::temp_directory_path() / "zumar-pooler-XXXXXX").string();
+    if (mkdtemp(modelo.data()) == nullptr) {
+      motivo = "pasta temporária indisponível: teste do pooler pulado";
+      return;
+    }
+    pasta_ = modelo;
+    const passwd* usuario = geteuid() == 0 ? getpwnam("zumar-pg") : nullptr;
+    if (geteuid() == 0 &&
+        (usuario == nullptr || chown(pasta_.c_str(), usuario->pw_uid, usuario->pw_gid) != 0)) {
+      motivo = "usuário zumar-pg ausente (scripts/setup o cria): teste do pooler pulado";
+      return;
+    }
+    banco_ = Parte(servidor, "dbname");
+    const std::string ini = pasta_ + "/pgbouncer.ini";
+    {
+      std::ofstream f(ini);
+      f << "[databases]\n"
+        << banco_ << " = host=" << Parte(servidor, "host") << " dbname=" << banco_
+        << " user=zumar\n"
+        << "[pgbouncer]\n"
+        << "listen_addr =\n"
+        << "listen_port = 6432\n"
+        << "unix_socket_dir = " << pasta_ << "\n"
+        << "auth_type = any\n"
+        << "pool_mode = transaction\n"
+        << "default_pool_size = 2\n"
+        << "max_client_conn = 40\n"
+        << "logfile = " << pasta_ << "/pgbouncer.log\n";
+    }
+    chmod(ini.c_str(), 0644);
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (usuario != nullptr)
+        execl(programa.c_str(), programa.c_str(), "-q", "-u", "zumar-pg", ini.c_str(),
+              static_cast<char*>(nullptr));
+      else
+        execl(programa.c_str(), programa.c_str(), "-q", ini.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Ready once it answers on its socket.
+    for (int vez = 0; vez < 500; ++vez) {
+      if (PQping(Conexao().c_str()) == PQPING_OK) return;
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    motivo = "pgbouncer não respondeu (veja " + pasta_ + "/pgbouncer.log)";
+  }
+  ~Pooler() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (!pasta_.empty()) {
+      std::error_code erro;
+      std::filesystem::remove_all(pasta_, erro);
+    }
+  }
+  std::string Conexao() const {
+    return "host=" + pasta_ + " port=6432 user=zumar dbname=" + banco_;
+  }
+
+ private:
+  std::string pasta_;
+  std::string banco_;
+  pid_t pid_ = -1;
+};
+
+// Station i: user ESTACAO<i>, clock moved by 100·(i+1) days, company 1 or 2.
+void Estacao(const std::string& conexao, int i, FILE* saida) {
+  const auto linha = [&](const std::string& texto) {
+    std::fprintf(saida, "%s\n", texto.c_str());
+    std::fflush(saida);
+  };
+  PGconn* c = PQconnectdb(conexao.c_str());
+  ZumarConnection descritor{ZumarPostgreSQL, c};
+  {
+    TDatabase database("Estacao");
+    try {
+      database.SetConnection(&descritor);
+      oracle::SessionSettings sessao;
+      sessao.user = "ESTACAO" + std::to_string(i);
+      sessao.uid = i + 1;
+      sessao.clock_offset_days = 100.0 * (i + 1);
+      database.CheckedEngine().SetSession(sessao);
+      erp::RunServer(database.CheckedEngine(), "SELECT set_config('zumar.empresa', $1, false)",
+                     {std::to_string(i % 2 + 1)});
+    } catch (const std::exception& e) {
+      linha(std::string("RECUSA ") + e.what());
+      database.SetConnection(nullptr);
+      PQfinish(c);
+      return;
+    }
+    const auto grava = [&](bool transacao) {
+      try {
+        if (transacao) database.StartTransaction();
+        TQuery q("Estacao");
+        q.SQL.SetText(
+            "INSERT INTO ZUMAR.ESTACAO_TESTE (ESTACAO, DIA, USUARIO, EMPRESA) "
+            "VALUES (:ESTACAO, SYSDATE, USER, ZUMAR.PKG_ZUMAR.GET_EMPRESA)");
+        q.ParamByName("ESTACAO").SetAsInteger(i);
+        q.ExecSQL();
+        if (transacao) database.Commit();
+        linha("GRAVOU");
+      } catch (const std::exception& e) {
+        if (database.InTransaction()) database.Rollback();
+        linha(std::string("RECUSA ") + e.what());
+      }
+    };
+    for (int vez = 0; vez < kVezes; ++vez) {
+      grava(true);
+      grava(false);
+    }
+    database.SetConnection(nullptr);
+  }
+  PQfinish(c);
+}
+
+TEST(PoolerInTransactionMode, NoStationsDayUserOrCompanyReachesAnothersRows) {
+  std::string motivo;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
+  ErpDb db(EngineKind::PostgreSQL);
+  db.Database().Engine().ExecDirect(
+      "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" timestamp(0), "
+      "\"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))");
+  Pooler pooler(db.ConnectionString(), motivo);
+  if (!motivo.empty()) GTEST_SKIP() << motivo;
+
+  struct Processo {
+    pid_t pid;
+    FILE* de;
+  };
+  std::vector<Processo> estacoes;
+  for (int i = 0; i < kEstacoes; ++i) {
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(canal[0]);
+      FILE* saida = fdopen(canal[1], "w");
+      try {
+        Estacao(pooler.Conexao(), i, saida);
+      } catch (const std::exception& e) {
+        std::fprintf(saida, "ERRO %s\n", e.what());
+      }
+      std::fclose(saida);
+      _exit(0);
+    }
+    close(canal[1]);
+    estacoes.push_back({pid, fdopen(canal[0], "r")});
+  }
+  int gravadas = 0, recusadas = 0;
+  for (const Processo& p : estacoes) {
+    char buffer[2048];
+    while (std::fgets(buffer, sizeof buffer, p.de) != nullptr) {
+      const std::string linha(buffer);
+      if (linha.rfind("GRAVOU", 0) == 0) {
+        ++gravadas;
+      } else {
+        ++recusadas;
+        EXPECT_EQ(linha.rfind(std::string("RECUSA ") + kRecusa, 0), 0u) << linha;
+      }
+    }
+    std::fclose(p.de);
+    waitpid(p.pid, nullptr, 0);
+  }
+  // Two server processes for eight stations: sessions were mixed.
+  EXPECT_GT(recusadas, 0);
+
+  // Every row with its own station's user, company and day (its clock is
+  // 100·(i+1) days ahead of the others' by station, whatever this session's).
+  const std::vector<std::string> linhas = db.Rows(
+      "SELECT ESTACAO, USUARIO, EMPRESA, TO_CHAR(DIA, 'YYYY-MM-DD') FROM ZUMAR.ESTACAO_TESTE");
+  EXPECT_EQ(static_cast<int>(linhas.size()), gravadas);
+  std::map<long, int> bases;
+  for (const std::string& linha : linhas) {
+    SCOPED_TRACE(linha);
+    const auto a = linha.find('|'), b = linha.find('|', a + 1), c = linha.find('|', b + 1);
+    const int estacao = std::stoi(linha.substr(0, a));
+    EXPECT_EQ(linha.substr(a + 1, b - a - 1), "ESTACAO" + std::to_string(estacao));
+    EXPECT_EQ(linha.substr(b + 1, c - b - 1), std::to_string(estacao % 2 + 1));
+    const std::string dia = linha.substr(c + 1);
+    const std::chrono::sys_days dias{std::chrono::year{std::stoi(dia.substr(0, 4))} /
+                                     std::stoi(dia.substr(5, 2)) / std::stoi(dia.substr(8, 2))};
+    ++bases[dias.time_since_epoch().count() - 100 * (estacao + 1)];
+  }
+  EXPECT_LE(bases.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zumar::testing
