@@ -642,8 +642,15 @@ class PostgresEngine final : public Engine {
   // reads it with its BEGIN; a statement outside one is sent behind the
   // check in one pipeline, whose failed check skips the statement.
   static std::string SessionMark(PGconn* connection) {
-    // The same for every engine the libraries bind to the host's connection.
-    return std::to_string(::getpid()) + "-" + std::to_string(PQbackendPID(connection)) + "-" +
+    // The same for every engine the libraries bind to the host's connection,
+    // and after that connection is reset; another machine's or process's
+    // never. Only letters, digits, '.' and '-': it is written into SQL.
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    std::string mark;
+    for (const char* c = host; *c != '\0'; ++c)
+      if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' || *c == '-') mark += *c;
+    return mark + "-" + std::to_string(::getpid()) + "-" +
            std::to_string(reinterpret_cast<std::uintptr_t>(connection));
   }
   [[noreturn]] static void RefuseOtherSession() {
