@@ -81,7 +81,7 @@ struct Tela {
 const std::vector<Tela>& Telas() {
   static const std::vector<Tela> telas = {
       {"contrato",
-       {"OPERACAO", "VALOR_DESAGIO"},
+       {"OPERACAO", "DESCRICAO_OPERACAO", "VALOR_DESAGIO"},
        [] {
          auto* lista = Create<TF_ContratoCambio>(&Application());
          lista->Show();
@@ -122,8 +122,21 @@ const std::vector<Tela>& Telas() {
        [] {
          auto* lista = Create<TF_Titulo_Pagar>(&Application());
          F_Titulo_Pagar = lista;
+         lista->SQL_INICIAL_Filtro = lista->Q_TituloPagar->SQL.Text();
+         lista->Q_Empresa->Open();
          return [lista]() -> TQuery& {
-           TQuery& q = *F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
+           TQuery& titulo = *lista->Q_TituloPagar;
+           titulo.Close();
+           titulo.ParamByName("chave").SetAsFloat(6);
+           titulo.ParamByName("empresa").SetAsFloat(0);
+           titulo.ParamByName("Usuario").SetAsString(GetUsuario());
+           titulo.ParamByName("aberto").SetAsString("S");
+           titulo.ParamByName("liquidado").SetAsString("S");
+           titulo.ParamByName("vencido").SetAsString("S");
+           titulo.Open();
+           TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+           d.MainTable = &titulo;
+           TQuery& q = *d.Q_Titulo_Modalidade;
            q.Close();
            q.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(6);
            q.Open();
