@@ -671,7 +671,10 @@ class PostgresEngine final : public Engine {
     }
   }
   Result InSession(const Binds& binds, const std::string& sql) {
-    if (PQtransactionStatus(connection_) != PQTRANS_IDLE) return binds.Run(statements_, sql);
+    // A connection straight to the server (the session the server runs is
+    // the one it gave the client) always reaches its own process.
+    if (PQtransactionStatus(connection_) != PQTRANS_IDLE || statements_.Preparing())
+      return binds.Run(statements_, sql);
     static const std::string kCheck =
         "SELECT 1 / (current_setting('zumar.marca_sessao', true) IS NOT DISTINCT FROM $1)::int";
     if (PQenterPipelineMode(connection_) != 1) ThrowServerError(connection_, nullptr, sql);
