@@ -93,7 +93,9 @@ std::string DoRecibo(const Chave& c) {
   std::string sql =
       "T.SEQUENCIAL_TITULO_PAGAR {sel}\n"
       "           AND {fav} = {quem} AND {tipo} = {qual}\n"
-      "           AND T.CODIGO_EMPRESA = {empresa} AND T.CODIGO_INDICE = {indice}\n"
+      "           AND T.CODIGO_EMPRESA = {empresa}\n"
+      // A title without an index shares the receipt of the others without one.
+      "           AND DECODE(T.CODIGO_INDICE, {indice}, 1, 0) = 1\n"
       "           AND {paga}";
   sql = Substitui(sql, "{paga}", Paga());
   sql = Substitui(sql, "{estornado}", kEstornado);

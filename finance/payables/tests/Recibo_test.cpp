@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -145,12 +146,19 @@ class Recibo : public testing::Titulos {
     for (int chave : chaves) Marca(l, chave);
     return l;
   }
-  // Every receipt whose queries depend on the engine, on the same selections.
-  std::string ReceiptsOfTheEngine() {
+  // Every receipt whose queries depend on the engine, on the same selections;
+  // `dia` moves the engine's clock.
+  std::string ReceiptsOfTheEngine(const std::function<void(TDateTime)>& dia) {
     PagaTitulo5();
     std::string textos;
     LayoutOracle("LAYOUT_A");
     textos += Imprime(Marcados({3, 5, 6}));
+    // Title 5, settled on 17/12, reprinted a month later reads the same.
+    dia(testing::Dia(15, 1, 2027));
+    const std::string depois = Imprime(Marcados({5}));
+    dia(testing::Dia(17, 12));
+    EXPECT_EQ(depois, Imprime(Marcados({5})));
+    textos += depois;
     for (const char* layout : {"LAYOUT_C", "LAYOUT_D"}) {
       LayoutOracle(layout);
       textos += ImprimeNaData(Marcados({2, 3, 12}));
@@ -644,7 +652,7 @@ TEST_F(Recibo, TheReceiptsReadTheSameOnTheServer) {
   setenv("TMPDIR", privada.c_str(), 1);
   if (!servidor) GTEST_SKIP() << motivo;
 
-  const std::string noArquivo = ReceiptsOfTheEngine();
+  const std::string noArquivo = ReceiptsOfTheEngine([&](TDateTime dia) { FixaData(dia); });
   ASSERT_NE(noArquivo.find("(cinco mil cento e vinte e seis reais e quarenta centavos)"),
             std::string::npos)
       << noArquivo;
@@ -653,7 +661,8 @@ TEST_F(Recibo, TheReceiptsReadTheSameOnTheServer) {
   database.SetConnection(&descritor);
   std::string noServidor;
   try {
-    noServidor = ReceiptsOfTheEngine();
+    noServidor = ReceiptsOfTheEngine(
+        [&](TDateTime dia) { servidor->ClockOffset(dia.value + 0.5 - SystemNow().value); });
   } catch (const std::exception& e) {
     ADD_FAILURE() << e.what();
   }
