@@ -236,7 +236,8 @@ void TF_Titulo_Pagar::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int Dat
     const bool enviado = retorno != nullptr && !retorno->IsNull() && retorno->AsFloat() != 0;
     // The picture stands in the cell, 14 pixels from its left and 2 from its
     // top, in place of the 0 or 1.
-    canvas.Text = (enviado ? Image2 : Image1)->Name();
+    canvas.Text.clear();
+    canvas.Draw(14, 2, enviado ? *Image2 : *Image1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "finance/payables/Colunas.h"
+#include "finance/payables/FigurasPagFor.h"
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/U_ZUMAR.h"
@@ -544,10 +545,16 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner)
   DBGrid1 = cria(Create<TDBGrid>(this), this, "DBGrid1", 0, 107, 1000, 453);
   DBGrid1->SetAlign(alClient);
   DBGrid1->SetDataSource(DS_TituloPagar);
+  // The PagFor column's pictures, told by their hints where a window is
+  // read as text.
   Image1 = Create<TImage>(this);
   Image1->SetName("Image1");
+  Image1->Picture().LoadFromBytes(pagfor::FiguraSemRetorno());
+  Image1->SetHint("Sem retorno pendente");
   Image2 = Create<TImage>(this);
   Image2->SetName("Image2");
+  Image2->Picture().LoadFromBytes(pagfor::FiguraAguardaRetorno());
+  Image2->SetHint("Aguardando retorno");
   Permisses1->SetVisible(false);
   LigaTela();
 

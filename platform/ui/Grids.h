@@ -24,6 +24,7 @@ namespace zumar {
 
 class TDBGrid;
 class TField;
+class TImage;
 
 struct TColumnTitle {
   std::string Caption;
@@ -83,11 +84,21 @@ struct TGridDrawState {
 };
 
 // What a cell is painted with; OnDrawColumnCell handlers change the grid's
-// Canvas() and call DefaultDrawColumnCell.
+// Canvas() and call DefaultDrawColumnCell. A picture drawn in the cell (Draw)
+// is shown by the windows; where a window is described in text, the picture
+// is told by its image's hint.
 struct TGridCanvas {
   TColor BrushColor = clWindow;
   TFont Font;
   std::string Text;
+  const TImage* Picture = nullptr;
+  int PictureLeft = 0, PictureTop = 0;  // from the cell's top left corner
+
+  void Draw(int X, int Y, const TImage& image) {
+    Picture = &image;
+    PictureLeft = X;
+    PictureTop = Y;
+  }
 };
 
 struct TRect {

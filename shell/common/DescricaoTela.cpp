@@ -157,7 +157,13 @@ void DescreveGradeDB(TDBGrid& grade, const std::string& recuo, bool detalhe,
     std::vector<std::string> celulas;
     for (int i = 0; i < grade.ColumnCount(); ++i) {
       TField* campo = grade.Columns(i)->Field();
-      celulas.push_back(campo ? campo->DisplayText() : "");
+      std::string celula = campo ? campo->DisplayText() : "";
+      // A picture the screen draws in the cell is read by its words.
+      if (grade.OnDrawColumnCell) {
+        const TGridCanvas pintura = grade.DrawCell(i, dados->GetBookmark() == atual);
+        if (pintura.Picture != nullptr) celula = pintura.Picture->Hint();
+      }
+      celulas.push_back(std::move(celula));
     }
     std::string marca;
     if (detalhe) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
@@ -180,6 +181,33 @@ TEST_F(DescricaoDetalhadaTest, AControlGridShowsEachRowAndKeepsTheRowThePersonHa
   ASSERT_GE(linhas.size(), esperado.size() + 1);
   for (std::size_t i = 0; i < esperado.size(); ++i) EXPECT_EQ(linhas[i + 1], esperado[i]);
   EXPECT_EQ(dados.RecNo(), 3);
+}
+
+}  // namespace
+}  // namespace zumar
+
+namespace zumar {
+namespace {
+
+// A picture the screen draws in a cell is told by its words, where the
+// window shows it.
+TEST_F(DescricaoDetalhadaTest, APictureDrawnInACellIsReadByItsWords) {
+  auto* grade = Add<TDBGrid>(form.get(), form.get(), "DBGrid1");
+  grade->SetDataSource(&fonte);
+  auto* alto = Create<TImage>(form.get());
+  alto->SetHint("Alto");
+  grade->OnDrawColumnCell = [&](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
+    if (dados.FieldByName("NUMERO").AsInteger() > 15) grade->Canvas().Draw(2, 2, *alto);
+  };
+  form->Show();
+  const auto linhas = DescreveJanela(*form);
+  const std::vector<std::string> esperado = {"  TDBGrid DBGrid1:", "    NUMERO", "    10",
+                                             "    Alto", "    Alto"};
+  ASSERT_GE(linhas.size(), esperado.size() + 1);
+  for (std::size_t i = 0; i < esperado.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(linhas[i + 1], esperado[i]);
+  }
 }
 
 }  // namespace

@@ -197,8 +197,14 @@ TEST_F(Tela, ThePagForColumnShowsWhetherTheTitleAwaitsTheBanksReturn) {
   TF_Titulo_Pagar& l = Mostra();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Celula(l, c.chave, 10).Text, c.figura);
+    const TGridCanvas celula = Celula(l, c.chave, 10);
+    ASSERT_NE(celula.Picture, nullptr);
+    EXPECT_EQ(celula.Picture->Name(), c.figura);
+    EXPECT_FALSE(celula.Picture->Picture().Empty());
+    EXPECT_EQ(celula.Text, "");  // no 0 or 1 under the picture
   }
+  EXPECT_NE(l.Image1->Picture().Data(), l.Image2->Picture().Data());
+  EXPECT_NE(l.Image1->Hint(), l.Image2->Hint());
 }
 
 TEST_F(Tela, ClickingTheGridPutsThePagForColumnBackToItsWidth) {

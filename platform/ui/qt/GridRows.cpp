@@ -9,6 +9,7 @@
 #include "platform/db/TDataSet.h"
 #include "platform/db/TField.h"
 #include "platform/ui/CxGrid.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/qt/Adapters.h"
 #include "platform/ui/qt/CtrlGridRows.h"
@@ -142,7 +143,12 @@ const TColumn* VisibleColumn(const TDBGrid& grid, int shown) {
 // screen's OnDrawColumnCell decide its colours.
 kit::CellLook DrawnCell(TDBGrid& grid, const TColumn& column, bool current) {
   const TGridCanvas canvas = grid.DrawCell(column.Index(), current);
-  return Painted(canvas.Text, canvas.BrushColor, canvas.Font);
+  kit::CellLook look = Painted(canvas.Text, canvas.BrushColor, canvas.Font);
+  if (canvas.Picture != nullptr) {
+    look.picture = canvas.Picture->Picture().Data();
+    look.picture_hint = canvas.Picture->Hint();
+  }
+  return look;
 }
 
 // Reading another row moves the dataset there and back with its controls

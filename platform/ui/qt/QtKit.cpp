@@ -226,6 +226,12 @@ class ModelColours final : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     option->state &= ~QStyle::State_Selected;
+    // A picture without text stands in the middle of its cell.
+    if (option->text.isEmpty() && (option->features & QStyleOptionViewItem::HasDecoration)) {
+      option->decorationPosition = QStyleOptionViewItem::Top;
+      option->decorationAlignment = Qt::AlignCenter;
+      option->displayAlignment = Qt::AlignCenter;
+    }
   }
 };
 
@@ -278,9 +284,29 @@ class GridModel final : public QAbstractTableModel {
       }
       case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(index.column()));
+      case Qt::DecorationRole:
+        return PictureOf(CellOf(index));
+      case Qt::ToolTipRole: {
+        const CellLook& cell = CellOf(index);
+        if (cell.picture_hint.empty()) return {};
+        return Q(cell.picture_hint);
+      }
       default:
         return {};
     }
+  }
+  // Each picture is decoded once, however many cells draw it.
+  QVariant PictureOf(const CellLook& cell) const {
+    if (cell.picture.empty()) return {};
+    const std::string key(cell.picture.begin(), cell.picture.end());
+    auto found = pictures_.find(key);
+    if (found == pictures_.end()) {
+      QPixmap pixmap;
+      pixmap.loadFromData(cell.picture.data(), static_cast<uint>(cell.picture.size()));
+      found = pictures_.emplace(key, pixmap).first;
+    }
+    if (found->second.isNull()) return {};
+    return QVariant::fromValue(found->second);
   }
   Qt::Alignment AlignmentOf(int column) const {
     return Across(shape_.alignments, column) | Qt::AlignVCenter;
@@ -323,6 +349,7 @@ class GridModel final : public QAbstractTableModel {
   int id_;
   GridShape shape_;
   mutable std::map<std::pair<int, int>, CellLook> cells_;
+  mutable std::map<std::string, QPixmap> pictures_;
   mutable int fetched_ = 0;
 };
 

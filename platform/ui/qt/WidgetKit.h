@@ -121,6 +121,10 @@ struct GridShape {
 // One cell as the grid's drawing paints it: its text and colours (0xRRGGBB).
 struct CellLook {
   std::string text;
+  // A picture drawn in the cell (its encoded bytes, as a picture file holds
+  // them) and the words that tell it.
+  std::vector<std::uint8_t> picture;
+  std::string picture_hint;
   std::uint32_t color = 0xFFFFFF;
   std::uint32_t font_color = 0;
   bool bold = false;

@@ -6,6 +6,7 @@
 
 #include "platform/db/TField.h"
 #include "platform/ui/CxGrid.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/qt/Adapters.h"
 #include "platform/ui/qt/tests/WindowsFixture.h"
@@ -458,6 +459,51 @@ TEST_F(GridWindowsTest, AColumnWithoutAWidthOfItsOwnIsAsWideAsItsTextsNeed) {
   EXPECT_LT(table->columnWidth(0), 64);  // a short code needs less than the default
   EXPECT_EQ(table->columnWidth(2), 50);  // the screen's own width holds
   EXPECT_EQ(banks.RecNo(), 1);           // measuring left the dataset where it was
+}
+
+}  // namespace
+}  // namespace zumar
+
+namespace zumar {
+namespace {
+
+// A picture the screen's drawing puts in a cell stands in it, in place of
+// its text, and tells its words as the cell's hint.
+TEST_F(GridWindowsTest, APictureDrawnInACellStandsInItWithItsWords) {
+  // A 2x2 red PNG.
+  static const std::vector<std::uint8_t> kVermelho = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
+      0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xFD,
+      0xD4, 0x9A, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0xF8,
+      0xCF, 0xC0, 0x00, 0x44, 0x0C, 0x10, 0x0A, 0x00, 0x1F, 0xEE, 0x03, 0xFD, 0x63, 0x5E, 0xBB,
+      0x5B, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  TImage* figura = Create<TImage>(form.get());
+  figura->Picture().LoadFromBytes(kVermelho);
+  figura->SetHint("Vermelho");
+  TDBGrid* grid = DataGrid();
+  grid->OnDrawColumnCell = [&](TObject*, const TRect&, int, TColumn*, TGridDrawState) {
+    if (data.FieldByName("VALOR").AsFloat() > 200) {
+      grid->Canvas().Text.clear();
+      grid->Canvas().Draw(2, 2, *figura);
+    }
+  };
+  ShowForm();
+  QTableView* table = Table("DBG_Parcelas");
+  EXPECT_EQ(Cell(table, 1, 0), "");
+  EXPECT_EQ(Role(table, 1, 0, Qt::ToolTipRole).toString(), "Vermelho");
+  EXPECT_FALSE(Role(table, 1, 0, Qt::DecorationRole).isNull());
+  EXPECT_TRUE(Role(table, 2, 0, Qt::DecorationRole).isNull());
+  const QImage drawn = table->viewport()->grab().toImage();
+  auto reds = [&](int row) {
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    int n = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        if (drawn.pixelColor(x, y) == QColor(Qt::red)) ++n;
+    return n;
+  };
+  EXPECT_GE(reds(1), 4);
+  EXPECT_EQ(reds(2), 0);
 }
 
 }  // namespace
