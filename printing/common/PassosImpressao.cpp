@@ -36,19 +36,6 @@ TDateTime HojeLocal() {
   return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-// "SELECT <tag> rest": the program tag stands right after the keyword and
-// changes nothing in what the statement does.
-std::string ComTag(std::string_view palavra, std::string_view tag, std::string_view resto) {
-  std::string linha(palavra);
-  linha += ' ';
-  if (!tag.empty()) {
-    linha += tag;
-    linha += ' ';
-  }
-  linha += resto;
-  return linha;
-}
-
 // COMESTIVEL as a number: 1 edible; anything that is not a number counts as 0.
 int ValorComestivel(TField& campo) {
   if (campo.IsNull()) return 0;
@@ -97,16 +84,18 @@ int VerificaComestivel(TF_CertificadoInspecao& form, SelecaoComestivel selecao,
   return ValorComestivel(q.FieldByName("COMESTIVEL"));
 }
 
-std::string TipoDocumento(const TF_CertificadoInspecao& form) {
-  return form.AdrockRadioGroup1->ItemIndex() == 0 ? "G" : "C";
+std::string ComTag(std::string_view palavra, std::string_view tag, std::string_view resto) {
+  std::string linha(palavra);
+  linha += ' ';
+  if (!tag.empty()) {
+    linha += tag;
+    linha += ' ';
+  }
+  linha += resto;
+  return linha;
 }
 
-void CarimbaLotes(TF_CertificadoInspecao& form, SelecaoLotes selecao,
-                  std::string_view tipo_documento, TagsCarimbo tags) {
-  if (selecao == SelecaoLotes::TodaSelecao && form.Q_Relatorio->IsEmpty()) return;
-  TQuery q(kDataBase);
-  q.SQL.Add("BEGIN");
-  q.SQL.Add(ComTag("FOR REG IN (SELECT", tags.select, "LE.ID_LOTE_ENTRADA"));
+void JuncaoLotesEntrada(TQuery& q) {
   q.SQL.Add("              FROM ZUMAR_FIS.EMPRESA E,");
   q.SQL.Add("                   ZUMAR_VEN.PEDIDO P,");
   q.SQL.Add("                   ZUMAR_VEN.ITEM_PEDIDO IP,");
@@ -117,6 +106,19 @@ void CarimbaLotes(TF_CertificadoInspecao& form, SelecaoLotes selecao,
   q.SQL.Add("               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO");
   q.SQL.Add("               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE");
   q.SQL.Add("               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF");
+}
+
+std::string TipoDocumento(const TF_CertificadoInspecao& form) {
+  return form.AdrockRadioGroup1->ItemIndex() == 0 ? "G" : "C";
+}
+
+void CarimbaLotes(TF_CertificadoInspecao& form, SelecaoLotes selecao,
+                  std::string_view tipo_documento, TagsCarimbo tags) {
+  if (selecao == SelecaoLotes::TodaSelecao && form.Q_Relatorio->IsEmpty()) return;
+  TQuery q(kDataBase);
+  q.SQL.Add("BEGIN");
+  q.SQL.Add(ComTag("FOR REG IN (SELECT", tags.select, "LE.ID_LOTE_ENTRADA"));
+  JuncaoLotesEntrada(q);
   if (selecao == SelecaoLotes::TodaSelecao) {
     q.SQL.Add(
         "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from zumar.clausula_in where "

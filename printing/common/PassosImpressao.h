@@ -28,6 +28,8 @@
 
 namespace zumar {
 
+class TQuery;
+
 // ---- Today -----------------------------------------------------------------
 
 // The workstation's date (no time) as the routines print it.
@@ -49,6 +51,15 @@ int VerificaComestivel(TF_CertificadoInspecao& form, SelecaoComestivel selecao,
                        std::string_view tag = {});
 
 // ---- Lot stamping ----------------------------------------------------------
+
+// "<palavra> <tag> <resto>": the program tag stands right after the keyword
+// and changes nothing in what the statement does.
+std::string ComTag(std::string_view palavra, std::string_view tag, std::string_view resto);
+
+// The FROM and WHERE lines every stamping statement shares: the orders'
+// items and the entry lots they took from an establishment (SIF) of the
+// order's own company.
+void JuncaoLotesEntrada(TQuery& q);
 
 // "G" when AdrockRadioGroup1 is on "Guia de Trânsito" (item 0), else "C".
 std::string TipoDocumento(const TF_CertificadoInspecao& form);
