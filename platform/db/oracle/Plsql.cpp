@@ -533,6 +533,11 @@ class SqliteConnection final : public BlockConnection {
 
   void Run(const std::string& sql, std::span<const SqlValue> values, std::size_t max_rows,
            Result& out) override {
+    if (Turn(sql)) {
+      out.rows.clear();
+      out.changes = 0;
+      return;
+    }
     Statement st(Prepare(sql));
     for (std::size_t i = 0; i < values.size(); ++i)
       BindValue(st.get(), static_cast<int>(i + 1), values[i]);
@@ -558,6 +563,46 @@ class SqliteConnection final : public BlockConnection {
   bool InTransaction() override { return sqlite3_get_autocommit(db_) == 0; }
 
  private:
+  // A block run alone on the file holds its write lock from the start, as a
+  // transaction meant to write does: a read lock its first statements took
+  // could not become a write lock while another process waits to commit, and
+  // its first write would fail at once with "database is locked" instead of
+  // waiting its turn. Releasing the savepoint that opened the transaction
+  // commits it; a COMMIT the block runs ends it earlier, and the savepoint
+  // taken after that opens the next one the same way.
+  bool Turn(const std::string& sql) {
+    static constexpr std::string_view kSavepoint = "SAVEPOINT ", kRelease = "RELEASE ";
+    if (sql.rfind(kSavepoint, 0) == 0 && sqlite3_get_autocommit(db_) != 0 &&
+        sqlite3_db_readonly(db_, "main") != 1) {
+      Exec("BEGIN IMMEDIATE");
+      try {
+        Exec(sql);
+      } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+      }
+      opened_by_ = sql.substr(kSavepoint.size());
+      return true;
+    }
+    if (opened_by_.empty() || sql.rfind(kRelease, 0) != 0 ||
+        std::string_view(sql).substr(kRelease.size()) != opened_by_)
+      return false;
+    opened_by_.clear();
+    Exec(sql);
+    if (sqlite3_get_autocommit(db_) != 0) return true;
+    try {
+      Exec("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    return true;
+  }
+  void Exec(const std::string& sql) {
+    if (const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+      ThrowEngineError(db_, rc, sql);
+  }
+
   const Prepared& Prepare(const std::string& sql) {
     auto it = prepared_.find(sql);
     if (it == prepared_.end())
@@ -568,6 +613,7 @@ class SqliteConnection final : public BlockConnection {
   sqlite3* db_;
   StatementCache& statements_;
   std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared_;
+  std::string opened_by_;  // the savepoint that opened the transaction
 };
 
 bool SameName(std::string_view a, std::string_view b) {

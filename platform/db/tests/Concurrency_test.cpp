@@ -617,23 +617,27 @@ TEST_F(FileWorkstations, AWriteTransactionHoldsTheFileUntilItEnds) {
   databases_[1]->Commit();
 }
 
-// Eight processes drawing keys from one sequence of a file while saving:
-// each waits behind another process's write transaction, then all draw at
-// once. Every number is handed out once and no draw is refused. No process
-// keeps a connection across a fork: the file's locks would be another
-// process's.
-TEST(FileSequences, EightProcessesDrawingKeysNeverShareOne) {
-  constexpr int kProcesses = 8;
-  constexpr int kDraws = 12;
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("zumar_sequencias_" + std::to_string(::getpid()) + ".sqlite");
-  std::filesystem::remove(path);
-  {
+// Processes on one file, each a connection of its own, told what to do and
+// answering through pipes. No process keeps a connection across a fork: the
+// file's locks would be another process's.
+class FileProcesses {
+ public:
+  struct Child {
+    pid_t pid;
+    FILE* from;
+    FILE* to;
+  };
+  using Body = std::function<void(sqlite3*, TDatabase&, FILE* in, FILE* out)>;
+
+  explicit FileProcesses(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() /
+              (name + "_" + std::to_string(::getpid()) + ".sqlite")) {
+    std::filesystem::remove(path_);
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
     TDatabase setup("Arquivo");
     setup.SetHandle(db);
-    ASSERT_EQ(sqlite3_exec(db,
+    EXPECT_EQ(sqlite3_exec(db,
                            "CREATE TABLE T__CONTA (ID NUMBER(10) PRIMARY KEY, SALDO NUMBER(15,2));"
                            "INSERT INTO T__CONTA VALUES (1, 10)",
                            nullptr, nullptr, nullptr),
@@ -642,13 +646,12 @@ TEST(FileSequences, EightProcessesDrawingKeysNeverShareOne) {
     setup.SetHandle(nullptr);
     sqlite3_close_v2(db);
   }
-  struct Child {
-    pid_t pid;
-    FILE* from;
-    FILE* to;
-  };
+  ~FileProcesses() { std::filesystem::remove(path_); }
+  FileProcesses(const FileProcesses&) = delete;
+  FileProcesses& operator=(const FileProcesses&) = delete;
+
   // Runs `body` in a process of its own with a connection to the file.
-  const auto start = [&](const std::function<void(TDatabase&, FILE * in, FILE * out)>& body) {
+  Child Start(const Body& body) const {
     int down[2], up[2];
     if (pipe(down) != 0 || pipe(up) != 0) throw std::runtime_error("pipe");
     const pid_t pid = fork();
@@ -660,11 +663,11 @@ TEST(FileSequences, EightProcessesDrawingKeysNeverShareOne) {
       sqlite3* db = nullptr;
       int code = 0;
       try {
-        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
+        if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
         sqlite3_busy_timeout(db, 5000);
         TDatabase database("Processo");
         database.SetHandle(db);
-        body(database, in, out);
+        body(db, database, in, out);
         database.SetHandle(nullptr);
       } catch (const std::exception& e) {
         std::fprintf(out, "ERRO %s\n", e.what());
@@ -677,35 +680,81 @@ TEST(FileSequences, EightProcessesDrawingKeysNeverShareOne) {
     close(down[0]);
     close(up[1]);
     return Child{pid, fdopen(up[0], "r"), fdopen(down[1], "w")};
-  };
-  const auto line = [](FILE* from) {
+  }
+  // A process that holds the file's write lock, with what `change` wrote,
+  // until it is told to let go.
+  Child Holder(const std::string& change = {}) const {
+    Child holder = Start([&](sqlite3*, TDatabase& database, FILE* in, FILE* out) {
+      database.StartTransaction();
+      if (!change.empty()) {
+        TQuery q("Processo");
+        q.SQL.SetText(change);
+        q.ExecSQL();
+      }
+      std::fprintf(out, "PRESO\n");
+      std::fflush(out);
+      char text[16];
+      if (std::fgets(text, sizeof text, in) == nullptr) return;
+      database.Commit();
+    });
+    EXPECT_EQ(Line(holder.from), "PRESO");
+    return holder;
+  }
+  static void Tell(const Child& child, const char* what) {
+    std::fprintf(child.to, "%s\n", what);
+    std::fflush(child.to);
+  }
+  static std::string Line(FILE* from) {
     char text[512];
     if (std::fgets(text, sizeof text, from) == nullptr) return std::string();
     std::string read(text);
     if (!read.empty() && read.back() == '\n') read.pop_back();
     return read;
-  };
-  const auto wait = [](const Child& child) {
+  }
+  static bool Wait(const Child& child) {
     std::fclose(child.from);
     std::fclose(child.to);
     int status = 0;
     waitpid(child.pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  };
+  }
+  std::string Value(const std::string& oracle_sql) const {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    TDatabase check("Arquivo");
+    check.SetHandle(db);
+    std::string value;
+    {
+      TQuery q("Arquivo");
+      q.SQL.SetText(oracle_sql);
+      q.Open();
+      value = q.Fields(0).AsString();
+    }
+    check.SetHandle(nullptr);
+    sqlite3_close_v2(db);
+    return value;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Eight processes drawing keys from one sequence of a file while saving:
+// each waits behind another process's write transaction, then all draw at
+// once. Every number is handed out once and no draw is refused.
+TEST(FileSequences, EightProcessesDrawingKeysNeverShareOne) {
+  constexpr int kProcesses = 8;
+  constexpr int kDraws = 12;
+  const FileProcesses file("zumar_sequencias");
+  using Child = FileProcesses::Child;
+  const auto line = FileProcesses::Line;
+  const auto wait = FileProcesses::Wait;
 
   // Another process holds the file's write lock while the eight start.
-  const Child holder = start([&](TDatabase& database, FILE* in, FILE* out) {
-    database.StartTransaction();
-    std::fprintf(out, "PRESO\n");
-    std::fflush(out);
-    char text[16];
-    if (std::fgets(text, sizeof text, in) == nullptr) return;
-    database.Commit();
-  });
-  ASSERT_EQ(line(holder.from), "PRESO");
+  const Child holder = file.Holder();
   std::vector<Child> children;
   for (int p = 0; p < kProcesses; ++p)
-    children.push_back(start([&](TDatabase& database, FILE*, FILE* out) {
+    children.push_back(file.Start([&](sqlite3*, TDatabase& database, FILE*, FILE* out) {
       for (int i = 0; i < kDraws; ++i) {
         TQuery draw("Processo");
         draw.SQL.SetText("SELECT T.SQ_CONTA.NEXTVAL FROM DUAL");
@@ -722,8 +771,7 @@ TEST(FileSequences, EightProcessesDrawingKeysNeverShareOne) {
         }
       }
     }));
-  std::fprintf(holder.to, "SOLTA\n");
-  std::fflush(holder.to);
+  FileProcesses::Tell(holder, "SOLTA");
   EXPECT_TRUE(wait(holder));
   std::set<std::string> numbers;
   int drawn = 0;
@@ -737,18 +785,54 @@ TEST(FileSequences, EightProcessesDrawingKeysNeverShareOne) {
   }
   EXPECT_EQ(drawn, kProcesses * kDraws);
   EXPECT_EQ(numbers.size(), static_cast<std::size_t>(drawn));
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  TDatabase check("Arquivo");
-  check.SetHandle(db);
-  TQuery saldo("Arquivo");
-  saldo.SQL.SetText("SELECT SALDO FROM T.CONTA WHERE ID = 1");
-  saldo.Open();
-  EXPECT_EQ(saldo.Fields(0).AsString(), std::to_string(10 + kProcesses * kDraws / 4));
-  saldo.Close();
-  check.SetHandle(nullptr);
-  sqlite3_close_v2(db);
-  std::filesystem::remove(path);
+  EXPECT_EQ(file.Value("SELECT SALDO FROM T.CONTA WHERE ID = 1"),
+            std::to_string(10 + kProcesses * kDraws / 4));
+}
+
+// A block run alone on the file reads before it draws a key and writes, and
+// commits on its own halfway: it waits its turn behind another process's
+// write transaction instead of failing with "database is locked", and all its
+// work is stored once the other process commits. The waiting process says so
+// from the file's busy handler, so the test lets the lock go only then.
+TEST(FileBlocks, ABlockRunAloneWaitsBehindAnotherProcesssWrite) {
+  const FileProcesses file("zumar_blocos");
+  const FileProcesses::Child holder = file.Holder("UPDATE T.CONTA SET SALDO = 20 WHERE ID = 1");
+  const FileProcesses::Child station = file.Start([](sqlite3* db, TDatabase&, FILE*, FILE* out) {
+    struct Announce {
+      FILE* out;
+      static int Busy(void* self, int tries) {
+        if (tries == 0) {
+          std::fprintf(static_cast<Announce*>(self)->out, "ESPERA\n");
+          std::fflush(static_cast<Announce*>(self)->out);
+        }
+        sqlite3_sleep(5);
+        return tries < 1000;
+      }
+    } announce{out};
+    sqlite3_busy_handler(db, &Announce::Busy, &announce);
+    TQuery block("Processo");
+    block.SQL.SetText(
+        "DECLARE v_saldo NUMBER; v_chave NUMBER;\n"
+        "BEGIN\n"
+        "  SELECT SALDO INTO v_saldo FROM T.CONTA WHERE ID = 1;\n"
+        "  SELECT T.SQ_CONTA.NEXTVAL INTO v_chave FROM DUAL;\n"
+        "  INSERT INTO T.CONTA (ID, SALDO) VALUES (v_chave + 100, v_saldo);\n"
+        "  COMMIT;\n"
+        "  SELECT SALDO INTO v_saldo FROM T.CONTA WHERE ID = 1;\n"
+        "  UPDATE T.CONTA SET SALDO = v_saldo + 1 WHERE ID = 1;\n"
+        "END;");
+    block.ExecSQL();
+    std::fprintf(out, "GRAVADO\n");
+  });
+  EXPECT_EQ(FileProcesses::Line(station.from), "ESPERA");
+  FileProcesses::Tell(holder, "SOLTA");
+  EXPECT_TRUE(FileProcesses::Wait(holder));
+  EXPECT_EQ(FileProcesses::Line(station.from), "GRAVADO");
+  EXPECT_TRUE(FileProcesses::Wait(station));
+  EXPECT_EQ(file.Value("SELECT COUNT(*) FROM T.CONTA"), "2");
+  // The block read the balance as the other process left it.
+  EXPECT_EQ(file.Value("SELECT SALDO FROM T.CONTA WHERE ID = 101"), "20");
+  EXPECT_EQ(file.Value("SELECT SALDO FROM T.CONTA WHERE ID = 1"), "21");
 }
 
 }  // namespace
