@@ -56,11 +56,11 @@ std::string Parte(const std::string& conexao, const std::string& nome) {
 }
 
 // PgBouncer in transaction mode on a socket in a private folder, in front of
-// the tests' server, two server processes for all its clients. Stopped (by
-// its own process id) when it goes.
+// the tests' server, `processos` server processes for all its clients.
+// Stopped (by its own process id) when it goes.
 class Pooler {
  public:
-  Pooler(const std::string& servidor, std::string& motivo) {
+  Pooler(const std::string& servidor, std::string& motivo, int processos = 2) {
     const std::string programa = Programa();
     if (programa.empty()) {
       motivo = "pgbouncer não instalado (scripts/setup o instala): teste do pooler pulado";
@@ -91,7 +91,7 @@ class Pooler {
         << "unix_socket_dir = " << pasta_ << "\n"
         << "auth_type = any\n"
         << "pool_mode = transaction\n"
-        << "default_pool_size = 2\n"
+        << "default_pool_size = " << processos << "\n"
         << "max_client_conn = 40\n"
         << "logfile = " << pasta_ << "/pgbouncer.log\n";
     }
@@ -252,6 +252,95 @@ TEST(PoolerInTransactionMode, NoStationsDayUserOrCompanyReachesAnothersRows) {
     ++bases[dias.time_since_epoch().count() - 100 * (estacao + 1)];
   }
   EXPECT_LE(bases.size(), 1u);
+}
+
+// One server process behind the pooler: station B's session takes over the
+// process station A left idle, where A's IN-list rows stay. B reads none of
+// them, its own values reach only B, and A, whose process B took, is refused
+// instead of reading B's.
+TEST(PoolerInTransactionMode, ASessionTakingOverAProcessReadsNoneOfThePreviousSessionsInList) {
+  std::string motivo;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
+  ErpDb db(EngineKind::PostgreSQL);
+  Pooler pooler(db.ConnectionString(), motivo, 1);
+  if (!motivo.empty()) GTEST_SKIP() << motivo;
+  constexpr const char* kConta = "SELECT COUNT(*) FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0";
+  const auto valor = [](const std::string& base, const char* sql) {
+    TQuery q(base);
+    q.SQL.SetText(sql);
+    q.Open();
+    return q.Fields(0).AsString();
+  };
+  const auto executa = [](const std::string& base, const char* sql) {
+    TQuery q(base);
+    q.SQL.SetText(sql);
+    q.ExecSQL();
+  };
+
+  // Station B, a process of its own, starts when told to.
+  int ordem[2], resposta[2];
+  ASSERT_EQ(pipe(ordem), 0);
+  ASSERT_EQ(pipe(resposta), 0);
+  const pid_t b = fork();
+  if (b == 0) {
+    close(ordem[1]);
+    close(resposta[0]);
+    FILE* saida = fdopen(resposta[1], "w");
+    char vai[8];
+    if (read(ordem[0], vai, sizeof vai) > 0) {
+      PGconn* c = PQconnectdb(pooler.Conexao().c_str());
+      ZumarConnection descritor{ZumarPostgreSQL, c};
+      try {
+        TDatabase database("Estacao_B");
+        database.SetConnection(&descritor);
+        std::fprintf(saida, "%s\n", valor("Estacao_B", kConta).c_str());
+        executa("Estacao_B", "INSERT INTO ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 8)");
+        std::fprintf(saida, "%s\n",
+                     valor("Estacao_B", "SELECT SUM(NUMERO) FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0")
+                         .c_str());
+        database.SetConnection(nullptr);
+      } catch (const std::exception& e) {
+        std::fprintf(saida, "ERRO %s\n", e.what());
+      }
+      PQfinish(c);
+    }
+    std::fclose(saida);
+    _exit(0);
+  }
+  close(ordem[0]);
+  close(resposta[1]);
+  FILE* de_b = fdopen(resposta[0], "r");
+  const auto linha = [&] {
+    char texto[2048];
+    if (std::fgets(texto, sizeof texto, de_b) == nullptr) return std::string();
+    std::string lida(texto);
+    if (!lida.empty() && lida.back() == '\n') lida.pop_back();
+    return lida;
+  };
+
+  PGconn* c = PQconnectdb(pooler.Conexao().c_str());
+  ZumarConnection descritor{ZumarPostgreSQL, c};
+  {
+    TDatabase database("Estacao_A");
+    database.SetConnection(&descritor);
+    executa("Estacao_A", "DELETE FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0");
+    executa("Estacao_A", "INSERT INTO ZUMAR.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 7)");
+    EXPECT_EQ(valor("Estacao_A", kConta), "1");
+    ASSERT_EQ(write(ordem[1], "VAI", 3), 3);
+    EXPECT_EQ(linha(), "0");
+    EXPECT_EQ(linha(), "8");
+    try {
+      valor("Estacao_A", "SELECT SUM(NUMERO) FROM ZUMAR.CLAUSULA_IN WHERE CHAVE = 0");
+      ADD_FAILURE() << "A read on the process B took over";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(kRecusa, 0), 0u) << e.what();
+    }
+    database.SetConnection(nullptr);
+  }
+  PQfinish(c);
+  close(ordem[1]);
+  std::fclose(de_b);
+  waitpid(b, nullptr, 0);
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 DROP TABLE "ZUMAR"."CLAUSULA_IN";
 
 -- The session: its server process and the moment it started (a process
--- number alone comes back for a later session), kept in a setting after the
--- first call.
+-- number alone comes back for a later session), and the mark the
+-- workstation's session left on the process: behind a pooler one server
+-- process serves one workstation's session after another's, and the rows the
+-- one before left there are not the next one's. Kept in a setting after the
+-- first call (cleared when another session marks the process).
 CREATE OR REPLACE FUNCTION public."SESSAO_CLAUSULA_IN"() RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -20,6 +23,7 @@ DECLARE
 BEGIN
   IF sessao IS NULL OR sessao = '' THEN
     SELECT pg_backend_pid()::text || '@' || extract(epoch FROM backend_start)::text
+           || coalesce('@' || nullif(current_setting('zumar.marca_sessao', true), ''), '')
       INTO sessao FROM pg_stat_activity WHERE pid = pg_backend_pid();
     PERFORM set_config('zumar.sessao_clausula_in', sessao, false);
   END IF;

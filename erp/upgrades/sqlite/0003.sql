@@ -1,0 +1,2 @@
+-- Version 3: nothing changes on a file (each connection to it keeps its own
+-- IN-list); the step is the server's.
