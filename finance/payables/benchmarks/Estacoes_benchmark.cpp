@@ -3,7 +3,10 @@
 // payable list's query and saving a change to it as the detail saves it (one
 // transaction). Reports the operations per second of every client count and
 // their ratio to one client's on the same data (vezes_um_cliente) and to half
-// as many clients' (vezes_metade: 32 against 16 above 1); each
+// as many clients' (vezes_metade: 32 against 16 above 1), and the CPU each
+// operation costs the server's sessions (cpu_servidor_ms) and this process,
+// the clients' layers (cpu_cliente_ms): on a shared machine the times vary
+// with the other work, the CPU per operation much less; each
 // client changes a title of its own, so the ratio measures the server and
 // the layers, not waits on one row. The server commits as a production
 // server does (its commits wait for the disk), and holds the ERP demo with a
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "erp/ErpDatabase.h"
+#include "erp/testing/ListaVolume.h"
 #include "erp/testing/Volume.h"
 #include "finance/payables/Colunas.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -137,6 +142,18 @@ void BM_ListaEGravacaoPorClientes(benchmark::State& state) {
   // Made here, in one thread: the registry of databases is only read by the clients.
   std::vector<std::unique_ptr<Cliente>> estacoes;
   for (int c = 0; c < clientes; ++c) estacoes.push_back(std::make_unique<Cliente>(*demo, c));
+  const auto cpu_servidor = [&estacoes] {
+    double segundos = 0;
+    for (auto& estacao : estacoes) segundos += erp::testing::CpuDaSessao(estacao->erp);
+    return segundos;
+  };
+  const auto cpu_cliente = [] {
+    timespec agora{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
+    return static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) * 1e-9;
+  };
+  const double servidor_antes = cpu_servidor();
+  const double cliente_antes = cpu_cliente();
   const auto inicio = std::chrono::steady_clock::now();
   for (auto _ : state) {
     std::vector<std::thread> threads;
@@ -147,8 +164,14 @@ void BM_ListaEGravacaoPorClientes(benchmark::State& state) {
     for (auto& t : threads) t.join();
   }
   const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inicio;
+  const double cliente = cpu_cliente() - cliente_antes;
+  const double servidor = cpu_servidor() - servidor_antes;
   const double operacoes = static_cast<double>(state.iterations()) * clientes * kRodadas;
   state.counters["operacoes"] = benchmark::Counter(operacoes, benchmark::Counter::kIsRate);
+  if (operacoes > 0) {
+    state.counters["cpu_servidor_ms"] = 1000.0 * servidor / operacoes;
+    state.counters["cpu_cliente_ms"] = 1000.0 * cliente / operacoes;
+  }
   // The throughput against one client's on the same volume, measured first.
   static std::map<int, double> um_cliente;
   const double por_segundo = operacoes / tempo.count();
