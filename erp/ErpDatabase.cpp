@@ -148,13 +148,12 @@ void ShiftDates(sqlite3* db, std::chrono::days days) {
   }
 }
 
-// The server's today (its clock as the session moves it) as a calendar day.
+// The server's today as a calendar day, read in the server's own words: a
+// database being made holds no dialect functions yet, and a connection just
+// made has no clock of its own.
 std::chrono::year_month_day ServerDay(db::Engine& server) {
-  const auto today = server.Translate("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL");
-  const auto cursor = server.Open(*today, {}, "SYSDATE");
-  db::SqlValue value;
-  if (cursor->Step()) cursor->Read(0, value);
-  const auto* text = std::get_if<std::string>(&value);
+  const auto rows = ServerRows(server, "SELECT to_char(LOCALTIMESTAMP, 'YYYY-MM-DD')");
+  const auto* text = rows.empty() ? nullptr : std::get_if<std::string>(&rows[0][0]);
   const auto day = text ? sql::DayNumber(*text) : std::nullopt;
   if (!day) throw ErpError("Data do servidor ilegível.");
   return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{*day}}};
@@ -371,6 +370,7 @@ ErpDatabase ErpDatabase::OpenOnServer(const std::string& connection_string) {
       throw ErpError("O banco de dados do servidor não é um banco de dados do ERP.");
     // Only init-db and upgrade-db write the schema: a standby opens too.
     CheckSchemaVersion(StoredSchemaVersion(server));
+    CheckServerDialect(server);
     if (!ServerRoutinesAreCurrent(server))
       throw ErpError(
           "As rotinas do ERP no servidor não são as deste programa: atualize o banco de dados "

@@ -195,7 +195,9 @@ void CheckErpSchema(sqlite3* db) {
 }
 
 void CheckErpSchema(db::Engine& server) {
-  if (ServerHoldsErp(server)) CheckSchemaVersion(StoredSchemaVersion(server));
+  if (!ServerHoldsErp(server)) return;
+  CheckSchemaVersion(StoredSchemaVersion(server));
+  CheckServerDialect(server);
 }
 
 void RecordSchemaVersion(sqlite3* db) {

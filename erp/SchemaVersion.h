@@ -32,8 +32,9 @@ int StoredSchemaVersion(db::Engine& server);
 // with the command that upgrades it, a newer one with the program's version.
 void CheckSchemaVersion(int stored);
 
-// CheckSchemaVersion on a database that holds the ERP; any other passes (the
-// sql command runs on any database).
+// CheckSchemaVersion on a database that holds the ERP (on a server, with
+// CheckServerDialect too); any other passes (the sql command runs on any
+// database).
 void CheckErpSchema(sqlite3* db);
 void CheckErpSchema(db::Engine& server);
 

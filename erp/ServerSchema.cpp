@@ -322,6 +322,8 @@ void CreateServerSchema(db::Engine& server, sqlite3* source) {
   InServerTransaction(server, [&] {
     std::set<std::string> schemas;
     for (const Table& table : tables) schemas.insert(table.schema);
+    // The views and routines call the dialect's functions.
+    db::InstallPostgresDialect(server);
     for (const std::string& schema : schemas) server.ExecDirect("CREATE SCHEMA " + Quoted(schema));
     for (const Table& table : tables) {
       server.ExecDirect(CreateTable(table));
@@ -361,6 +363,19 @@ bool ServerRoutinesAreCurrent(db::Engine& server) {
   return !stored.empty() && stored[0][0] == db::SqlValue(RoutinesFingerprint());
 }
 
+void CheckServerDialect(db::Engine& server) {
+  const int stored = db::InstalledPostgresDialect(server);
+  const std::string program = std::to_string(db::PostgresDialectVersion());
+  if (stored < db::PostgresDialectVersion())
+    throw ErpError("As funções do dialeto no servidor estão na versão " + std::to_string(stored) +
+                   " e este programa usa a versão " + program +
+                   ": atualize o banco de dados com \"zumar-host upgrade-db\" antes de abri-lo.");
+  if (stored > db::PostgresDialectVersion())
+    throw ErpError("As funções do dialeto no servidor estão na versão " + std::to_string(stored) +
+                   ", mais nova que a deste programa (versão " + program +
+                   "): use o programa da versão do banco ou mais novo.");
+}
+
 bool InstallServerRoutines(db::Engine& server) {
   if (ServerRoutinesAreCurrent(server)) return false;
   bool ran = false;
@@ -396,12 +411,17 @@ UpgradeOutcome UpgradeServerSchema(db::Engine& server, const std::function<void(
     outcome.to = SchemaVersion();
     if (outcome.from > outcome.to) CheckSchemaVersion(outcome.from);
     const bool steps = outcome.from != outcome.to;
-    outcome.routines = steps || !ServerRoutinesAreCurrent(server);
+    const int dialect = db::InstalledPostgresDialect(server);
+    if (dialect > db::PostgresDialectVersion()) CheckServerDialect(server);
+    outcome.routines =
+        steps || dialect != db::PostgresDialectVersion() || !ServerRoutinesAreCurrent(server);
     if (!outcome.routines) return;
     server.ExecDirect("SET LOCAL check_function_bodies = off");
     // Views read the routines and the tables the steps change: made again after both.
     for (const ViewDef& view : ErpViews())
       server.ExecDirect("DROP VIEW IF EXISTS " + ServerName(view.schema, view.name));
+    // The steps, the routines and the views may call the dialect's functions.
+    if (dialect != db::PostgresDialectVersion()) db::InstallPostgresDialect(server);
     for (int version = outcome.from + 1; version <= outcome.to; ++version) {
       const sql::EmbeddedSql& step = sql::k_upgrades_pg[version - 2];
       try {

@@ -34,13 +34,18 @@ bool ServerHoldsErp(db::Engine& server);
 // (the set is remembered by its fingerprint).
 bool ServerRoutinesAreCurrent(db::Engine& server);
 
+// Refuses (ErpError) a server whose dialect functions (platform/db/Postgres.h)
+// are not the ones this program calls: older ones with the command that
+// upgrades the database, newer ones with the program's version.
+void CheckServerDialect(db::Engine& server);
+
 // Creates or replaces the ERP's routines on the server when the database
 // holds a set other than the one built in; true when it ran them.
 bool InstallServerRoutines(db::Engine& server);
 
 // Brings the server's ERP to this program's schema (SchemaVersion.h,
-// UpgradeDatabase): the missing steps, the views, the routines and the
-// version, in one transaction under an advisory lock; refused on a standby.
+// UpgradeDatabase): the missing steps, the dialect's functions, the views,
+// the routines and the version, in one transaction under an advisory lock; refused on a standby.
 UpgradeOutcome UpgradeServerSchema(db::Engine& server, const std::function<void()>& waiting);
 
 }  // namespace zumar::erp

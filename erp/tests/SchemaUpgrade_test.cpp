@@ -306,9 +306,9 @@ TEST_F(ServerUpgrade, ADatabaseOfTheFirstSchemaBecomesAFreshOne) {
 }
 
 // A standby at the program's version serves the lists: opening it on a
-// read-only session writes nothing. Routines of another build are refused,
-// not replaced, until upgrade-db installs this program's.
-TEST_F(ServerUpgrade, OpeningChecksTheVersionAndTheRoutinesAndWritesNothing) {
+// read-only session writes nothing. Routines or dialect functions of another
+// build are refused, not replaced, until upgrade-db installs this program's.
+TEST_F(ServerUpgrade, OpeningChecksTheVersionTheRoutinesAndTheDialectAndWritesNothing) {
   ErpDb demo(EngineKind::PostgreSQL);
   const std::string read_only =
       demo.ConnectionString() + " options='-c default_transaction_read_only=on'";
@@ -322,6 +322,38 @@ TEST_F(ServerUpgrade, OpeningChecksTheVersionAndTheRoutinesAndWritesNothing) {
   EXPECT_EQ(outcome.from, SchemaVersion());
   EXPECT_TRUE(outcome.routines);
   EXPECT_EQ(Refusal([&] { ErpDatabase::OpenOnServer(read_only); }), "");
+
+  // The dialect's functions of another version are refused the same way,
+  // on a session that could not write them, and left as they are.
+  const int dialect = db::PostgresDialectVersion();
+  const auto set_dialect = [&](int version) {
+    demo.Database().Engine().ExecDirect(
+        "CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE "
+        "AS $$ SELECT " +
+        std::to_string(version) + " $$");
+  };
+  set_dialect(dialect - 1);
+  EXPECT_EQ(Refusal([&] { ErpDatabase::OpenOnServer(read_only); }),
+            "As funções do dialeto no servidor estão na versão " + std::to_string(dialect - 1) +
+                " e este programa usa a versão " + std::to_string(dialect) +
+                ": atualize o banco de dados com \"zumar-host upgrade-db\" antes de abri-lo.");
+  EXPECT_EQ(Refusal([&] { ErpDatabase::OpenOnServer(demo.ConnectionString()); }),
+            Refusal([&] { ErpDatabase::OpenOnServer(read_only); }));
+  EXPECT_EQ(db::InstalledPostgresDialect(demo.Database().Engine()), dialect - 1);
+  EXPECT_TRUE(UpgradeDatabase({{}, demo.ConnectionString()}).routines);
+  EXPECT_EQ(db::InstalledPostgresDialect(demo.Database().Engine()), dialect);
+  EXPECT_EQ(Refusal([&] { ErpDatabase::OpenOnServer(read_only); }), "");
+  set_dialect(dialect + 1);
+  EXPECT_EQ(Refusal([&] { ErpDatabase::OpenOnServer(read_only); }),
+            "As funções do dialeto no servidor estão na versão " + std::to_string(dialect + 1) +
+                ", mais nova que a deste programa (versão " + std::to_string(dialect) +
+                "): use o programa da versão do banco ou mais novo.");
+  EXPECT_NE(Refusal([&] {
+              UpgradeDatabase({{}, demo.ConnectionString()});
+            }).find("mais nova"),
+            std::string::npos);
+  EXPECT_EQ(db::InstalledPostgresDialect(demo.Database().Engine()), dialect + 1);
+  set_dialect(dialect);
 
   demo.Database().Engine().ExecDirect(
       "UPDATE \"ZUMAR\".\"VERSAO_ESQUEMA\" SET \"VERSAO\" = \"VERSAO\" + 1");

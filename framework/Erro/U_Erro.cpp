@@ -43,6 +43,13 @@ std::string TextoSemBanco(const std::string& mensagem) {
   return {};
 }
 
+// The database answered the window after the connection was lost: the
+// connection was made again, and whatever the screens held unsaved went with
+// the old one.
+constexpr const char* kConexaoRefeita =
+    "A conexão com o servidor foi refeita: pode continuar, mas o que não foi gravado precisa ser "
+    "digitado novamente.";
+
 // The error's own text as a person may read it: the statement a database
 // error carries and any connection setting naming a password stay out.
 std::string TextoProprio(const std::exception& E) {
@@ -127,6 +134,8 @@ void TF_Erro::Translate(TObject*, const std::exception& E) {
     q.ParamByName("1").SetAsString(mensagem);
     q.Open();
     texto = q.FieldByName("mensagem").AsString();
+    if (!texto.empty() && !TextoSemBanco(mensagem).empty())
+      texto += std::string("\n") + kConexaoRefeita;
   } catch (const std::exception&) {
     // Without the user text the user still sees what went wrong.
     texto = TextoSemBanco(mensagem);

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -248,6 +249,49 @@ bool ChangesSchema(std::string_view sql) {
   return word == "CREATE" || word == "ALTER" || word == "DROP";
 }
 
+// What a session sets up on its server process and keeps there, which a
+// connection made again must be given back: the user, clock and company the
+// workstation works as, the hand-over rows not read yet, and the session's
+// name in the server's list of sessions. What an operation keeps there only
+// while it runs (the IN-list, the inconsistencies it found) is not: the
+// operation ended with the connection.
+constexpr std::string_view kKeptSettings[] = {
+    "zumar.user",    "zumar.uid",           "zumar.clock_offset_days",
+    "zumar.empresa", "zumar.zumar_session", "application_name"};
+constexpr int kKept = static_cast<int>(std::size(kKeptSettings));
+
+// When an engine read the kept settings: every engine of a connection keeps
+// its own reading, and the most recent one is what the session had last.
+std::int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// One row: whether the session is this workstation's (its mark), then the
+// kept settings as the session holds them.
+std::string ReadKeptSql(const std::string& mark) {
+  std::string sql =
+      "SELECT current_setting('zumar.marca_sessao', true) IS NOT DISTINCT FROM '" + mark + "'";
+  for (const std::string_view name : kKeptSettings)
+    sql += ", current_setting('" + std::string(name) + "', true)";
+  return sql;
+}
+
+// Gives the kept settings ($1…) back to a session, with the moment they were
+// read ($N), unless an engine that read them later has given back its own.
+std::string RestoreKeptSql() {
+  std::string sql = "SELECT 1";
+  int n = 0;
+  for (const std::string_view name : kKeptSettings)
+    sql += ", set_config('" + std::string(name) + "', $" + std::to_string(++n) + ", false)";
+  const std::string at = "$" + std::to_string(++n) + "::text";
+  return sql + ", set_config('zumar.sessao_refeita', " + at +
+         ", false) WHERE coalesce(nullif(current_setting('zumar.sessao_refeita', true), ''), "
+         "'-1')::numeric < " +
+         at + "::numeric";
+}
+
 // The rows of a read, fetched whole when it opens.
 class PostgresCursor final : public Cursor {
  public:
@@ -317,41 +361,17 @@ class PostgresCursor final : public Cursor {
 class PostgresEngine final : public Engine {
  public:
   PostgresEngine(PGconn* connection, bool owned)
-      : connection_(connection), owned_(owned), mark_(SessionMark(connection)) {
+      : connection_(connection),
+        owned_(owned),
+        mark_(SessionMark(connection)),
+        read_kept_(ReadKeptSql(mark_)) {
     if (PQstatus(connection_) != CONNECTION_OK) ThrowServerError(connection_, nullptr, {});
-    // The session's settings and the check of the dialect's functions go in
-    // one round trip and one transaction: every library on the host's
-    // connection binds an engine of its own, and each repeats them. The
-    // server's notices have no reader on a connection of this layer's own. A
-    // row another workstation holds is waited for, but not for ever: the wait
-    // ends in a refusal the user can act on; a wait the server or the host
-    // configured stays as it is. The check is one read of the functions'
-    // index by name and schema.
-    Result installed =
-        Exec(connection_,
-             std::string("SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8';") +
-                 (owned_ ? " SET client_min_messages = warning;" : "") +
-                 // A process this session takes over keeps nothing of the
-                 // session it served before; another engine of this
-                 // connection finds its own mark and keeps what was set.
-                 " SELECT set_config(name, '', false) FROM unnest(ARRAY['zumar.user', "
-                 "'zumar.uid', 'zumar.clock_offset_days', 'zumar.empresa', "
-                 "'zumar.zumar_session', 'zumar.inconsistencias', 'zumar.sessao_clausula_in', "
-                 "'zumar.clausula_in_limpa']) name"
-                 " WHERE current_setting('zumar.marca_sessao', true) IS DISTINCT FROM '" +
-                 mark_ + "'; SELECT set_config('zumar.marca_sessao', '" + mark_ + "', false);" +
-                 " SELECT set_config('lock_timeout', '" + std::string(kLockWait) +
-                 "', false) WHERE current_setting('lock_timeout') IN ('0', '0ms');"
-                 " SELECT 1 FROM pg_catalog.pg_proc WHERE proname = 'ora_dialect_version'"
-                 " AND pronamespace = to_regnamespace('public') AND btrim(prosrc) = 'SELECT " +
-                 std::to_string(kPostgresFunctionsVersion) + "'");
-    // One text, so one transaction: a set is installed whole or not at all.
-    // Sessions starting at once take turns (the lock lasts the transaction):
-    // replacing a function another session is replacing would fail.
-    if (PQntuples(installed.get()) == 0) {
-      Exec(connection_, std::string("SELECT pg_advisory_xact_lock(hashtext('zumar: dialect'));") +
-                            kPostgresFunctions + kPostgresConversions);
-    }
+    // The session's settings and the reading of what it keeps go in one
+    // round trip: every library on the host's connection binds an engine of
+    // its own, and each repeats them. The dialect's functions are only
+    // read, by whoever asks (InstalledPostgresDialect): installing them is
+    // the database's upgrade, never a connection's.
+    Keep(Exec(connection_, Setup() + " " + read_kept_).get());
     columns_ = [this](const std::string& table) { return catalog_.Columns(table); };
   }
   ~PostgresEngine() override {
@@ -363,6 +383,8 @@ class PostgresEngine final : public Engine {
   std::shared_ptr<const Translated> Translate(std::string_view oracle_sql) override {
     std::string key(oracle_sql);
     if (auto hit = cache_.find(key); hit != cache_.end()) return hit->second;
+    // Typing the statement reads the catalogue: the session must be there.
+    Ensure();
     bool cacheable = true;
     auto translated = FromDialect(InDialect(oracle_sql, [&] {
       return oracle::TranslateFor(oracle::Target::PostgreSQL, columns_, oracle_sql, &cacheable);
@@ -376,6 +398,7 @@ class PostgresEngine final : public Engine {
 
   std::int64_t Execute(const Translated& statement, const std::vector<SqlValue>& values,
                        std::string_view original_sql) override {
+    Ensure();
     return NoticingLoss(false, [&] { return Run(statement, values, original_sql); });
   }
 
@@ -390,6 +413,7 @@ class PostgresEngine final : public Engine {
     if (statement.kind == StatementKind::Block) {
       // A block takes savepoints of its own and may end the transaction.
       return InDialect(original_sql, [&] {
+        const InBlock running(*this);
         BlockConnection blocks(*this);
         const oracle::Translation& native = DialectOf(statement);
         return oracle::RunBlock(blocks, *native.block, native.parameters, values);
@@ -409,6 +433,7 @@ class PostgresEngine final : public Engine {
 
   std::unique_ptr<Cursor> Open(const Translated& statement, const std::vector<SqlValue>& values,
                                std::string_view original_sql) override {
+    Ensure();
     return NoticingLoss(false, [&] {
       return Atomically([&] {
         return std::make_unique<PostgresCursor>(
@@ -417,25 +442,43 @@ class PostgresEngine final : public Engine {
     });
   }
 
+  // A transaction the lost connection took along stays open for the caller
+  // until it rolls it back: nothing else runs on the session meanwhile.
   bool InTransaction() const override {
     const PGTransactionStatusType status = PQtransactionStatus(connection_);
-    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+    return lost_transaction_ || status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
   }
 
   void ExecDirect(std::string_view engine_sql) override {
+    if (engine_sql == "ROLLBACK" &&
+        (lost_transaction_ || PQstatus(connection_) == CONNECTION_BAD)) {
+      // The server ended the transaction with the connection: nothing is
+      // left to undo, and the next action makes the connection again.
+      lost_transaction_ = false;
+      opened_by_.clear();
+      // What was read of tables the lost transaction changed no longer holds.
+      if (std::exchange(schema_changed_, false)) catalog_.Forget();
+      return;
+    }
+    Ensure();
     if (engine_sql == "BEGIN") {
       NoticingLoss(false, [&] { BeginInSession(); });
       return;
     }
     SchemaMayChange(engine_sql);
-    NoticingLoss(engine_sql == "COMMIT", [&] { Exec(connection_, std::string(engine_sql)); });
-    Ended(engine_sql);
+    if (engine_sql == "COMMIT") {
+      Commit();
+    } else {
+      NoticingLoss(false, [&] { Exec(connection_, std::string(engine_sql)); });
+      Ended(engine_sql);
+    }
     if (!InTransaction()) opened_by_.clear();
   }
 
   // The server takes savepoints only inside a transaction; one taken outside
   // opens it, and releasing that savepoint commits it, as SQLite does.
   void Savepoint(const std::string& name) override {
+    Ensure();
     NoticingLoss(false, [&] {
       if (!InTransaction()) {
         BeginInSession();
@@ -444,15 +487,17 @@ class PostgresEngine final : public Engine {
       Exec(connection_, "SAVEPOINT " + name);
     });
   }
+  // Never on a connection made again: the savepoint went with the old one.
   void RollbackTo(const std::string& name) override {
+    if (lost_transaction_) ThrowLostTransaction();
     NoticingLoss(false, [&] { Exec(connection_, "ROLLBACK TO " + name); });
   }
   void Release(const std::string& name) override {
+    if (lost_transaction_) ThrowLostTransaction();
     NoticingLoss(false, [&] { Exec(connection_, "RELEASE " + name); });
     if (name == opened_by_) {
       opened_by_.clear();
-      NoticingLoss(true, [&] { Exec(connection_, "COMMIT"); });
-      Ended("COMMIT");
+      Commit();
     }
   }
 
@@ -460,6 +505,7 @@ class PostgresEngine final : public Engine {
   // session, values bound, on the session's own server process (refused on
   // another's, as every statement is).
   void SetSession(const oracle::SessionSettings& session) override {
+    Ensure();
     char offset[32];
     std::snprintf(offset, sizeof offset, "%.17g", session.clock_offset_days);
     const std::vector<SqlValue> values = {session.user, std::to_string(session.uid),
@@ -468,9 +514,16 @@ class PostgresEngine final : public Engine {
         "SELECT set_config('zumar.user', coalesce($1, ''), false), set_config('zumar.uid', $2, "
         "false), "
         "set_config('zumar.clock_offset_days', $3, false)";
-    Result result = InSession(Binds(values), kSql);
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-      ThrowServerError(connection_, result.get(), kSql);
+    NoticingLoss(false, [&] {
+      Result result = InSession(Binds(values), kSql);
+      if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        ThrowServerError(connection_, result.get(), kSql);
+    });
+    // What a connection made again gets back, as the session holds it now.
+    kept_.values[0] = session.user;
+    kept_.values[1] = std::to_string(session.uid);
+    kept_.values[2] = offset;
+    kept_.at = Now();
   }
 
   void* Native() const override { return connection_; }
@@ -561,6 +614,11 @@ class PostgresEngine final : public Engine {
   // acknowledged (a screen's reopen after its save), the save was recorded.
   // The mark names SQLSTATE 08006 whatever the server or libpq wrote, which
   // is often nothing it could send before the connection went.
+  //
+  // A transaction lost with the connection is refused whole: until the
+  // caller rolls it back, nothing more of it runs, and above all not on a
+  // connection made again, where it would be written half, outside any
+  // transaction.
   template <typename Work>
   std::invoke_result_t<Work> NoticingLoss(bool committing, Work&& work) {
     const bool inside = InTransaction();
@@ -568,6 +626,7 @@ class PostgresEngine final : public Engine {
       return work();
     } catch (const EDatabaseError& e) {
       if (PQstatus(connection_) != CONNECTION_BAD) throw;
+      lost_transaction_ = inside && !committing;
       std::string message = e.what();
       if (message.find("SQLSTATE 08006") != std::string::npos) throw;  // told where it happened
       const char* when = committing   ? " (SQLSTATE 08006 durante a gravação)"
@@ -580,6 +639,115 @@ class PostgresEngine final : public Engine {
     }
   }
   void Began() { committed_ = false; }
+
+  // What every session of this engine sets on its server process, when the
+  // engine is made and when the connection is made again. The server's
+  // notices have no reader on a connection of this layer's own. A row
+  // another workstation holds is waited for, but not for ever: the wait
+  // ends in a refusal the user can act on; a wait the server or the host
+  // configured stays as it is.
+  std::string Setup() const {
+    return std::string("SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8';") +
+           (owned_ ? " SET client_min_messages = warning;" : "") +
+           // A process this session takes over keeps nothing of the
+           // session it served before; another engine of this
+           // connection finds its own mark and keeps what was set.
+           " SELECT set_config(name, '', false) FROM unnest(ARRAY['zumar.user', "
+           "'zumar.uid', 'zumar.clock_offset_days', 'zumar.empresa', "
+           "'zumar.zumar_session', 'zumar.inconsistencias', 'zumar.sessao_clausula_in', "
+           "'zumar.clausula_in_limpa', 'zumar.sessao_refeita']) name"
+           " WHERE current_setting('zumar.marca_sessao', true) IS DISTINCT FROM '" +
+           mark_ + "'; SELECT set_config('zumar.marca_sessao', '" + mark_ + "', false);" +
+           " SELECT set_config('lock_timeout', '" + std::string(kLockWait) +
+           "', false) WHERE current_setting('lock_timeout') IN ('0', '0ms');";
+  }
+
+  // Takes the kept settings from a row that ReadKeptSql wrote, when it was
+  // read on this workstation's own session.
+  void Keep(const PGresult* result) {
+    if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) != 1 ||
+        PQnfields(result) != kKept + 1 || std::string_view(PQgetvalue(result, 0, 0)) != "t")
+      return;
+    for (int i = 0; i < kKept; ++i) kept_.values[i] = PQgetvalue(result, 0, i + 1);
+    kept_.at = Now();
+    backend_ = PQbackendPID(connection_);
+  }
+
+  // The first step of every action. A connection lost under an earlier one
+  // is made again, once for this action, and the session's settings are
+  // given back; the next action tries again when the server is still away.
+  // A connection another engine of the host's made again gets this
+  // engine's reading of the settings when it is the more recent. Inside a
+  // block the loss fails the block instead: its earlier statements went
+  // with the old session.
+  void Ensure() {
+    if (in_block_ > 0) return;
+    if (lost_transaction_) ThrowLostTransaction();
+    if (PQstatus(connection_) == CONNECTION_BAD) {
+      NoticingLoss(false, [&] { Reconnect(); });
+      return;
+    }
+    if (PQbackendPID(connection_) != backend_ && PQtransactionStatus(connection_) == PQTRANS_IDLE)
+      NoticingLoss(false, [&] { Restore(); });
+  }
+
+  void Reconnect() {
+    PQreset(connection_);
+    if (PQstatus(connection_) != CONNECTION_OK) {
+      std::string reason = PQerrorMessage(connection_);
+      while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) reason.pop_back();
+      throw EDatabaseError((reason.empty() ? std::string("sem conexão com o servidor") : reason) +
+                               " (SQLSTATE 08006)",
+                           1);
+    }
+    // The new server session holds none of the old one's prepared statements.
+    statements_.Reset();
+    committed_ = false;
+    schema_changed_ = false;
+    opened_by_.clear();
+    Exec(connection_, Setup());
+    Restore();
+  }
+
+  // Gives the kept settings back to the session (unless a later reading
+  // already was).
+  void Restore() {
+    backend_ = PQbackendPID(connection_);
+    if (kept_.at < 0) return;
+    static const std::string kSql = RestoreKeptSql();
+    const std::string at = std::to_string(kept_.at);
+    const char* values[kKept + 1];
+    for (int i = 0; i < kKept; ++i) values[i] = kept_.values[i].c_str();
+    values[kKept] = at.c_str();
+    Result result(
+        PQexecParams(connection_, kSql.c_str(), kKept + 1, nullptr, values, nullptr, nullptr, 0));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+      ThrowServerError(connection_, result.get(), kSql);
+  }
+
+  [[noreturn]] static void ThrowLostTransaction() {
+    throw EDatabaseError(
+        "Sem conexão com o servidor: a transação em curso se perdeu com a conexão e precisa ser "
+        "desfeita (SQLSTATE 08006)",
+        1);
+  }
+
+  // The commit, with the reading of the settings the session keeps in the
+  // same round trip: what it set inside the transaction now holds.
+  void Commit() {
+    NoticingLoss(true, [&] { Keep(Exec(connection_, "COMMIT; " + read_kept_).get()); });
+    Ended("COMMIT");
+  }
+
+  // A block of the interpreter running: its statements never make the
+  // connection again.
+  struct InBlock {
+    explicit InBlock(PostgresEngine& engine) : engine_(engine) { ++engine_.in_block_; }
+    ~InBlock() { --engine_.in_block_; }
+    InBlock(const InBlock&) = delete;
+    InBlock& operator=(const InBlock&) = delete;
+    PostgresEngine& engine_;
+  };
   void Ended(std::string_view sql) {
     if (InTransaction()) return;
     // What was read after a change the rollback undid no longer holds.
@@ -661,14 +829,15 @@ class PostgresEngine final : public Engine {
         "sessão ou conecte direto ao servidor.",
         0);
   }
+  // The mark is read with what the session keeps (ReadKeptSql).
   void BeginInSession() {
-    Result mark = Exec(
-        connection_, "BEGIN; SELECT current_setting('zumar.marca_sessao', true) = '" + mark_ + "'");
+    Result mark = Exec(connection_, "BEGIN; " + read_kept_);
     Began();
     if (PQntuples(mark.get()) != 1 || std::string_view(PQgetvalue(mark.get(), 0, 0)) != "t") {
       PQclear(PQexec(connection_, "ROLLBACK"));
       RefuseOtherSession();
     }
+    Keep(mark.get());
   }
   Result InSession(const Binds& binds, const std::string& sql) {
     // A connection straight to the server (the session the server runs is
@@ -711,6 +880,14 @@ class PostgresEngine final : public Engine {
   PGconn* connection_;
   bool owned_;
   std::string mark_;
+  std::string read_kept_;  // ReadKeptSql of the mark
+  struct {
+    std::vector<std::string> values = std::vector<std::string>(kKept);
+    std::int64_t at = -1;  // when read (Now); never yet when negative
+  } kept_;
+  int backend_ = 0;                // the server process the engine last knew
+  bool lost_transaction_ = false;  // lost with the connection, not yet rolled back
+  int in_block_ = 0;
   std::string opened_by_;        // the savepoint that opened the transaction
   bool committed_ = false;       // the last transaction's COMMIT was acknowledged, none begun since
   bool schema_changed_ = false;  // by a statement of the open transaction
@@ -735,6 +912,34 @@ std::unique_ptr<Engine> OpenPostgres(const std::string& connection_string) {
     PQfinish(connection);
     throw;
   }
+}
+
+int PostgresDialectVersion() {
+  return kPostgresFunctionsVersion;
+}
+
+int InstalledPostgresDialect(Engine& server) {
+  // The version is the body of ora_dialect_version(), read from the
+  // catalogue: a database without the function answers 0 instead of failing.
+  Translated read;
+  read.kind = StatementKind::Select;
+  read.sql =
+      "SELECT coalesce((SELECT substring(btrim(prosrc) FROM '^SELECT ([0-9]+)$')::integer "
+      "FROM pg_catalog.pg_proc WHERE proname = 'ora_dialect_version' "
+      "AND pronamespace = to_regnamespace('public') LIMIT 1), 0)";
+  const auto cursor = server.Open(read, {}, read.sql);
+  SqlValue version;
+  if (cursor->Step()) cursor->Read(0, version);
+  const auto* number = std::get_if<std::int64_t>(&version);
+  return number ? static_cast<int>(*number) : 0;
+}
+
+void InstallPostgresDialect(Engine& server) {
+  // One text, so one transaction when none is open: a set is installed
+  // whole or not at all. Two at once take turns (the lock lasts the
+  // transaction): replacing a function another session is replacing fails.
+  server.ExecDirect(std::string("SELECT pg_advisory_xact_lock(hashtext('zumar: dialect'));") +
+                    kPostgresFunctions + kPostgresConversions);
 }
 
 std::string PostgresType(const std::string& oracle_declared) {

@@ -1,7 +1,7 @@
 // The dialect's functions on a PostgreSQL server: what the emitter's
 // PostgreSQL target calls where the server's own function does not give
-// Oracle's result. They are installed once per database, in its public
-// schema, by the first connection that finds them missing.
+// Oracle's result. They are installed in the database's public schema when
+// the database is made or upgraded.
 
 #include "platform/db/PostgresFunctions.h"
 

@@ -7,7 +7,7 @@ extern const char* const kPostgresFunctions;
 // TO_CHAR, TO_DATE and TO_NUMBER; installed with them.
 extern const char* const kPostgresConversions;
 // What ora_dialect_version() answers once these functions are installed; a
-// database with an older set gets them again.
+// database with another set is upgraded before this program opens it.
 inline constexpr int kPostgresFunctionsVersion = 6;
 
 }  // namespace zumar::db

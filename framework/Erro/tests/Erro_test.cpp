@@ -20,6 +20,7 @@
 #include "platform/db/EDatabaseError.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
+#include "platform/db/tests/PgCluster.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedUser.h"
 #include "platform/ui/User.h"
@@ -286,7 +287,8 @@ class ErroServidor : public ::testing::Test {
     const ExecStatusType status = PQresultStatus(r);
     std::string valor = status == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
     PQclear(r);
-    EXPECT_TRUE(status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) << sql;
+    EXPECT_TRUE(status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)
+        << sql << ": " << PQerrorMessage(outra_);
     return valor;
   }
   void Grava(double valor) {
@@ -306,9 +308,21 @@ class ErroServidor : public ::testing::Test {
         "SELECT \"VALOR\"::float8::text FROM \"ZUMAR_FIN\".\"TITULO_PAGAR\" "
         "WHERE \"SEQUENCIAL_TITULO_PAGAR\" = 1");
   }
+  // Whether the server lets a session into the database again, set from
+  // outside it.
+  void AceitaConexoes(bool aceita) {
+    PGconn* fora =
+        PQconnectdb(zumar::testing::PgCluster::Get()->ConnectionString("postgres").c_str());
+    const std::string sql = std::string("ALTER DATABASE \"") + PQdb(outra_) +
+                            "\" ALLOW_CONNECTIONS " + (aceita ? "true" : "false");
+    PGresult* r = PQexec(fora, sql.c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(fora);
+    PQclear(r);
+    PQfinish(fora);
+  }
   void DerrubaEstacao() {
     const int pid = PQbackendPID(static_cast<PGconn*>(descritor_.handle));
-    Outra("SELECT pg_terminate_backend(" + std::to_string(pid) + ")");
+    Outra("SELECT pg_terminate_backend(" + std::to_string(pid) + ", 10000)");
   }
   // What the error window shows for the failure of `passo`.
   std::string Janela(const std::function<void()>& passo) {
@@ -358,21 +372,28 @@ TEST_F(ErroServidor, AStatementPastTheServersTimeLimitIsCancelledAndSaysNothingW
 TEST_F(ErroServidor, ALostConnectionSaysWhetherTheSaveWasRecorded) {
   struct Case {
     const char* name;
-    bool gravaAntes;  // the save's commit was acknowledged before the loss
+    bool gravaAntes;    // the save's commit was acknowledged before the loss
+    bool servidorFora;  // the server takes no connection while the window asks it
     const char* shown;
   } cases[] = {
-      {"lost in the middle of the save", false,
+      {"lost in the middle of the save", false, false,
+       "A conexão com o servidor do banco de dados foi perdida. Nada foi gravado: abra a tela "
+       "novamente e refaça a alteração.\r\nA conexão com o servidor foi refeita: pode continuar, "
+       "mas o que não foi gravado precisa ser digitado novamente."},
+      {"lost when the screen reopens after the save", true, false,
+       "A conexão com o servidor do banco de dados foi perdida depois da gravação. A gravação foi "
+       "concluída: abra a tela novamente.\r\nA conexão com o servidor foi refeita: pode continuar, "
+       "mas o que não foi gravado precisa ser digitado novamente."},
+      {"lost in the middle of the save, the server still away", false, true,
        "A conexão com o servidor do banco de dados foi perdida. Nada foi gravado: abra a tela "
        "novamente e refaça a alteração."},
-      {"lost when the screen reopens after the save", true,
-       "A conexão com o servidor do banco de dados foi perdida depois da gravação. A gravação foi "
-       "concluída: abra a tela novamente."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     const std::string antes = ValorGravado();
+    if (c.servidorFora) AceitaConexoes(false);
     std::string mostrado;
     if (c.gravaAntes) {
       base_.StartTransaction();
@@ -398,6 +419,9 @@ TEST_F(ErroServidor, ALostConnectionSaysWhetherTheSaveWasRecorded) {
     }
     EXPECT_EQ(mostrado, c.shown) << form_->sMensagemTecnica;
     EXPECT_NE(form_->sMensagemTecnica.find("SQLSTATE 08006"), std::string::npos);
+    // Once the server takes connections again, the next action works.
+    if (c.servidorFora) AceitaConexoes(true);
+    EXPECT_NO_THROW(Le());
   }
 }
 

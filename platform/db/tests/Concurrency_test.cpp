@@ -167,28 +167,36 @@ TEST_F(Workstations, ARowLockedForUpdateIsRefusedAtOnceToNowait) {
 }
 
 // Workstations starting at once on a database holding an older set of the
-// dialect's functions all connect: one installs the new set, the others wait
-// for it instead of failing on the functions it is replacing.
-TEST_F(Workstations, SessionsStartingAtOnceOverAnOlderSetAllConnect) {
+// dialect's functions all connect and leave the set as it is (only the
+// database's upgrade replaces it); upgrades installing it at once take
+// turns instead of failing on the functions another is replacing.
+TEST_F(Workstations, SessionsStartingAtOnceOverAnOlderSetConnectAndInstallsAtOnceAllSucceed) {
   a->Raw(
       "CREATE OR REPLACE FUNCTION ora_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS "
       "$$ SELECT 1 $$");
-  std::atomic<bool> go{false};
-  std::atomic<int> failed{0};
-  std::vector<std::thread> sessions;
-  for (int i = 0; i < 6; ++i) {
-    sessions.emplace_back([&] {
-      while (!go) std::this_thread::yield();
-      try {
-        db::OpenPostgres(database);
-      } catch (const std::exception&) {
-        ++failed;
-      }
-    });
-  }
-  go = true;
-  for (auto& session : sessions) session.join();
-  EXPECT_EQ(failed, 0);
+  const auto at_once = [&](const std::function<void(db::Engine&)>& work) {
+    std::atomic<bool> go{false};
+    std::atomic<int> failed{0};
+    std::vector<std::thread> sessions;
+    for (int i = 0; i < 6; ++i) {
+      sessions.emplace_back([&] {
+        while (!go) std::this_thread::yield();
+        try {
+          work(*db::OpenPostgres(database));
+        } catch (const std::exception&) {
+          ++failed;
+        }
+      });
+    }
+    go = true;
+    for (auto& session : sessions) session.join();
+    return failed.load();
+  };
+  EXPECT_EQ(at_once([](db::Engine&) {}), 0);
+  EXPECT_EQ(db::InstalledPostgresDialect(*db::OpenPostgres(database)), 1);
+  EXPECT_EQ(at_once([](db::Engine& engine) { db::InstallPostgresDialect(engine); }), 0);
+  EXPECT_EQ(db::InstalledPostgresDialect(*db::OpenPostgres(database)),
+            db::PostgresDialectVersion());
 }
 
 TEST_F(Workstations, TheFirstRowTakenWithRownumIsLockedToo) {

@@ -199,14 +199,24 @@ bool PgCluster::Start(std::string& reason, bool durable) {
                  "shared_buffers=64MB -c max_connections=40"
                : " -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c "
                  "shared_buffers=16MB -c max_connections=20");
-  if (Run(Quoted(bin_ + "/pg_ctl") + " -D " + Quoted(data) + " -l " +
-          Quoted(folder_ + "/server.log") + " -w -o " + Quoted(options) + " start") != 0) {
+  options_ = options;
+  if (!StartServer()) {
     reason = "o servidor não subiu (veja " + folder_ + "/server.log): testes do servidor pulados";
     return false;
   }
   running_ = true;
   StartWatchdog();
   return true;
+}
+
+bool PgCluster::StartServer() {
+  return Run(Quoted(bin_ + "/pg_ctl") + " -D " + Quoted(folder_ + "/data") + " -l " +
+             Quoted(folder_ + "/server.log") + " -w -o " + Quoted(options_) + " start") == 0;
+}
+
+bool PgCluster::StopServer() {
+  return Run(Quoted(bin_ + "/pg_ctl") + " -D " + Quoted(folder_ + "/data") + " -m fast -w stop") ==
+         0;
 }
 
 // A program killed mid-run (a timed-out ctest, an interrupted run) never
@@ -246,7 +256,7 @@ std::string PgCluster::DatabaseName(const std::string& connection_string) {
 std::string PgCluster::NewDatabase(const std::string& from) {
   // New databases copy template1: the dialect's functions installed there
   // once serve them all.
-  if (databases_ == 0) db::OpenPostgres(ConnectionString("template1"));
+  if (databases_ == 0) db::InstallPostgresDialect(*db::OpenPostgres(ConnectionString("template1")));
   const std::string name = "zumar_" + std::to_string(++databases_);
   PGconn* connection = PQconnectdb(ConnectionString("postgres").c_str());
   const std::string copied = from.empty() ? "" : " TEMPLATE " + DatabaseName(from);

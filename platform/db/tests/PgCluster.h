@@ -35,6 +35,11 @@ class PgCluster {
   // How many processes the server runs now (its sessions, its workers).
   std::size_t ServerProcesses() const;
 
+  // Stops the server, ending every session as a restart does, and starts
+  // it again on the same data; false when pg_ctl failed.
+  bool StopServer();
+  bool StartServer();
+
   // A libpq connection string for a fresh, empty database of its own, or for
   // a copy of the database `from` names (no one may be connected to it).
   std::string NewDatabase(const std::string& from = {});
@@ -58,6 +63,7 @@ class PgCluster {
   std::string bin_;      // the server's programs
   std::string folder_;   // data, socket and log
   std::string as_user_;  // runs the server's programs as this user (when root)
+  std::string options_;  // the server's settings on the command line
   bool running_ = false;
   int databases_ = 0;
 };
