@@ -92,19 +92,47 @@ std::vector<std::string> Catalogue(sqlite3* db) {
       "FROM SYS__SEQUENCES");
 }
 
-// Every row of every table, over the columns the table had before.
-std::map<std::string, std::vector<std::string>> TableRows(sqlite3* db) {
-  std::map<std::string, std::vector<std::string>> rows;
+// Tables by name, each with its columns' names (or rows).
+using ByTable = std::map<std::string, std::vector<std::string>>;
+
+ByTable Columns(sqlite3* db) {
+  ByTable columns;
   for (const std::string& table :
        Texts(db,
              "SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> "
-             "'sqlite_sequence'")) {
-    const auto columns = Texts(db, "SELECT name FROM pragma_table_info('" + table + "')");
+             "'sqlite_sequence'"))
+    columns[table] = Texts(db, "SELECT name FROM pragma_table_info('" + table + "')");
+  return columns;
+}
+
+// Every row of every table named, over the columns named.
+ByTable TableRows(sqlite3* db, const ByTable& columns) {
+  ByTable rows;
+  for (const auto& [table, names] : columns) {
     std::string row = "''";
-    for (const std::string& column : columns) row += " || '|' || quote(\"" + column + "\")";
+    for (const std::string& column : names) row += " || '|' || quote(\"" + column + "\")";
     rows[table] = Texts(db, "SELECT " + row + " FROM \"" + table + "\"");
   }
   return rows;
+}
+
+// A column the steps added to a table holds, in the rows the table had, NULL
+// or the column's default: the rows of the earlier program never had it.
+void ExpectNewColumnsDefaulted(sqlite3* db, const ByTable& columns_before) {
+  for (const auto& [table, had] : columns_before) {
+    for (const std::string& column :
+         Texts(db, "SELECT name || char(1) || ifnull(dflt_value, 'NULL') FROM pragma_table_info('" +
+                       table + "')")) {
+      const std::string name = column.substr(0, column.find('\1'));
+      if (std::find(had.begin(), had.end(), name) != had.end()) continue;
+      const std::string quoted = "\"" + name + "\"";
+      EXPECT_EQ(
+          Texts(db, "SELECT count(*) FROM \"" + table + "\" WHERE " + quoted + " IS NOT NULL AND " +
+                        quoted + " IS NOT (" + column.substr(name.size() + 1) + ")"),
+          std::vector<std::string>{"0"})
+          << table << "." << name;
+    }
+  }
 }
 
 std::vector<std::string> Texts(db::Engine& server, const std::string& select) {
@@ -155,25 +183,50 @@ std::vector<std::string> Catalogue(db::Engine& server) {
           ours);
 }
 
-std::map<std::string, std::vector<std::string>> TableRows(db::Engine& server) {
-  std::map<std::string, std::vector<std::string>> rows;
-  for (const auto& table :
-       ServerRows(server,
-                  "SELECT format('%I.%I', table_schema, table_name), string_agg(format('%I', "
-                  "column_name), ', ' ORDER BY column_name) FROM information_schema.columns c JOIN "
-                  "information_schema.tables "
-                  "t USING (table_schema, table_name) WHERE t.table_type = 'BASE TABLE' AND "
-                  "table_schema NOT IN ('pg_catalog', 'information_schema') GROUP BY 1")) {
-    const std::string name = zumar::testing::ValueText(table.at(0));
-    rows[name] = Texts(
-        server, "SELECT ROW(" + zumar::testing::ValueText(table.at(1)) + ")::text FROM " + name);
+// The server's tables ("SCHEMA"."TABLE") with their columns, as SQL names them.
+ByTable Columns(db::Engine& server) {
+  ByTable columns;
+  for (const auto& row : ServerRows(
+           server,
+           "SELECT format('%I.%I', table_schema, table_name), format('%I', column_name) FROM "
+           "information_schema.columns c JOIN information_schema.tables t USING (table_schema, "
+           "table_name) WHERE t.table_type = 'BASE TABLE' AND table_schema NOT IN ('pg_catalog', "
+           "'information_schema') ORDER BY 1, 2"))
+    columns[zumar::testing::ValueText(row.at(0))].push_back(zumar::testing::ValueText(row.at(1)));
+  return columns;
+}
+
+ByTable TableRows(db::Engine& server, const ByTable& columns) {
+  ByTable rows;
+  for (const auto& [table, names] : columns) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    rows[table] = Texts(server, "SELECT ROW(" + list + ")::text FROM " + table);
   }
   return rows;
 }
 
+void ExpectNewColumnsDefaulted(db::Engine& server, const ByTable& columns_before) {
+  for (const auto& [table, had] : columns_before) {
+    for (const auto& column :
+         ServerRows(server,
+                    "SELECT format('%I', column_name), coalesce(column_default, "
+                    "'NULL') FROM information_schema.columns WHERE "
+                    "format('%I.%I', table_schema, table_name) = $1",
+                    {table})) {
+      const std::string name = zumar::testing::ValueText(column.at(0));
+      if (std::find(had.begin(), had.end(), name) != had.end()) continue;
+      EXPECT_EQ(Texts(server, "SELECT count(*) FROM " + table + " WHERE " + name +
+                                  " IS DISTINCT FROM (" + zumar::testing::ValueText(column.at(1)) +
+                                  ") AND " + name + " IS NOT NULL"),
+                std::vector<std::string>{"0"})
+          << table << "." << name;
+    }
+  }
+}
+
 // The same rows, over the tables and columns the first had.
-void ExpectRowsKept(const std::map<std::string, std::vector<std::string>>& before,
-                    const std::map<std::string, std::vector<std::string>>& after) {
+void ExpectRowsKept(const ByTable& before, const ByTable& after) {
   for (const auto& [table, rows] : before) {
     SCOPED_TRACE(table);
     const auto found = after.find(table);
@@ -216,12 +269,13 @@ TEST(SchemaUpgrade, AFileOfTheFirstSchemaBecomesAFreshOne) {
   const fs::path old_file = folder / "versao1.db";
   FirstSchemaFile(old_file);
   EXPECT_EQ(Refusal([&] { ErpDatabase::Open(old_file); }), kOlder);
-  std::map<std::string, std::vector<std::string>> before;
+  ByTable columns_before, before;
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(old_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     RegisterRoutines(db);
-    before = TableRows(db);
+    columns_before = Columns(db);
+    before = TableRows(db, columns_before);
     sqlite3_close_v2(db);
   }
 
@@ -235,7 +289,8 @@ TEST(SchemaUpgrade, AFileOfTheFirstSchemaBecomesAFreshOne) {
   const auto expected = Catalogue(fresh.handle());
   ASSERT_GT(expected.size(), 1000u);
   ExpectSameCatalogue(Catalogue(upgraded.handle()), expected);
-  ExpectRowsKept(before, TableRows(upgraded.handle()));
+  ExpectRowsKept(before, TableRows(upgraded.handle(), columns_before));
+  ExpectNewColumnsDefaulted(upgraded.handle(), columns_before);
 
   // Again: nothing to do, nothing written.
   const auto schema_before = Texts(upgraded.handle(), "PRAGMA schema_version");
@@ -279,10 +334,11 @@ class ServerUpgrade : public ::testing::Test {
 TEST_F(ServerUpgrade, ADatabaseOfTheFirstSchemaBecomesAFreshOne) {
   const std::string old_database = FirstSchemaOnServer();
   EXPECT_EQ(Refusal([&] { ErpDatabase::OpenOnServer(old_database); }), kOlder);
-  std::map<std::string, std::vector<std::string>> before;
+  ByTable columns_before, before;
   {
     auto server = db::OpenPostgres(old_database);
-    before = TableRows(*server);
+    columns_before = Columns(*server);
+    before = TableRows(*server, columns_before);
   }
 
   const UpgradeOutcome outcome = UpgradeDatabase({{}, old_database});
@@ -296,7 +352,8 @@ TEST_F(ServerUpgrade, ADatabaseOfTheFirstSchemaBecomesAFreshOne) {
   const auto expected = Catalogue(fresh.Engine());
   ASSERT_GT(expected.size(), 1000u);
   ExpectSameCatalogue(Catalogue(upgraded.Engine()), expected);
-  ExpectRowsKept(before, TableRows(upgraded.Engine()));
+  ExpectRowsKept(before, TableRows(upgraded.Engine(), columns_before));
+  ExpectNewColumnsDefaulted(upgraded.Engine(), columns_before);
 
   const auto catalogue = Catalogue(upgraded.Engine());
   const UpgradeOutcome again = UpgradeDatabase({{}, old_database});
