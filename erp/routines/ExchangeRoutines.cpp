@@ -169,10 +169,10 @@ void RefreshSettlementDate(sqlite3* db, const Value& key) {
       break;
     }
   }
-  sql::Exec(db,
-            "UPDATE ZUMAR_FIN__TITULO_RECEBER SET DATA_BAIXA = ? "
-            "WHERE SEQUENCIAL_TITULO_RECEBER = ?",
-            {day, key});
+  sql::ExecKept(db,
+                "UPDATE ZUMAR_FIN__TITULO_RECEBER SET DATA_BAIXA = ? "
+                "WHERE SEQUENCIAL_TITULO_RECEBER = ?",
+                {day, key});
 }
 
 void UndoSettlement(sqlite3* db, const Value& item) {
@@ -184,9 +184,9 @@ void UndoSettlement(sqlite3* db, const Value& item) {
     q.Bind(1, item);
     while (q.Step()) titles.emplace_back(q.Int(0));
   }
-  sql::Exec(db,
-            "DELETE FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER WHERE ID_ORDEM_PAGAMENTO_ITEM = ?",
-            {item});
+  sql::ExecKept(
+      db, "DELETE FROM ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER WHERE ID_ORDEM_PAGAMENTO_ITEM = ?",
+      {item});
   for (const auto& title : titles) RefreshSettlementDate(db, title);
 }
 
@@ -294,11 +294,11 @@ void GeraLiquidacaoTitulos(Call& call) {
   }
   UndoSettlement(db, item);
   for (const auto& [title, value] : settlements) {
-    sql::Exec(db,
-              "INSERT INTO ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER (ID_ORDEM_PAGAMENTO_ITEM, "
-              "ID_ORDEM_PAGAMENTO, SEQUENCIAL_TITULO_RECEBER, DATA_LIQUIDACAO, VALOR) "
-              "VALUES (?, ?, ?, ?, ?)",
-              {item, call.Value(1), title, *day, value});
+    sql::ExecKept(db,
+                  "INSERT INTO ZUMAR_FIN__LIQUIDACAO_TITULO_RECEBER (ID_ORDEM_PAGAMENTO_ITEM, "
+                  "ID_ORDEM_PAGAMENTO, SEQUENCIAL_TITULO_RECEBER, DATA_LIQUIDACAO, VALOR) "
+                  "VALUES (?, ?, ?, ?, ?)",
+                  {item, call.Value(1), title, *day, value});
     RefreshSettlementDate(db, title);
   }
   call.ReturnNull();

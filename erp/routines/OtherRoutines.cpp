@@ -41,10 +41,10 @@ void PossuiFilhos(Call& call) {
 
 void GravaInconsistencia(Call& call) {
   for (const auto& i : Session(call.db()).inconsistencias_pendentes) {
-    sql::Exec(call.db(),
-              "INSERT INTO ZUMAR_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
-              "CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (?, ?, ?, ?, ?, ?)",
-              {i.codigo_empresa, i.data, i.chave, i.especie, i.documento, i.descricao_erro});
+    sql::ExecKept(call.db(),
+                  "INSERT INTO ZUMAR_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
+                  "CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (?, ?, ?, ?, ?, ?)",
+                  {i.codigo_empresa, i.data, i.chave, i.especie, i.documento, i.descricao_erro});
   }
   call.ReturnNull();
 }
@@ -113,8 +113,8 @@ void WriteCostLines(sqlite3* db, const Value& title, const std::vector<CostShare
   if (!valor) throw ErpError("Título a pagar não encontrado.");
   double total_weight = 0;
   for (const auto& s : shares) total_weight += s.weight;
-  sql::Exec(db, "DELETE FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?",
-            {title});
+  sql::ExecKept(db, "DELETE FROM ZUMAR_FIN__CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ?",
+                {title});
   if (shares.empty() || total_weight == 0) return;
   double rest = *valor;
   for (std::size_t i = 0; i < shares.size(); ++i) {
@@ -122,12 +122,12 @@ void WriteCostLines(sqlite3* db, const Value& title, const std::vector<CostShare
                             ? sql::RoundCents(rest)
                             : sql::RoundCents(*valor * shares[i].weight / total_weight);
     rest -= line;
-    sql::Exec(db,
-              "INSERT INTO ZUMAR_FIN__CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, "
-              "SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) "
-              "VALUES (?, ?, ?, ?, ?, ?)",
-              {NextValue(db, "ZUMAR_FIN.SQ_CUSTO_TITULO_PAGAR"), title, shares[i].empenho,
-               shares[i].objeto, line, std::string(origem)});
+    sql::ExecKept(db,
+                  "INSERT INTO ZUMAR_FIN__CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, "
+                  "SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) "
+                  "VALUES (?, ?, ?, ?, ?, ?)",
+                  {NextValue(db, "ZUMAR_FIN.SQ_CUSTO_TITULO_PAGAR"), title, shares[i].empenho,
+                   shares[i].objeto, line, std::string(origem)});
   }
 }
 

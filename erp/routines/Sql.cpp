@@ -84,13 +84,26 @@ std::string Statement::Text(int column) const {
                      static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
-void Exec(sqlite3* db, std::string_view text, const std::vector<Value>& values) {
-  Statement statement(db, text, false);
+namespace {
+
+void RunToEnd(Statement& statement, const std::vector<Value>& values) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     statement.Bind(static_cast<int>(i + 1), values[i]);
   }
   while (statement.Step()) {
   }
+}
+
+}  // namespace
+
+void Exec(sqlite3* db, std::string_view text, const std::vector<Value>& values) {
+  Statement statement(db, text, false);
+  RunToEnd(statement, values);
+}
+
+void ExecKept(sqlite3* db, std::string_view text, const std::vector<Value>& values) {
+  Statement statement(db, text);
+  RunToEnd(statement, values);
 }
 
 void ExecScript(sqlite3* db, const char* script) {

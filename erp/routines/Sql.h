@@ -52,6 +52,9 @@ class Statement {
 
 // Runs a statement with positional values to the end; nothing is kept.
 void Exec(sqlite3* db, std::string_view text, const std::vector<Value>& values = {});
+// The same for a routine's own statements, run on every call (and often once
+// per row of a loop): the statement stays prepared on the connection.
+void ExecKept(sqlite3* db, std::string_view text, const std::vector<Value>& values = {});
 // Runs a script of several statements without values.
 void ExecScript(sqlite3* db, const char* script);
 

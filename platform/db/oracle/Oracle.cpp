@@ -193,19 +193,20 @@ bool IsBlockStart(const std::vector<Token>& tokens) {
   return false;
 }
 
-class Stmt {
+// A statement taken from the connection's kept ones for one run and given
+// back (reset) on every path: a save or a print that runs the same text page
+// after page prepares it once.
+class KeptStmt {
  public:
-  Stmt(sqlite3* db, const std::string& sql) {
-    int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
-    if (rc != SQLITE_OK) ThrowEngineError(db, rc, sql);
-  }
-  ~Stmt() { sqlite3_finalize(stmt_); }
-  Stmt(const Stmt&) = delete;
-  Stmt& operator=(const Stmt&) = delete;
+  KeptStmt(sqlite3* db, const std::string& sql) : db_(db), stmt_(TakeStatement(db, sql)) {}
+  ~KeptStmt() { GiveStatement(db_, stmt_); }
+  KeptStmt(const KeptStmt&) = delete;
+  KeptStmt& operator=(const KeptStmt&) = delete;
   sqlite3_stmt* get() const { return stmt_; }
 
  private:
-  sqlite3_stmt* stmt_ = nullptr;
+  sqlite3* db_;
+  sqlite3_stmt* stmt_;
 };
 
 }  // namespace
@@ -429,7 +430,7 @@ void BindValue(sqlite3_stmt* stmt, int index, const SqlValue& v) {
 
 std::int64_t ExecuteSql(sqlite3* db, const std::string& sql, std::span<const SqlValue> params,
                         bool count_changes) {
-  Stmt stmt(db, sql);
+  KeptStmt stmt(db, sql);
   int n = sqlite3_bind_parameter_count(stmt.get());
   for (int i = 1; i <= n && static_cast<std::size_t>(i) <= params.size(); ++i) {
     BindValue(stmt.get(), i, params[static_cast<std::size_t>(i - 1)]);

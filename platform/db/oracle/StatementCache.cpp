@@ -22,12 +22,15 @@ sqlite3_stmt* StatementCache::Take(sqlite3* db, const std::string& sql) {
     idle_.erase(it);
     return stmt;
   }
-  return Prepare(db, sql);
+  return Prepare(db, sql, keep);
 }
 
-sqlite3_stmt* StatementCache::Prepare(sqlite3* db, const std::string& sql) {
+sqlite3_stmt* StatementCache::Prepare(sqlite3* db, const std::string& sql, bool persistent) {
   sqlite3_stmt* stmt = nullptr;
-  const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+  // A statement meant to be kept tells the engine so, which then takes its
+  // memory from the heap rather than the connection's small look-aside slots.
+  const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                                    persistent ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
     ThrowEngineError(db, rc, sql);

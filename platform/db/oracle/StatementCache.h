@@ -32,8 +32,9 @@ class StatementCache {
   void Give(sqlite3_stmt* stmt);
   // Finalises every kept statement.
   void Clear();
-  // A new statement for the text (throws DatabaseError).
-  static sqlite3_stmt* Prepare(sqlite3* db, const std::string& sql);
+  // A new statement for the text (throws DatabaseError); `persistent` when
+  // it is to be kept.
+  static sqlite3_stmt* Prepare(sqlite3* db, const std::string& sql, bool persistent = false);
 
   // Off on a connection whose close this copy of the layer cannot see.
   bool keep = false;

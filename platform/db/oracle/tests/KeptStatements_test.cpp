@@ -78,6 +78,39 @@ TEST(KeptStatements, ARunAfterAFailedOneStartsClean) {
   EXPECT_EQ(db.Rows("SELECT ID FROM T.P ORDER BY ID"), (std::vector<std::string>{"1", "2"}));
 }
 
+// A save or a print runs the same statement text over and over (a page's
+// stamp, a row's insert): it is prepared once, failed runs included, and a
+// table changed in between is read with its new shape.
+TEST(KeptStatements, AStatementOutsideABlockIsKeptToo) {
+  TestDb db;
+  CreateLots(db);
+  const std::string stamp = "UPDATE T.LOTE SET DOCUMENTO = :DOCUMENTO WHERE PEDIDO = :PEDIDO";
+  EXPECT_EQ(db.Exec(stamp, {std::int64_t{500}, std::int64_t{10}}), 2);
+  const int kept = StatementsOn(db.get());
+  EXPECT_GT(kept, 0);
+  EXPECT_EQ(db.Exec(stamp, {std::int64_t{600}, std::int64_t{11}}), 1);
+  EXPECT_EQ(StatementsOn(db.get()), kept);
+  EXPECT_EQ(db.Rows("SELECT ID, DOCUMENTO FROM T.LOTE ORDER BY ID"),
+            (std::vector<std::string>{"1|500", "2|500", "3|600"}));
+
+  db.Raw("CREATE TABLE T__P (ID NUMBER(4) PRIMARY KEY);");
+  const std::string insert = "INSERT INTO T.P VALUES (:ID)";
+  db.Exec(insert, {std::int64_t{1}});
+  EXPECT_THROW(db.Exec(insert, {std::int64_t{1}}), DatabaseError);
+  db.Exec(insert, {std::int64_t{2}});
+  EXPECT_EQ(db.Rows("SELECT ID FROM T.P ORDER BY ID"), (std::vector<std::string>{"1", "2"}));
+
+  const std::string copy = "INSERT INTO T.COPIA SELECT * FROM T.P WHERE ID = :ID";
+  db.Raw("CREATE TABLE T__COPIA (ID NUMBER(4));");
+  db.Exec(copy, {std::int64_t{1}});
+  db.Raw(
+      "ALTER TABLE T__P ADD COLUMN NOME VARCHAR2(10); ALTER TABLE T__COPIA ADD COLUMN NOME "
+      "VARCHAR2(10); UPDATE T__P SET NOME = 'dois' WHERE ID = 2;");
+  db.Exec(copy, {std::int64_t{2}});
+  EXPECT_EQ(db.Rows("SELECT ID, NOME FROM T.COPIA ORDER BY ID"),
+            (std::vector<std::string>{"1|<NULL>", "2|dois"}));
+}
+
 // A routine that writes its number and, called from outside, runs the block
 // that called it once more: both runs use the same texts at the same time.
 constexpr const char* kCallsItself = "BEGIN ZUMAR.PKG.DE_NOVO(:ID); END;";
