@@ -163,6 +163,43 @@ TEST(CarimboPagina, LotOfAnotherEstablishmentIsLeftAlone) {
   EXPECT_EQ(Carimbo(a, 2), "/");
 }
 
+// Rows of two orders on one page: each order's lots of its own products, and
+// no lot of a product that only the other order printed.
+TEST(CarimboPagina, RowsOfTwoOrdersStampOnlyTheirOwnProducts) {
+  AmbienteImpressao a({601, 602});
+  CarimboPagina carimbo(a.Form(), "C");
+  auto& r = *a.Form().Q_Relatorio;
+  for (r.First(); !r.Eof(); r.Next()) {
+    // 601 prints product 1 only; 602 prints product 2, which 601 also holds.
+    const auto pedido = Coluna(r, "SEQUENCIAL_PEDIDO");
+    const auto produto = Coluna(r, "SEQUENCIAL_PRODUTO");
+    if ((pedido == "601" && produto == "1") || pedido == "602") carimbo.Linha();
+  }
+  carimbo.Carimba();
+  EXPECT_EQ(Carimbos(a), (std::vector<std::string>{"C/4711", "/", "C/4711", "/"}));
+}
+
+// Pages of other sizes stamp with the same statement, prepared once.
+TEST(CarimboPagina, PagesOfOtherSizesShareOneStatement) {
+  AmbienteImpressao a({601});
+  std::vector<std::string> atualizacoes;
+  a.biblioteca.OnTrace = [&](const TTraceEntry& e) {
+    if (e.sql.find("UPDATE") != std::string::npos) atualizacoes.push_back(e.sql);
+  };
+  CarimboPagina carimbo(a.Form(), "C");
+  auto& r = *a.Form().Q_Relatorio;
+  r.First();
+  carimbo.Linha();
+  r.Next();
+  carimbo.Linha();
+  carimbo.Carimba();
+  carimbo.Linha();
+  carimbo.Carimba();
+  ASSERT_EQ(atualizacoes.size(), 2u);
+  EXPECT_EQ(atualizacoes[0], atualizacoes[1]);
+  EXPECT_EQ(Carimbos(a), (std::vector<std::string>{"C/4711", "C/4711", "/", "/"}));
+}
+
 TEST(MetodoDaImpressao, APrintReadsTheBillingMethodOnce) {
   AmbienteImpressao a({601});
   a.Configura("METODO_C");
