@@ -1,6 +1,7 @@
-// The cost of printing: a 200-row full-page certificate printed in process
-// through the host's print path (form preparation, the routine, lot stamping,
-// text and PDF), against cairo alone drawing the same page text into a PDF.
+// The cost of printing: a 200-row full-page certificate printed through the
+// host's print path (form preparation, the routine, lot stamping, text and
+// PDF), in this process and by `zumar-host print`, beyond the same print of a
+// one-line order, against cairo alone drawing the same page text into a PDF.
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -16,7 +17,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "erp/Fixture.h"
 #include "host/certificate/PrintCommand.h"
@@ -92,24 +95,57 @@ double CpuDosFilhos() {
   return segundos(uso.ru_utime) + segundos(uso.ru_stime);
 }
 
-host::ResultadoImpressao Imprime(erp::Fixture& fixture) {
-  host::PedidoImpressao pedido{kExportacao, {601}, Saida("certificado"), 1};
+constexpr std::int64_t kPedidoDeUmaLinha = 602;  // the demo's order of one product line
+
+host::ResultadoImpressao Imprime(erp::Fixture& fixture, std::int64_t numero = 601) {
+  host::PedidoImpressao pedido{kExportacao, {numero}, Saida("certificado"), 1};
   return host::ExecutaImpressao({ZumarSQLite, fixture.db()}, pedido,
                                 {&ImprimeCertificadoSanitarioPemboral, nullptr},
                                 [](const std::string&) {});
 }
 
-void BM_ImprimeCertificadoPeloHost(benchmark::State& state) {
-  erp::Fixture fixture(erp::Fixture::Data::Demo);
-  CertificadoDeDuzentasLinhas(fixture);
-  TDatabase biblioteca("Data_Base");
-  biblioteca.SetHandle(fixture.db());
-  ScriptedUser usuario;
-  int paginas = 0;
-  for (auto _ : state) paginas = Imprime(fixture).paginas;
-  state.counters["paginas"] = paginas;
+double CpuDaThread() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
-BENCHMARK(BM_ImprimeCertificadoPeloHost)->Unit(benchmark::kMillisecond);
+
+double Mediana(std::vector<double> valores) {
+  if (valores.empty()) return 0;
+  const auto meio = valores.begin() + static_cast<std::ptrdiff_t>(valores.size() / 2);
+  std::nth_element(valores.begin(), meio, valores.end());
+  return *meio;
+}
+
+// Draws the text of a print, line by line, with cairo into a PDF: one page
+// per form feed, one text call per line, monospace 6 pt.
+void DesenhaComCairo(const std::string& texto, const std::filesystem::path& pdf) {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> superficie(
+      cairo_pdf_surface_create(pdf.c_str(), 612, 1008), &cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(superficie.get()),
+                                                        &cairo_destroy);
+  cairo_select_font_face(cr.get(), "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr.get(), 6.0);
+  double y = 18;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    auto fim = texto.find('\n', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    const std::string linha = texto.substr(inicio, fim - inicio);
+    if (linha == "\f") {
+      cairo_show_page(cr.get());
+      y = 18;
+    } else {
+      cairo_move_to(cr.get(), 18, y);
+      cairo_show_text(cr.get(), linha.c_str());
+      y += 12;
+    }
+    inicio = fim + 1;
+  }
+  cairo_show_page(cr.get());
+  cr.reset();
+  cairo_surface_finish(superficie.get());
+}
 
 // The same pages' text, line by line, drawn by cairo into a PDF.
 void BM_CairoDesenhaOMesmoTexto(benchmark::State& state) {
@@ -128,34 +164,7 @@ void BM_CairoDesenhaOMesmoTexto(benchmark::State& state) {
   const auto pdf = Saida("cairo.pdf");
   const double cpu = CpuDoProcesso();
   const auto inicio = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> superficie(
-        cairo_pdf_surface_create(pdf.c_str(), 612, 1008), &cairo_surface_destroy);
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(superficie.get()),
-                                                          &cairo_destroy);
-    cairo_select_font_face(cr.get(), "monospace", CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr.get(), 6.0);
-    double y = 18;
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-      auto fim = texto.find('\n', inicio);
-      if (fim == std::string::npos) fim = texto.size();
-      const std::string linha = texto.substr(inicio, fim - inicio);
-      if (linha == "\f") {
-        cairo_show_page(cr.get());
-        y = 18;
-      } else {
-        cairo_move_to(cr.get(), 18, y);
-        cairo_show_text(cr.get(), linha.c_str());
-        y += 12;
-      }
-      inicio = fim + 1;
-    }
-    cairo_show_page(cr.get());
-    cr.reset();
-    cairo_surface_finish(superficie.get());
-  }
+  for (auto _ : state) DesenhaComCairo(texto, pdf);
   if (state.iterations() > 0) {
     const double n = static_cast<double>(state.iterations());
     cairo_segundos =
@@ -166,13 +175,53 @@ void BM_CairoDesenhaOMesmoTexto(benchmark::State& state) {
 }
 BENCHMARK(BM_CairoDesenhaOMesmoTexto)->Unit(benchmark::kMillisecond);
 
+// The host's print path in this process (form preparation, the routine, lot
+// stamping, text and PDF) on a file as the host opens it: the 200-row
+// certificate, the one-line order of the same database and cairo's drawing of
+// the 200-row text, in turn, so that the three share the machine's load of
+// the moment. What the 200 rows cost beyond the one-line print, in this
+// thread's CPU time, against cairo's drawing (`vezes_cairo_cpu`, the median
+// of the rounds).
+void BM_ImprimeCertificadoPeloHost(benchmark::State& state) {
+  erp::Fixture fixture(erp::Fixture::Data::Demo, erp::Fixture::Storage::TempFile);
+  CertificadoDeDuzentasLinhas(fixture);
+  TDatabase biblioteca("Data_Base");
+  biblioteca.SetHandle(fixture.db());
+  ScriptedUser usuario;
+  const auto pdf = Saida("cairo_rodada.pdf");
+  int paginas = 0;
+  std::vector<double> vezes;
+  for (auto _ : state) {
+    const double inicio = CpuDaThread();
+    const auto resultado = Imprime(fixture);
+    const double duzentas = CpuDaThread() - inicio;
+    state.PauseTiming();
+    paginas = resultado.paginas;
+    const std::string texto = LeArquivo(resultado.texto);
+    double marca = CpuDaThread();
+    Imprime(fixture, kPedidoDeUmaLinha);
+    const double uma = CpuDaThread() - marca;
+    marca = CpuDaThread();
+    DesenhaComCairo(texto, pdf);
+    const double cairo = CpuDaThread() - marca;
+    if (cairo > 0) vezes.push_back((duzentas - uma) / cairo);
+    state.ResumeTiming();
+  }
+  state.counters["paginas"] = paginas;
+  state.counters["vezes_cairo_cpu"] = Mediana(vezes);
+  std::filesystem::remove(pdf);
+}
+BENCHMARK(BM_ImprimeCertificadoPeloHost)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The same certificate printed by `zumar-host print`, a process of its own
 // whose library is a guest on the host's connection, beside the same print
 // of the demo's order as it ships (the run's fixed cost: loading, opening,
-// one page). The 200-row run reports what it costs beyond the fixed one
-// against cairo drawing the same text (`vezes_cairo`), and the same in CPU
-// time (`vezes_cairo_cpu`: the processes' own against cairo's), which a
-// machine shared with other work leaves nearly as it is.
+// one page). The 200-row run prints the demo's order right after each of its
+// own prints, so that a change in the machine's load between the two falls
+// on both alike, and reports what it costs beyond the fixed one (the median
+// of those pairs) against cairo drawing the same text (`vezes_cairo`), and
+// the same in CPU time (`vezes_cairo_cpu`: the processes' own against
+// cairo's), which a machine shared with other work leaves nearly as it is.
 int ImprimePeloProcesso(const std::filesystem::path& banco, const std::filesystem::path& saida) {
   const auto host = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zumar-host";
   const std::string comando = "'" + host.string() + "' print " + kExportacao +
@@ -181,43 +230,62 @@ int ImprimePeloProcesso(const std::filesystem::path& banco, const std::filesyste
   return std::system(comando.c_str());
 }
 
-void BM_ZumarHostImprimeCertificado(benchmark::State& state) {
-  const bool duzentas = state.range(0) == 1;
-  erp::Fixture fixture(erp::Fixture::Data::Demo, erp::Fixture::Storage::TempFile);
-  if (duzentas) CertificadoDeDuzentasLinhas(fixture);
-  const auto saida = Saida(duzentas ? "processo_200" : "processo_demo");
+struct Medida {
+  bool ok = false;
+  double segundos = 0;
+  double cpu = 0;  // the process's own and its children's
+};
+
+Medida MedeProcesso(const std::filesystem::path& banco, const std::filesystem::path& saida) {
   const double cpu = CpuDosFilhos();
   const auto inicio = std::chrono::steady_clock::now();
+  const bool ok = ImprimePeloProcesso(banco, saida) == 0;
+  return {ok, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
+          CpuDosFilhos() - cpu};
+}
+
+void BM_ZumarHostImprimeCertificado(benchmark::State& state) {
+  const bool duzentas = state.range(0) == 1;
+  erp::Fixture demo(erp::Fixture::Data::Demo, erp::Fixture::Storage::TempFile);
+  std::optional<erp::Fixture> grande;
+  if (duzentas) {
+    grande.emplace(erp::Fixture::Data::Demo, erp::Fixture::Storage::TempFile);
+    CertificadoDeDuzentasLinhas(*grande);
+  }
+  const auto saida = Saida(duzentas ? "processo_200" : "processo_demo");
+  const auto saida_demo = Saida("processo_fixo");
+  std::vector<double> a_mais, a_mais_cpu;
+  double cpu_total = 0;
   for (auto _ : state) {
-    if (ImprimePeloProcesso(fixture.path(), saida) != 0) {
+    const Medida medida = MedeProcesso(duzentas ? grande->path() : demo.path(), saida);
+    const Medida fixo = duzentas ? MedeProcesso(demo.path(), saida_demo) : Medida{true};
+    if (!medida.ok || !fixo.ok) {
       state.SkipWithError("zumar-host print falhou");
       break;
     }
+    state.SetIterationTime(medida.segundos);
+    cpu_total += medida.cpu;
+    a_mais.push_back(medida.segundos - fixo.segundos);
+    a_mais_cpu.push_back(medida.cpu - fixo.cpu);
   }
-  const double segundos =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() /
+  state.counters["cpu_ms"] =
+      1000.0 * cpu_total /
       static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  const double segundos_cpu =
-      (CpuDosFilhos() - cpu) /
-      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["cpu_ms"] = 1000.0 * segundos_cpu;
-  static double demo_segundos = 0;
-  static double demo_cpu = 0;
-  if (!duzentas) {
-    demo_segundos = segundos;
-    demo_cpu = segundos_cpu;
-  }
-  if (duzentas && demo_segundos > 0 && cairo_segundos > 0)
-    state.counters["vezes_cairo"] = (segundos - demo_segundos) / cairo_segundos;
-  if (duzentas && demo_cpu > 0 && cairo_cpu > 0)
-    state.counters["vezes_cairo_cpu"] = (segundos_cpu - demo_cpu) / cairo_cpu;
-  for (const char* extensao : {".txt", ".pdf"}) std::filesystem::remove(saida.string() + extensao);
+  if (duzentas && cairo_segundos > 0)
+    state.counters["vezes_cairo"] = Mediana(a_mais) / cairo_segundos;
+  if (duzentas && cairo_cpu > 0)
+    state.counters["vezes_cairo_cpu"] = Mediana(a_mais_cpu) / cairo_cpu;
+  for (const auto& arquivo : {saida, saida_demo})
+    for (const char* extensao : {".txt", ".pdf"})
+      std::filesystem::remove(arquivo.string() + extensao);
 }
+// Enough pairs for their median to stand still on a busy machine.
 BENCHMARK(BM_ZumarHostImprimeCertificado)
     ->Arg(0)
     ->Arg(1)
     ->ArgNames({"duzentas"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->MinTime(3.0)
+    ->UseManualTime();
 
 }  // namespace
