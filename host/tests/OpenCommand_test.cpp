@@ -4,6 +4,7 @@
 
 #include "host/OpenCommand.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -22,6 +23,7 @@
 
 #include "erp/ErpDatabase.h"
 #include "erp/testing/ErpDb.h"
+#include "host/PluginLibrary.h"
 #include "host/testing/BothEngines.h"
 #include "host/testing/ScriptedRun.h"
 #include "platform/db/tests/PgCluster.h"
@@ -1263,6 +1265,31 @@ TEST_P(ScriptedOpen, ABradescoBarCodeIsCheckedOnLeavingAndDecodedOnEnterIntoTheF
                      "  Dígito verificador do Código de Barras não confere!\n"))
       << r.saida;
   EXPECT_TRUE(Contem(r.saida, "finpatch: LibExit\n")) << r.saida;
+}
+
+// A library that drew a report is unloaded when the host closes it, and the
+// same process loads it again and draws again (as a host opening a screen a
+// second time does).
+TEST(OpenCommandTwice, ALibraryThatDrewAReportUnloadsAndLoadsAgain) {
+  const std::string roteiro =
+      "click B_Print\n"
+      "show\n"
+      "expect Página 1 de 1\n"
+      "click B_Sair\n"
+      "click B_Sair\n";
+  const auto carregada = [] {
+    const auto caminho = PluginBesideExecutable("certpatch");
+    void* handle = dlopen(caminho.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle != nullptr) dlclose(handle);
+    return handle != nullptr;
+  };
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    const auto r = Abre({"certpatch"}, roteiro);
+    EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
+    EXPECT_TRUE(Contem(r.saida, "janela TF_Preview")) << r.saida;
+    EXPECT_FALSE(carregada());
+  }
 }
 
 }  // namespace

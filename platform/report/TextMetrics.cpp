@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <mutex>
 
 #include "platform/report/Units.h"
 
@@ -19,19 +20,40 @@ struct ScratchDeleter {
 
 // Measures in units on a 1×1 surface, with the font options the renderers
 // draw with: unhinted metrics, so that widths do not depend on the surface.
-cairo_t* Scratch(const FontSpec& font) {
-  thread_local std::unique_ptr<cairo_t, ScratchDeleter> cr = [] {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    std::unique_ptr<cairo_t, ScratchDeleter> context(cairo_create(surface));
-    ApplyReportFontOptions(context.get());
-    return context;
-  }();
-  cairo_select_font_face(cr.get(), kReportFontFamily,
-                         font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                         font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr.get(), PointsToUnits(font.size));
-  return cr.get();
-}
+// One context serves every thread, one measure at a time, and goes with the
+// program or with the library that holds it when it is unloaded (a context
+// kept per thread would keep a loaded library from ever being unloaded).
+class Scratch {
+ public:
+  template <typename Measure>
+  static auto With(const FontSpec& font, Measure&& measure) {
+    Scratch& scratch = Instance();
+    std::lock_guard lock(scratch.mutex_);
+    cairo_t* cr = scratch.Context();
+    cairo_select_font_face(cr, kReportFontFamily,
+                           font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, PointsToUnits(font.size));
+    return measure(cr);
+  }
+
+ private:
+  static Scratch& Instance() {
+    static Scratch scratch;
+    return scratch;
+  }
+  cairo_t* Context() {
+    if (!cr_) {
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+      cr_.reset(cairo_create(surface));
+      ApplyReportFontOptions(cr_.get());
+    }
+    return cr_.get();
+  }
+
+  std::mutex mutex_;
+  std::unique_ptr<cairo_t, ScratchDeleter> cr_;
+};
 
 }  // namespace
 
@@ -45,23 +67,32 @@ void ApplyReportFontOptions(cairo_t* cr) {
 
 double TextWidth(std::string_view text, const FontSpec& font) {
   if (text.empty()) return 0;
-  cairo_t* cr = Scratch(font);
-  cairo_text_extents_t extents;
   const std::string copy(text);
-  cairo_text_extents(cr, copy.c_str(), &extents);
-  return extents.x_advance;
+  return Scratch::With(font, [&](cairo_t* cr) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, copy.c_str(), &extents);
+    return extents.x_advance;
+  });
 }
 
+namespace {
+
+cairo_font_extents_t FontExtents(const FontSpec& font) {
+  return Scratch::With(font, [](cairo_t* cr) {
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    return extents;
+  });
+}
+
+}  // namespace
+
 double LineHeight(const FontSpec& font) {
-  cairo_font_extents_t extents;
-  cairo_font_extents(Scratch(font), &extents);
-  return extents.height;
+  return FontExtents(font).height;
 }
 
 double Ascent(const FontSpec& font) {
-  cairo_font_extents_t extents;
-  cairo_font_extents(Scratch(font), &extents);
-  return extents.ascent;
+  return FontExtents(font).ascent;
 }
 
 std::vector<std::string> WrapText(std::string_view text, const FontSpec& font, double width,
