@@ -57,6 +57,7 @@ void TF_Titulo_Pagar::CriaListagem() {
   ppRelatorio->SetName("ppRelatorio");
   TppReport& r = *ppRelatorio;
   r.ReportTitle = "Listagem de Títulos a Pagar";
+  r.Clock = relatorios::MomentoDeEmissao;
   r.Page.LeftMargin = r.Page.RightMargin = r.Page.TopMargin = r.Page.BottomMargin = 6.35;
   r.DataSet = Q_TituloPagar;
   r.PrintFileName =

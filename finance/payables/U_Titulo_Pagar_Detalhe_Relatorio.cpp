@@ -99,6 +99,7 @@ TQRShape& Regua(TppBand& banda, const char* nome, double topo, double largura) {
 void Detalhe::MontaRelatorio() {
   TppReport& r = *RB_Relatorio;
   r.ReportTitle = "Histórico Pagamento";
+  r.Clock = relatorios::MomentoDeEmissao;
   r.Page.PaperWidth = 210;
   r.Page.PaperHeight = 297;
   r.Page.Orientation = report::poPortrait;

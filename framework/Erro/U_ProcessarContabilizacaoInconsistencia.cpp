@@ -1,6 +1,7 @@
 #include "framework/Erro/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "framework/Forms/BarraFerramentas.h"
+#include "framework/Relatorios/PageFrame.h"
 #include "framework/U_ZUMAR.h"
 #include "platform/base/FormatDateTime.h"
 #include "platform/ui/ExtCtrls.h"
@@ -87,6 +88,7 @@ void TF_ProcessarContabilizacaoInconsistencia::CriaRelatorio() {
   using report::BandType;
   Relatorio = Create<TppReport>(this);
   Relatorio->SetName("Relatorio");
+  Relatorio->Clock = relatorios::MomentoDeEmissao;
   Relatorio->DataSet = Q_Inconsistencia.get();
   Relatorio->BeforePrint = [this](report::Report&, bool&) { RelatorioBeforePrint(Relatorio); };
 

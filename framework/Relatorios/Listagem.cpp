@@ -1,8 +1,13 @@
 #include "framework/Relatorios/Listagem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "platform/db/TDataSet.h"
 #include "platform/db/TDataSource.h"
 #include "platform/db/TField.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Grids.h"
 
@@ -31,6 +36,29 @@ bool RightJustified(const TField* field, GridKind kind) {
   }
 }
 
+// A title is printed whole: a column narrower than its title's longest word
+// widens to that word, and the title takes as many lines as its words need,
+// the header band growing to hold them.
+void TituloInteiro(TQRLabel& header, TQRBand& band) {
+  const report::FontSpec fonte{header.Font.Size, Has(header.Font.Style, fsBold),
+                               Has(header.Font.Style, fsItalic)};
+  double palavra = 0;
+  for (std::size_t inicio = 0; inicio <= header.Caption.size();) {
+    std::size_t fim = header.Caption.find(' ', inicio);
+    if (fim == std::string::npos) fim = header.Caption.size();
+    palavra = std::max(
+        palavra,
+        report::TextWidth(std::string_view(header.Caption).substr(inicio, fim - inicio), fonte));
+    inicio = fim + 1;
+  }
+  header.Width = std::max(header.Width, std::ceil(palavra));
+  const auto linhas = report::WrapText(header.Caption, fonte, header.Width, true);
+  header.WordWrap = true;
+  header.Height = std::max(
+      header.Height, std::ceil(static_cast<double>(linhas.size()) * report::LineHeight(fonte)));
+  band.Height = std::max(band.Height, header.Top + header.Height);
+}
+
 void AdicionaColuna(const ListingBands& bands, TDataSet* dataset, const GridColumnInfo& column,
                     GridKind kind, Generation generation) {
   TQRBand& header_band = *bands.column_header;
@@ -47,6 +75,7 @@ void AdicionaColuna(const ListingBands& bands, TDataSet* dataset, const GridColu
   header.Left = header_left;
   header.Font.Style = fsBold;
   header.Transparent = true;
+  TituloInteiro(header, header_band);
 
   TQRDBText& text = detail_band.Add<TQRDBText>("");
   text.AutoSize = false;

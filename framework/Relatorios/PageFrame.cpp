@@ -1,11 +1,14 @@
 #include "framework/Relatorios/PageFrame.h"
 
 #include "framework/Relatorios/Logotipo.h"
+#include "framework/U_ZUMAR.h"
+#include "platform/db/TDatabase.h"
 
 namespace zumar::relatorios {
 
 PageFrame BuildPageFrame(TQuickRep& report, const PageFrameNames& names) {
   report.ReportTitle = "Visualização";
+  report.Clock = MomentoDeEmissao;
   const double width = report.PrintableWidth();
   PageFrame f{};
   f.header = &report.AddBand(report::BandType::PageHeader, "QRBand2", 64);
@@ -60,6 +63,11 @@ PageFrame BuildPageFrame(TQuickRep& report, const PageFrameNames& names) {
   f.page->Top = 7;
   f.page->Font.Size = 7;
   return f;
+}
+
+TDateTime MomentoDeEmissao() {
+  if (TDatabase::FindDatabase(kDataBase) == nullptr) return SystemNow();
+  return GetDataServidor();
 }
 
 void CarregaLogotipo(TQRImage& image) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/TDateTime.h"
 #include "platform/report/Aliases.h"
 
 // The page frame both generations of base reports share: the header with
@@ -36,5 +37,10 @@ PageFrame BuildPageFrame(TQuickRep& report, const PageFrameNames& names);
 // marks it loaded) while the image is enabled; no logo or any failure leaves
 // it empty.
 void CarregaLogotipo(TQRImage& image);
+
+// The moment a report prints, for its print date: the program's day, the
+// server's, as every date the screens show; the machine's clock only for a
+// report built where no database is bound (as apart from the screens).
+TDateTime MomentoDeEmissao();
 
 }  // namespace zumar::relatorios

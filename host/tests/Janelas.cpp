@@ -54,7 +54,9 @@ std::vector<Roteiro> Roteiros() {
                   Abas("page", "PageControl1",
                        {"TabGeral", "TabMovimento", "TabDespesasFinanceiras", "TabValoresAplicados",
                         "tabDesagio", "tabOrdensPagamento", "TabTitulosPagarDesagio"}));
-  contrato = Mais(contrato, {"close", "click B_Sair"});
+  // The listing's preview over the list, paged forward and back.
+  contrato = Mais(contrato, {"close", "click B_Print", "show", "click SpeedButton5", "show",
+                             "click SpeedButton4", "close", "click B_Sair"});
 
   std::vector<std::string> titulo =
       Mais(Titulo(), Abas("tab", "PageControl1",
@@ -95,11 +97,21 @@ std::vector<Roteiro> Roteiros() {
   modalidade = Mais(modalidade, {"answer No", "close", "close", "close", "click B_Sair"});
 
   std::vector<std::string> banco =
-      Mais(Modalidade(), {"type DBEdit2 237", "key DBEdit2 Tab", "click SpeedButton7", "show",
-                          "select DBGrid1 4", "click B_Altera", "show"});
+      Mais(Modalidade(),
+           {"type DBEdit2 237", "key DBEdit2 Tab", "click SpeedButton7", "show", "click B_Print",
+            "show", "close", "select DBGrid1 4", "click B_Altera", "show"});
   banco = Mais(banco, Abas("tab", "PageControl1",
                            {"TabPagamento", "TabCheque", "TabExtrato", "TabProdutos", "TabTipos"}));
   banco = Mais(banco, {"close", "close", "answer No", "close", "close", "close", "click B_Sair"});
+
+  // The printed payment history's preview, of a payable with settlements
+  // linked to the contract for it.
+  const std::vector<std::string> historico = Mais(
+      kContrato, {"page PageControl1 TabTitulosPagarDesagio", "type edtTitulosPagarDesagio 3",
+                  "key edtTitulosPagarDesagio Enter", "click btnTitulosPagarDesagioAdicionarTitulo",
+                  "select grdTitulosPagarDesagio 2", "click btnTitulosPagarDesagioAlterar",
+                  "tab PageControl1 TabSheet3", "click b_imprimir", "show", "close", "close",
+                  "close", "click B_Sair"});
 
   const std::vector<std::string> ordem = {
       "show",
@@ -135,12 +147,16 @@ std::vector<Roteiro> Roteiros() {
       "close",
       "answer No",
       "close",
+      "click B_Print",
+      "show",
+      "close",
       "click B_Sair",
   };
 
   return {
       {"contract list and detail", fpatch, Linhas(contrato)},
       {"payable detail", fpatch, Linhas(titulo)},
+      {"printed payment history", fpatch, Linhas(historico)},
       {"modality dialog", fpatch, Linhas(modalidade)},
       {"bank list and record", fpatch, Linhas(banco)},
       {"payment orders", {"certpatch"}, Linhas(ordem)},

@@ -3,7 +3,8 @@
 // scripted tests do: the contract list and detail with every tab, the payable
 // detail with every tab, the modality dialog on each demo bank, the bank list
 // and record with its tabs, the payment-order list, detail and its dialogs,
-// and a search dialog.
+// a search dialog, and the preview of each print the screens reach: the
+// contract, bank and payment-order listings and the printed payment history.
 
 #include <string>
 #include <vector>

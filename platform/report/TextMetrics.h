@@ -8,7 +8,8 @@
 // (DejaVu Sans through cairo), so that what the layout wraps and aligns is
 // what the page shows. Sizes in points, results in report units.
 //
-// Thread use: any thread; each thread measures on its own scratch surface.
+// Thread use: any thread; measures go one at a time through one scratch
+// surface, released when the program (or the library holding it) ends.
 
 typedef struct _cairo cairo_t;
 

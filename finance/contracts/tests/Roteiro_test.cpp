@@ -15,10 +15,11 @@ namespace {
 
 class RoteiroContratos : public host::ScriptedOnBothEngines {
  protected:
-  host::ScriptedRun Roda(const std::vector<std::string>& linhas) const {
+  host::ScriptedRun Roda(const std::vector<std::string>& linhas,
+                         const std::string& dia = "17/12/2026") const {
     std::string roteiro;
     for (const auto& linha : linhas) roteiro += linha + "\n";
-    return Run({"finpatch", "--as-of", "17/12/2026"}, roteiro);
+    return Run({"finpatch", "--as-of", dia}, roteiro);
   }
 };
 
@@ -170,6 +171,26 @@ TEST_P(RoteiroContratos, TheBankLookupFindsByNameAndTheListShowsTheSavedExpense)
       "key Escape",
       "click B_Sair",
   });
+  EXPECT_EQ(r.code, 0) << r.err << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
+// The listing prints the day the session runs on, as every date the screens
+// show, not the machine's.
+TEST_P(RoteiroContratos, TheListingIsDatedOnTheSessionsDay) {
+  const auto r = Roda(
+      {
+          "retype edtDataInicial 01/01/2020",
+          "retype edtDataFinal 31/12/2030",
+          "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.",
+          "click B_Localiza",
+          "click B_Print",
+          "show",
+          "expect Emissão:\\n    03/11/2026 ",
+          "key Escape",
+          "click B_Sair",
+      },
+      "03/11/2026");
   EXPECT_EQ(r.code, 0) << r.err << r.out;
   EXPECT_EQ(r.err, "");
 }

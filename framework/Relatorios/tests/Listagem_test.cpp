@@ -13,6 +13,7 @@
 
 #include "platform/db/TDataSource.h"
 #include "platform/report/Render.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/report/tests/TestData.h"
 #include "platform/ui/Grids.h"
 
@@ -212,6 +213,49 @@ TEST(Listagem, AlignmentOfHeadingsAndTexts) {
     EXPECT_EQ(dynamic_cast<TQRLabel&>(header->Items(0)).Alignment, c.header);
     EXPECT_EQ(dynamic_cast<TQRDBText&>(detail->Items(0)).Alignment, c.text);
     EXPECT_EQ(dynamic_cast<TQRLabel&>(header->Items(0)).Font.Style, fsBold);
+  }
+}
+
+// A title wider than its column prints whole, on both generations: on as
+// many lines as its words need (the header band grows to hold them), its
+// column widened to its longest word; a title that fits keeps one line.
+TEST(Listagem, ATitleWiderThanItsColumnPrintsWhole) {
+  struct Caso {
+    const char* titulo;
+    double largura;
+    int linhas;
+    bool alarga;
+  } casos[] = {
+      {"Nome", 200, 1, false},
+      {"Saldo a Vincular", 60, 2, false},
+      {"Vencimento", 30, 1, true},
+  };
+  ItemsDatabase data(2);
+  data.query.Open();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    auto newer = CreateOwned<TF_Listagem5>();
+    newer->CriaRelatorio(
+        &data.query,
+        {{c.titulo, static_cast<int>(c.largura), true, taLeftJustify, taRightJustify, "NOME"}},
+        GridKind::DBGrid);
+    auto older = CreateOwned<TF_Listagem>();
+    older->CriaRelatorio(&data.query, {{c.titulo, static_cast<int>(c.largura), true, taLeftJustify,
+                                        taRightJustify, "NOME"}});
+    for (auto [header, detail] : {std::pair{newer->ColumnHeaderBand1, newer->DetailBand1},
+                                  std::pair{older->ColumnHeaderBand1, older->DetailBand1}}) {
+      const auto& titulo = dynamic_cast<const TQRLabel&>(header->Items(0));
+      const report::FontSpec fonte{titulo.Font.Size, true, false};
+      EXPECT_EQ(report::WrapText(titulo.Caption, fonte, titulo.Width, true).size(),
+                static_cast<std::size_t>(c.linhas));
+      for (const std::string& linha : report::WrapText(titulo.Caption, fonte, titulo.Width, true))
+        EXPECT_LE(report::TextWidth(linha, fonte), titulo.Width) << linha;
+      EXPECT_TRUE(titulo.WordWrap);
+      EXPECT_GE(titulo.Height, c.linhas * report::LineHeight(fonte));
+      EXPECT_GE(header->Height, titulo.Top + titulo.Height);
+      EXPECT_EQ(titulo.Width > c.largura, c.alarga);
+      EXPECT_EQ(detail->Items(0).Width, titulo.Width);
+    }
   }
 }
 
