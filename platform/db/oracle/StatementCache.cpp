@@ -6,9 +6,10 @@
 
 namespace zumar::oracle {
 namespace {
-// Enough for the statements of the blocks a screen or a print runs over and
-// over; past it the cache starts again, so a run of one-off texts cannot
-// hold memory for ever.
+// Enough for the statements a screen or a print runs over and over; past it
+// the one given back longest ago goes, so a run of one-off texts (a search's
+// own conditions, rows written with texts of their own) neither holds memory
+// for ever nor pushes out the statements in use.
 constexpr std::size_t kKeptLimit = 256;
 }  // namespace
 
@@ -18,7 +19,8 @@ StatementCache::~StatementCache() {
 
 sqlite3_stmt* StatementCache::Take(sqlite3* db, const std::string& sql) {
   if (auto it = idle_.find(sql); it != idle_.end()) {
-    sqlite3_stmt* stmt = it->second;
+    sqlite3_stmt* stmt = it->second.stmt;
+    order_.erase(it->second.place);
     idle_.erase(it);
     return stmt;
   }
@@ -47,13 +49,20 @@ void StatementCache::Give(sqlite3_stmt* stmt) {
     sqlite3_finalize(stmt);
     return;
   }
-  if (idle_.size() >= kKeptLimit) Clear();
-  idle_.emplace(sql, stmt);
+  if (idle_.size() >= kKeptLimit) {
+    auto oldest = idle_.find(*order_.front());
+    sqlite3_finalize(oldest->second.stmt);
+    idle_.erase(oldest);
+    order_.pop_front();
+  }
+  auto [it, added] = idle_.emplace(sql, Kept{stmt, {}});
+  it->second.place = order_.insert(order_.end(), &it->first);
 }
 
 void StatementCache::Clear() {
-  for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
+  for (auto& [sql, kept] : idle_) sqlite3_finalize(kept.stmt);
   idle_.clear();
+  order_.clear();
 }
 
 }  // namespace zumar::oracle

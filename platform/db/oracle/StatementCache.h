@@ -9,6 +9,7 @@
 // statements never hold a close back. Used on the connection's thread.
 
 #include <cstddef>
+#include <list>
 #include <string>
 #include <unordered_map>
 
@@ -41,7 +42,12 @@ class StatementCache {
   std::size_t size() const { return idle_.size(); }
 
  private:
-  std::unordered_map<std::string, sqlite3_stmt*> idle_;
+  struct Kept {
+    sqlite3_stmt* stmt;
+    std::list<const std::string*>::iterator place;  // in order_
+  };
+  std::unordered_map<std::string, Kept> idle_;
+  std::list<const std::string*> order_;  // keys of idle_, the longest idle first
 };
 
 }  // namespace zumar::oracle

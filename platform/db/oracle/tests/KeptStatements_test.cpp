@@ -111,6 +111,25 @@ TEST(KeptStatements, AStatementOutsideABlockIsKeptToo) {
             (std::vector<std::string>{"1|<NULL>", "2|dois"}));
 }
 
+// A connection running one-off texts (a search's own conditions) between
+// runs of the texts it uses keeps a bounded number of statements, and the
+// ones it uses stay prepared.
+TEST(KeptStatements, OneOffTextsNeitherGrowTheKeptOnesNorPushOutTheOnesInUse) {
+  TestDb db;
+  CreateLots(db);
+  const std::string in_use = "SELECT DOCUMENTO FROM T__LOTE WHERE ID = 1";
+  for (int i = 0; i < 2000; ++i) {
+    GiveStatement(db.get(), TakeStatement(db.get(), "SELECT " + std::to_string(i)));
+    sqlite3_stmt* stmt = TakeStatement(db.get(), in_use);
+    sqlite3_step(stmt);
+    // A statement prepared anew would count its runs from one again.
+    const int runs = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_RUN, 0);
+    GiveStatement(db.get(), stmt);
+    ASSERT_EQ(runs, i + 1) << "after " << i + 1 << " one-off texts";
+  }
+  EXPECT_LE(StatementsOn(db.get()), 260);
+}
+
 // A routine that writes its number and, called from outside, runs the block
 // that called it once more: both runs use the same texts at the same time.
 constexpr const char* kCallsItself = "BEGIN ZUMAR.PKG.DE_NOVO(:ID); END;";
