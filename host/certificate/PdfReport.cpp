@@ -3,8 +3,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/certificate/TextReport.h"
@@ -46,7 +51,71 @@ struct FontePagina {
   cairo_scaled_font_t* fonte = nullptr;  // owned by the cairo context's cache
   double tamanho = 10.0;
   std::vector<cairo_glyph_t> glifos;
+  // The glyph of each character met so far: a report writes the same few
+  // letters thousands of times, and asking the font for each costs more than
+  // drawing them.
+  std::array<long, 128> glifo_ascii = MapaVazio();
+  std::unordered_map<std::string, unsigned long> glifo_outros;
+
+  static std::array<long, 128> MapaVazio() {
+    std::array<long, 128> mapa{};
+    mapa.fill(-1);
+    return mapa;
+  }
 };
+
+// The glyph of one character (its UTF-8 bytes) in the font, or nothing when
+// the font does not give exactly one glyph for it.
+std::optional<unsigned long> GlifoDe(FontePagina& f, std::string_view caractere) {
+  const auto byte = static_cast<unsigned char>(caractere[0]);
+  if (caractere.size() == 1 && byte < 128 && f.glifo_ascii[byte] >= 0)
+    return static_cast<unsigned long>(f.glifo_ascii[byte]);
+  if (caractere.size() > 1)
+    if (auto it = f.glifo_outros.find(std::string(caractere)); it != f.glifo_outros.end())
+      return it->second;
+  cairo_glyph_t* glifos = nullptr;
+  int quantos = 0;
+  const bool ok = cairo_scaled_font_text_to_glyphs(
+                      f.fonte, 0, 0, caractere.data(), static_cast<int>(caractere.size()), &glifos,
+                      &quantos, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+                  quantos == 1;
+  const unsigned long indice = ok ? glifos[0].index : 0;
+  cairo_glyph_free(glifos);
+  if (!ok) return std::nullopt;
+  if (caractere.size() == 1 && byte < 128)
+    f.glifo_ascii[byte] = static_cast<long>(indice);
+  else
+    f.glifo_outros.emplace(caractere, indice);
+  return indice;
+}
+
+// The length of the UTF-8 character that starts with `byte` (1 for a byte
+// that starts none, which the font then refuses).
+std::size_t TamanhoCaractere(unsigned char byte) {
+  if (byte >= 0xF0) return 4;
+  if (byte >= 0xE0) return 3;
+  if (byte >= 0xC0) return 2;
+  return 1;
+}
+
+// The glyphs of a write, each on its own cell of the write's pitch; false when
+// the text is not one the font can draw.
+bool GlifosDaEscrita(FontePagina& f, std::string_view texto, double x0, double y, double avanco) {
+  const std::size_t antes = f.glifos.size();
+  std::size_t i = 0;
+  for (std::size_t inicio = 0; inicio < texto.size(); ++i) {
+    const std::size_t tamanho = std::min(
+        TamanhoCaractere(static_cast<unsigned char>(texto[inicio])), texto.size() - inicio);
+    const auto glifo = GlifoDe(f, texto.substr(inicio, tamanho));
+    if (!glifo) {
+      f.glifos.resize(antes);
+      return false;
+    }
+    f.glifos.push_back({*glifo, x0 + static_cast<double>(i) * avanco, y});
+    inicio += tamanho;
+  }
+  return true;
+}
 
 FontePagina& FonteDe(std::vector<FontePagina>& fontes, cairo_t* cr, bool negrito, double cpi) {
   for (auto& f : fontes)
@@ -97,6 +166,8 @@ void GravaPdf(const TextReport& relatorio, const std::filesystem::path& arquivo)
       const double avanco = AvancoEscrita(e);
       const double x0 = kMargem + EsquerdaEscrita(e);
       const double y = kMargem + e.linha * passo_linha;
+      if (GlifosDaEscrita(f, texto, x0, y, avanco)) continue;
+      // A text the font does not draw letter by letter goes to it whole.
       cairo_glyph_t* glifos = nullptr;
       int quantos = 0;
       if (cairo_scaled_font_text_to_glyphs(f.fonte, x0, y, texto.data(),
