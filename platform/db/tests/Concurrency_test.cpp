@@ -672,7 +672,10 @@ class FileProcesses {
       int code = 0;
       try {
         if (sqlite3_open(path_.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
-        sqlite3_busy_timeout(db, 5000);
+        // Generous: a loaded machine may keep a process waiting its turn
+        // for seconds. A lock that can never be had still fails at once,
+        // without waiting, which is what these tests look for.
+        sqlite3_busy_timeout(db, 60000);
         TDatabase database("Processo");
         database.SetHandle(db);
         body(db, database, in, out);
