@@ -40,29 +40,17 @@ constexpr const char* kSqlEmpresa =
 
 // The values that the payable routines give a title (settled, open and
 // updated on :HOJE) are computed by the list's own statement from the title's
-// columns and its settlements, each a subquery on the title's key, and the
-// index rate of :HOJE is read once per index: asked of the routines, every row
-// cost the server some fifty statements.
+// columns and its settlements, and the index rate of :HOJE is read once per
+// index: asked of the routines, every row cost the server some fifty
+// statements. What settled a title comes from grouped views joined on the
+// title's key: the settled amount takes part in five columns, some of them
+// several times, and as subqueries it cost each row some forty.
 
 // What settled the title up to :HOJE: payments of the title, of invoices and
 // with an advance, less reversed payments; rounded to cents.
-#define ZUMAR_LIQUIDADO                                                                     \
-  "ZUMAR_FIN.ARREDONDA_CENTAVOS(\n"                                                         \
-  "         NVL((SELECT SUM(LPT.VALOR) FROM ZUMAR_FIN.PAGAMENTO_TITULO LPT\n"               \
-  "               WHERE LPT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"          \
-  "                 AND TRUNC(LPT.DATA_PAGAMENTO) <= TRUNC(:HOJE)), 0)\n"                   \
-  "       + NVL((SELECT SUM(LPF.VALOR) FROM ZUMAR_FIN.PAGAMENTO_FATURA LPF\n"               \
-  "               WHERE LPF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"          \
-  "                 AND TRUNC(LPF.DATA) <= TRUNC(:HOJE)), 0)\n"                             \
-  "       + NVL((SELECT SUM(LPA.VALOR) FROM ZUMAR_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO LPA\n" \
-  "               WHERE LPA.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"          \
-  "                 AND TRUNC(LPA.DATA) <= TRUNC(:HOJE)), 0)\n"                             \
-  "       - NVL((SELECT SUM(LET.VALOR)\n"                                                   \
-  "                FROM ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO LET,\n"                          \
-  "                     ZUMAR_FIN.ESTORNO_PAGAMENTO LEP\n"                                  \
-  "               WHERE LET.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"          \
-  "                 AND LEP.ID_ESTORNO_PAGAMENTO = LET.ID_ESTORNO_PAGAMENTO\n"              \
-  "                 AND TRUNC(LEP.DATA) <= TRUNC(:HOJE)), 0))"
+#define ZUMAR_LIQUIDADO                                                  \
+  "ZUMAR_FIN.ARREDONDA_CENTAVOS(NVL(LPT.VALOR, 0) + NVL(LPF.VALOR, 0)\n" \
+  "                             + NVL(LPA.VALOR, 0) - NVL(LET.VALOR, 0))"
 
 // The value less the rebate and what was settled, rounded, before the floor
 // of zero.
@@ -279,7 +267,24 @@ constexpr const char* kSqlTitulos =
     "       ZUMAR_FIN.CONTA_CORRENTE_ENTIDADE CCE, ZUMAR_MAT.FORNECEDOR F_FAV_CCE,\n"
     "       (SELECT IX.CODIGO_INDICE, MAX(ZUMAR_FIN.VALOR_INDICE(IX.CODIGO_INDICE, :HOJE)) "
     "TAXA_HOJE\n"
-    "          FROM ZUMAR_FIN.INDICE IX GROUP BY IX.CODIGO_INDICE) TX\n"
+    "          FROM ZUMAR_FIN.INDICE IX GROUP BY IX.CODIGO_INDICE) TX,\n"
+    "       (SELECT PT.SEQUENCIAL_TITULO_PAGAR, SUM(PT.VALOR) VALOR\n"
+    "          FROM ZUMAR_FIN.PAGAMENTO_TITULO PT\n"
+    "         WHERE TRUNC(PT.DATA_PAGAMENTO) <= TRUNC(:HOJE)\n"
+    "         GROUP BY PT.SEQUENCIAL_TITULO_PAGAR) LPT,\n"
+    "       (SELECT PF.SEQUENCIAL_TITULO_PAGAR, SUM(PF.VALOR) VALOR\n"
+    "          FROM ZUMAR_FIN.PAGAMENTO_FATURA PF\n"
+    "         WHERE TRUNC(PF.DATA) <= TRUNC(:HOJE)\n"
+    "         GROUP BY PF.SEQUENCIAL_TITULO_PAGAR) LPF,\n"
+    "       (SELECT PA.SEQUENCIAL_TITULO_PAGAR, SUM(PA.VALOR) VALOR\n"
+    "          FROM ZUMAR_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA\n"
+    "         WHERE TRUNC(PA.DATA) <= TRUNC(:HOJE)\n"
+    "         GROUP BY PA.SEQUENCIAL_TITULO_PAGAR) LPA,\n"
+    "       (SELECT ET.SEQUENCIAL_TITULO_PAGAR, SUM(ET.VALOR) VALOR\n"
+    "          FROM ZUMAR_FIN.ESTORNO_PAGAMENTO_TITULO ET, ZUMAR_FIN.ESTORNO_PAGAMENTO ES\n"
+    "         WHERE ES.ID_ESTORNO_PAGAMENTO = ET.ID_ESTORNO_PAGAMENTO\n"
+    "           AND TRUNC(ES.DATA) <= TRUNC(:HOJE)\n"
+    "         GROUP BY ET.SEQUENCIAL_TITULO_PAGAR) LET\n"
     " WHERE I.CODIGO_INDICE = T.CODIGO_INDICE\n"
     "   AND TX.CODIGO_INDICE = T.CODIGO_INDICE\n"
     "   AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
@@ -294,6 +299,10 @@ constexpr const char* kSqlTitulos =
     "   AND F_FAV_CCE.ID_ENTIDADE(+) = CCE.ID_ENTIDADE_FAVORECIDO\n"
     "   AND BFAV_CCE.CODIGO_BANCO(+) = CCE.CODIGO_BANCO\n"
     "   AND BFAV.CODIGO_BANCO(+) = F_FAV_CCE.CODIGO_BANCO\n"
+    "   AND LPT.SEQUENCIAL_TITULO_PAGAR(+) = T.SEQUENCIAL_TITULO_PAGAR\n"
+    "   AND LPF.SEQUENCIAL_TITULO_PAGAR(+) = T.SEQUENCIAL_TITULO_PAGAR\n"
+    "   AND LPA.SEQUENCIAL_TITULO_PAGAR(+) = T.SEQUENCIAL_TITULO_PAGAR\n"
+    "   AND LET.SEQUENCIAL_TITULO_PAGAR(+) = T.SEQUENCIAL_TITULO_PAGAR\n"
     "   AND T.CODIGO_EMPRESA            IN (SELECT EP.CODIGO_EMPRESA FROM "
     "ZUMAR.EMPRESAS_PERMITIDAS EP)\n"
     "   AND LOCAL.CODIGO_EMPRESA        IN (SELECT EP.CODIGO_EMPRESA FROM "

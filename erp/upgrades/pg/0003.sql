@@ -15,3 +15,9 @@ BEGIN
   RETURN sessao;
 END
 $$;
+
+-- Version 3: what settled a payable besides its own payments (invoices,
+-- advances and reversals) is found by the title's key.
+CREATE INDEX ON "ZUMAR_FIN"."PAGAMENTO_FATURA" ("SEQUENCIAL_TITULO_PAGAR");
+CREATE INDEX ON "ZUMAR_FIN"."PAGAMENTO_TIT_COM_ADIANTAMENTO" ("SEQUENCIAL_TITULO_PAGAR");
+CREATE INDEX ON "ZUMAR_FIN"."ESTORNO_PAGAMENTO_TITULO" ("SEQUENCIAL_TITULO_PAGAR");
