@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <unistd.h>
@@ -491,6 +492,66 @@ TEST_F(OpenCommandOnTheServer, TheListsOpenOnAReadOnlyConnectionAndASaveIsRefuse
                 somenteLeitura);
   EXPECT_EQ(ordens.code, 0) << ordens.err << ordens.out;
   EXPECT_TRUE(Contem(ordens.out, "certpatch: LibExit\n")) << ordens.out;
+}
+
+// One statement on a session of the test's own; the first value it reads.
+std::string Servidor(PGconn* sessao, const std::string& sql) {
+  PGresult* r = PQexec(sessao, sql.c_str());
+  const ExecStatusType status = PQresultStatus(r);
+  std::string valor = status == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+  PQclear(r);
+  EXPECT_TRUE(status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)
+      << sql << ": " << PQerrorMessage(sessao);
+  return valor;
+}
+
+// The server ends the workstation's session while its deletion waits for a
+// row another session holds: the deletion is refused and nothing of it
+// stays, the error window says the connection was made again, and the next
+// actions run on the session as it was (company, day).
+TEST_F(OpenCommandOnTheServer, AfterItsSessionIsEndedMidSaveTheWorkstationGoesOn) {
+  erp::testing::ErpDb servidor(erp::testing::EngineKind::PostgreSQL);
+  PGconn* outra = PQconnectdb(servidor.ConnectionString().c_str());
+  Servidor(outra, "BEGIN");
+  Servidor(outra,
+           "SELECT 1 FROM \"ZUMAR_FIN\".\"ORDEM_PAGAMENTO\" WHERE \"NUMERO_ORDEM_PAGAMENTO\" = "
+           "1003 FOR UPDATE");
+  std::thread derruba([&] {
+    PGconn* vigia = PQconnectdb(servidor.ConnectionString().c_str());
+    std::string esperando;
+    for (int vez = 0; vez < 3000 && esperando.empty(); ++vez) {
+      esperando = Servidor(vigia,
+                           "SELECT pid FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                           "datname = current_database()");
+      // Polls the server until the deletion waits on the lock held above.
+      if (esperando.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!esperando.empty())
+      Servidor(vigia, "SELECT pg_terminate_backend(" + esperando + ", 10000)");
+    PQfinish(vigia);
+  });
+  const std::string sessao =
+      "sql SELECT ZUMAR.PKG_ZUMAR.GET_EMPRESA || ' em ' || TO_CHAR(SYSDATE, 'DD/MM/YYYY') "
+      "SESSAO FROM DUAL\n";
+  const auto r = RunScript({"certpatch"},
+                           sessao +
+                               "select cxGridPrincipal 1\n"
+                               "answer Yes\n"
+                               "click B_Exclui\n"
+                               "expect A conexão com o servidor foi refeita: pode continuar, mas o "
+                               "que não foi gravado precisa ser digitado novamente.\n"
+                               "click SpeedButton1\n" +
+                               sessao +
+                               "sql SELECT COUNT(*) FROM ZUMAR_FIN.ORDEM_PAGAMENTO "
+                               "WHERE NUMERO_ORDEM_PAGAMENTO = 1003\n"
+                               "click B_Sair\n",
+                           servidor.ConnectionString());
+  derruba.join();
+  Servidor(outra, "ROLLBACK");
+  PQfinish(outra);
+  EXPECT_EQ(r.code, 0) << r.err << r.out;
+  EXPECT_TRUE(Contem(r.out, "1 em 17/12/2026\n")) << r.out;
+  EXPECT_TRUE(Contem(r.out.substr(r.out.find("SpeedButton1")), "1 em 17/12/2026\n1\n")) << r.out;
 }
 
 TEST_P(ScriptedOpen, TheContractListSearchesRefusesAnIncompleteSaveAndListsANewContract) {

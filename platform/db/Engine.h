@@ -82,6 +82,8 @@ class Engine {
   virtual std::unique_ptr<Cursor> Open(const Translated& statement,
                                        const std::vector<SqlValue>& values,
                                        std::string_view original_sql) = 0;
+  // Also a transaction the server lost with its connection, until the
+  // caller rolls it back: what it wrote is gone, and nothing more of it runs.
   virtual bool InTransaction() const = 0;
   // Transaction control and the engine's own SQL, untranslated.
   virtual void ExecDirect(std::string_view engine_sql) = 0;

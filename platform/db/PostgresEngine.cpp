@@ -251,13 +251,14 @@ bool ChangesSchema(std::string_view sql) {
 
 // What a session sets up on its server process and keeps there, which a
 // connection made again must be given back: the user, clock and company the
-// workstation works as, the hand-over rows not read yet, and the session's
-// name in the server's list of sessions. What an operation keeps there only
-// while it runs (the IN-list, the inconsistencies it found) is not: the
+// workstation works as, the hand-over rows not read yet, the session's name
+// in the server's list of sessions and the notices it takes (those the
+// connection has no reader for stay away). What an operation keeps there
+// only while it runs (the IN-list, the inconsistencies it found) is not: the
 // operation ended with the connection.
 constexpr std::string_view kKeptSettings[] = {
-    "zumar.user",    "zumar.uid",           "zumar.clock_offset_days",
-    "zumar.empresa", "zumar.zumar_session", "application_name"};
+    "zumar.user",          "zumar.uid",        "zumar.clock_offset_days", "zumar.empresa",
+    "zumar.zumar_session", "application_name", "client_min_messages"};
 constexpr int kKept = static_cast<int>(std::size(kKeptSettings));
 
 // When an engine read the kept settings: every engine of a connection keeps

@@ -6,7 +6,8 @@
 // connection the host owns (SetHandle; never closed here) or opens one of its
 // own from its parameters (Open: "SERVER NAME" is the file, then AfterConnect
 // runs). Transactions run on the connection's session: a transaction ended by
-// a block's COMMIT is tolerated by Commit and Rollback.
+// a block's COMMIT is tolerated by Commit and Rollback; one the server lost
+// with its connection is refused by Commit and ended by Rollback.
 //
 // Every statement is written in the Oracle dialect and translated when it is
 // prepared; OnTrace, when set, receives each statement as sent (after

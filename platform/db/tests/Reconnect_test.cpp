@@ -71,7 +71,8 @@ class ServerReconnect : public ::testing::Test {
                "SELECT concat_ws('|', current_setting('zumar.user', true), "
                "current_setting('zumar.uid', true), current_setting('zumar.clock_offset_days', "
                "true), current_setting('zumar.empresa', true), current_setting("
-               "'zumar.zumar_session', true), current_setting('application_name'))");
+               "'zumar.zumar_session', true), current_setting('application_name'), "
+               "current_setting('client_min_messages'))");
   }
   // What the library reads of it: its user and its day.
   std::string UserAndDay() {
