@@ -1,9 +1,11 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/TDateTime.h"
 #include "platform/report/Picture.h"
 #include "platform/ui/Types.h"
 
@@ -60,12 +62,22 @@ struct DocumentPage {
   std::vector<std::string> Texts() const;
 };
 
+// Which pages of a generation keep what they draw: the others are laid out
+// all the same (their breaks, numbers and sums count) and stay empty.
+struct PageWindow {
+  int first = 1;
+  int last = std::numeric_limits<int>::max();
+  bool Holds(int page) const { return page >= first && page <= last; }
+};
+
 struct Document {
   std::string title;
   std::vector<DocumentPage> pages;
   // Written into the PDF's metadata so that the same report gives the same
   // bytes: the moment the report was printed, as "YYYY-MM-DDTHH:MM:SS".
   std::string creation_date;
+  // The same moment, for laying out again pages of the same printing.
+  TDateTime moment{};
 
   int PageCount() const { return static_cast<int>(pages.size()); }
 };

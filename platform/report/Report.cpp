@@ -59,7 +59,8 @@ void CountDetail(const Report& report) {
 // Lays the bands out page by page for one pass over the data.
 class Paginator {
  public:
-  Paginator(Report& report, TDateTime moment, int page_count) : report_(report) {
+  Paginator(Report& report, TDateTime moment, int page_count, PageWindow kept = {})
+      : report_(report), kept_(kept) {
     context_.moment = moment;
     context_.page_count = page_count;
     context_.page_number = 0;
@@ -81,6 +82,7 @@ class Paginator {
     }
     PrintBands(BandType::Summary);
     EndPage();
+    if (!kept_.Holds(static_cast<int>(pages_.size()))) pages_.back().ops.clear();
     return std::move(pages_);
   }
 
@@ -178,7 +180,9 @@ class Paginator {
       NewPage();
     }
     const double top = y_;
-    band.Emit(context_, page_frame ? left_ : left_ + indent_, top, pages_.back());
+    // A page left out is laid out without drawing: only where things fall counts.
+    if (kept_.Holds(context_.page_number))
+      band.Emit(context_, page_frame ? left_ : left_ + indent_, top, pages_.back());
     y_ += height;
     if (!page_frame) body_started_ = true;
     // Sub-reports stretch the band: what follows prints below both the
@@ -202,6 +206,12 @@ class Paginator {
   void StartPage() {
     ++context_.page_number;
     DocumentPage page;
+    // A page left out gives its room to the next one.
+    if (!pages_.empty() && !kept_.Holds(static_cast<int>(pages_.size()))) {
+      page.ops = std::move(pages_.back().ops);
+      page.ops.clear();
+      pages_.back().ops = {};
+    }
     page.width = report_.PageWidth();
     page.height = report_.PageHeight();
     pages_.push_back(std::move(page));
@@ -235,6 +245,7 @@ class Paginator {
   }
 
   Report& report_;
+  PageWindow kept_;
   PrintContext context_;
   std::vector<Band*> groups_;
   std::vector<DocumentPage> pages_;
@@ -303,9 +314,14 @@ double Report::PrintableWidth() const {
 }
 
 Document Report::Prepare() {
-  const TDateTime moment = Clock ? Clock() : SystemNow();
+  return Prepare(PageWindow{});
+}
+
+Document Report::Prepare(const PageWindow& kept, std::optional<TDateTime> at) {
+  const TDateTime moment = at ? *at : Clock ? Clock() : SystemNow();
   Document document;
   document.title = ReportTitle;
+  document.moment = moment;
   document.creation_date = FormatDateTime("yyyy-mm-dd'T'hh:nn:ss", moment);
   bool print = true;
   if (BeforePrint) BeforePrint(*this, print);
@@ -318,8 +334,9 @@ Document Report::Prepare() {
   int page_count = 0;
   // The page count is known only once every page is laid out: a report that
   // prints it is laid out twice.
-  if (CountsPages(*this)) page_count = static_cast<int>(Paginator(*this, moment, 0).Run().size());
-  document.pages = Paginator(*this, moment, page_count).Run();
+  if (CountsPages(*this))
+    page_count = static_cast<int>(Paginator(*this, moment, 0, PageWindow{1, 0}).Run().size());
+  document.pages = Paginator(*this, moment, page_count, kept).Run();
   if (AfterPrint) AfterPrint(*this);
   return document;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ class Report : public TComponent {
   // in order over the dataset's rows, AfterPrint. The dataset's current row
   // is kept.
   Document Prepare();
+  // The same, drawing only the pages in `kept`, at `moment` when given
+  // instead of the clock's (to lay out again pages of one printing).
+  Document Prepare(const PageWindow& kept, std::optional<TDateTime> moment = std::nullopt);
 
   // Shows the report in the installed preview (nothing without one).
   virtual void Preview();

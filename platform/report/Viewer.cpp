@@ -17,17 +17,31 @@ TppViewer::TppViewer(TComponent* AOwner) : TCustomControl(AOwner) {
 void TppViewer::SetReport(Report* report) {
   report_ = report;
   document_ = Document{};
+  kept_ = PageWindow{};
+  generated_ = false;
   page_ = 0;
   UpdateRanges();
+}
+
+PageWindow TppViewer::Around(int page) {
+  return PageWindow{std::max(1, page - kPagesAround), page + kPagesAround};
 }
 
 void TppViewer::PrintToDevices() {
   if (!report_) return;
   SetStatus("Gerando o relatório...");
-  ShowDocument(report_->Prepare());
+  kept_ = Around(1);
+  generated_ = true;
+  Show(report_->Prepare(kept_));
 }
 
 void TppViewer::ShowDocument(Document document) {
+  kept_ = PageWindow{};
+  generated_ = false;
+  Show(std::move(document));
+}
+
+void TppViewer::Show(Document document) {
   document_ = std::move(document);
   page_ = 0;
   if (document_.PageCount() == 0) {
@@ -46,7 +60,18 @@ const DocumentPage* TppViewer::CurrentPage() const {
 
 void TppViewer::ShowPage(int page) {
   if (document_.PageCount() == 0) return;
-  page_ = std::clamp(page, 1, document_.PageCount());
+  page = std::clamp(page, 1, document_.PageCount());
+  if (generated_ && report_ && !kept_.Holds(page)) {
+    kept_ = Around(page);
+    document_ = report_->Prepare(kept_, document_.moment);
+    if (document_.PageCount() == 0) {
+      page_ = 0;
+      UpdateRanges();
+      return;
+    }
+    page = std::clamp(page, 1, document_.PageCount());
+  }
+  page_ = page;
   UpdateRanges();
   SetStatus("Página " + std::to_string(page_) + " de " + std::to_string(document_.PageCount()));
   if (OnPageChange) OnPageChange(this);

@@ -10,7 +10,10 @@
 // The viewer behind the report preview: it generates a report into pages,
 // shows one page at a time at a zoom, inside a scroll box with dead space
 // around the page, and tells its window when the page or the status text
-// changes. Print writes the report to its print file.
+// changes. Print writes the report to its print file. Of a report it
+// generates, only the pages around the one shown keep what they draw: going
+// further lays the report out again around the new page, at the moment of
+// the first generation, so that a long listing opens at once.
 //
 // Geometry: the control's Width and Height are the scroll box's client
 // area, in screen pixels (one pixel per report unit at 100%).
@@ -44,8 +47,10 @@ class TppViewer : public TCustomControl, public IDrawsItself {
 
   // Generates the report into the viewer and shows its first page.
   void PrintToDevices();
-  // Shows pages generated elsewhere.
+  // Shows pages generated elsewhere (all of them kept).
   void ShowDocument(Document document);
+  // The pages on each side of the one shown that keep their drawing.
+  static constexpr int kPagesAround = 20;
   const Document& GetDocument() const { return document_; }
 
   int AbsolutePageNo() const { return page_; }  // 1-based; 0 when empty
@@ -97,11 +102,17 @@ class TppViewer : public TCustomControl, public IDrawsItself {
 
  private:
   void ShowPage(int page);
+  void Show(Document document);
+  static PageWindow Around(int page);
   void UpdateRanges();
   void SetStatus(std::string status);
 
   Report* report_ = nullptr;
   Document document_;
+  // What of document_ holds its drawing; laid out again from report_ when
+  // the page shown leaves it.
+  PageWindow kept_;
+  bool generated_ = false;
   int page_ = 0;
   TppZoomSettingType zoom_setting_ = zsPageWidth;
   int zoom_percentage_ = 100;

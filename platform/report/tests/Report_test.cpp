@@ -87,6 +87,29 @@ TEST(Report, BreaksPagesAndRepeatsHeaderAndFooterOnEach) {
   EXPECT_EQ(rows.back(), "Item 120");
 }
 
+// Pages outside the window kept are laid out all the same, so the kept ones
+// read exactly as in the whole report (numbers, count and the summary's sum
+// after rows of pages left out), and the others are empty with their size.
+TEST(Report, PagesOutsideTheWindowKeptAreLaidOutButLeftEmpty) {
+  ItemsDatabase data(200);
+  Listing listing(data);
+  const Document whole = listing.report->Prepare();
+  ASSERT_GT(whole.PageCount(), 3);
+  const int last = whole.PageCount();
+  const Document part = listing.report->Prepare(PageWindow{3, last});
+  ASSERT_EQ(part.PageCount(), last);
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_TRUE(part.pages[p].ops.empty());
+    EXPECT_EQ(part.pages[p].width, whole.pages[p].width);
+    EXPECT_EQ(part.pages[p].height, whole.pages[p].height);
+  }
+  for (int p = 2; p < last; ++p) {
+    SCOPED_TRACE(p + 1);
+    EXPECT_EQ(part.pages[p].Texts(), whole.pages[p].Texts());
+  }
+  EXPECT_TRUE(listing.report->Prepare(PageWindow{1, 0}).pages.back().ops.empty());
+}
+
 TEST(Report, NothingPrintsBelowThePageFooter) {
   ItemsDatabase data(120);
   Listing listing(data);

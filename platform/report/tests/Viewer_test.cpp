@@ -113,5 +113,38 @@ TEST(Viewer, GeneratesTheReportItShows) {
   EXPECT_EQ(viewer->CurrentPage()->Texts(), std::vector<std::string>{"Título"});
 }
 
+// A long report opens with the pages around the first one drawn; a page far
+// on is laid out again when shown, as the whole report prints it and at the
+// moment of the first generation.
+TEST(Viewer, ALongReportDrawsOnlyThePagesAroundTheOneShown) {
+  auto report = CreateOwned<Report>();
+  int clock_reads = 0;
+  report->Clock = [&] { return EncodeDate(2026, 12, 17) + ++clock_reads; };
+  report->AddBand(BandType::PageHeader, "Cabecalho", 20).Add<SysData>("Data").Data =
+      SysDataKind::Date;
+  auto& numero = report->AddBand(BandType::PageFooter, "Rodape", 20).Add<SysData>("Pagina");
+  numero.Data = SysDataKind::PageNumber;
+  auto& linha = report->AddBand(BandType::Detail, "Linha", 20).Add<Label>("Texto");
+  linha.Caption = "linha";
+  // A detail band without a dataset prints once: a tall one makes pages.
+  report->Bands(2).Height = 1000;
+  for (int i = 0; i < 120; ++i) report->AddBand(BandType::Detail, "", 1000);
+  auto viewer = CreateOwned<TppViewer>();
+  viewer->SetReport(report.get());
+  viewer->PrintToDevices();
+  const int pages = viewer->PageCount();
+  ASSERT_GT(pages, 2 * TppViewer::kPagesAround + 2);
+  EXPECT_TRUE(viewer->GetDocument().pages[pages - 1].ops.empty());
+  EXPECT_EQ(viewer->CurrentPage()->Texts(), (std::vector<std::string>{"18/12/2026", "linha", "1"}));
+  viewer->LastPage();
+  EXPECT_EQ(viewer->AbsolutePageNo(), pages);
+  EXPECT_EQ(viewer->CurrentPage()->Texts(),
+            (std::vector<std::string>{"18/12/2026", std::to_string(pages)}));
+  EXPECT_EQ(viewer->Status(), "Página " + std::to_string(pages) + " de " + std::to_string(pages));
+  EXPECT_EQ(clock_reads, 1);
+  viewer->FirstPage();
+  EXPECT_EQ(viewer->CurrentPage()->Texts(), (std::vector<std::string>{"18/12/2026", "linha", "1"}));
+}
+
 }  // namespace
 }  // namespace zumar::report
