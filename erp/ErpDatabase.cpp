@@ -321,6 +321,15 @@ ErpDatabase ErpDatabase::Open(const std::filesystem::path& path) {
   return database;
 }
 
+void ErpDatabase::RefuseReadOnly() const {
+  if (db_ == nullptr || sqlite3_db_readonly(db_, "main") != 1) return;
+  const char* arquivo = sqlite3_db_filename(db_, "main");
+  throw ErpError("O arquivo do banco de dados só pode ser lido por este usuário: " +
+                 std::string(arquivo != nullptr ? arquivo : "") +
+                 ". As telas e as impressões gravam nele; peça permissão de gravação no arquivo "
+                 "e na sua pasta.");
+}
+
 ErpDatabase ErpDatabase::Create(const std::filesystem::path& path, bool with_demo_data,
                                 std::optional<std::chrono::year_month_day> as_of) {
   if (std::filesystem::exists(path)) {

@@ -109,6 +109,10 @@ class ErpDatabase {
 
   // The SQLite connection; null on the server and once closed.
   sqlite3* handle() const { return db_; }
+  // Throws ErpError, in words the user can act on, when the file opened
+  // only for reading (the user may not write it): the screens and the prints
+  // write the session's rows as they start.
+  void RefuseReadOnly() const;
   bool OnServer() const;
   // The connection as the host hands it to DBSync (engine and native handle).
   ZumarConnection Descriptor() const;

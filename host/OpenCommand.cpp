@@ -225,7 +225,9 @@ erp::ErpDatabase AbreBanco(const Pedido& pedido) {
     return erp::ErpDatabase::OpenOnServer(*pedido.servidor);
   }
   if (!pedido.banco) return erp::ErpDatabase::InMemory(true, pedido.dia);
-  return erp::ErpDatabase::Open(*pedido.banco);
+  auto banco = erp::ErpDatabase::Open(*pedido.banco);
+  banco.RefuseReadOnly();
+  return banco;
 }
 
 // What the hand-over names as the server: the file, or the database's name

@@ -1,6 +1,13 @@
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 #include "erp/ErpDatabase.h"
 #include "erp/Fixture.h"
@@ -98,6 +105,50 @@ TEST(Schema, OpenRefusesAMissingFileOrAnotherDatabase) {
   EXPECT_THROW(ErpDatabase::Create(f.path()), ErpError);
   auto reopened = ErpDatabase::Open(f.path());
   EXPECT_NE(reopened.handle(), nullptr);
+}
+
+// A file the user may only read opens (the sql command reads it) and is
+// refused, in words the user can act on, before anything writes it. Root
+// writes any file: the child that opens it runs as nobody then.
+TEST(Schema, AFileTheUserMayOnlyReadIsRefusedBeforeAnyWrite) {
+  Fixture f(Fixture::Data::SchemaOnly, Fixture::Storage::TempFile);
+  {
+    auto gravavel = ErpDatabase::Open(f.path());
+    EXPECT_NO_THROW(gravavel.RefuseReadOnly());
+  }
+  ASSERT_EQ(chmod(f.path().c_str(), 0444), 0);
+  int canal[2];
+  ASSERT_EQ(pipe(canal), 0);
+  const pid_t filho = fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    close(canal[0]);
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 &&
+        (nobody == nullptr || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
+      _exit(2);
+    std::string texto = "sem recusa";
+    try {
+      ErpDatabase::Open(f.path()).RefuseReadOnly();
+    } catch (const ErpError& erro) {
+      texto = erro.what();
+    }
+    (void)!write(canal[1], texto.data(), texto.size());
+    _exit(0);
+  }
+  close(canal[1]);
+  std::string texto;
+  char bloco[512];
+  for (ssize_t n; (n = read(canal[0], bloco, sizeof bloco)) > 0;) texto.append(bloco, n);
+  close(canal[0]);
+  int estado = 0;
+  waitpid(filho, &estado, 0);
+  chmod(f.path().c_str(), 0644);
+  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "sem o usuário nobody";
+  EXPECT_EQ(texto,
+            "O arquivo do banco de dados só pode ser lido por este usuário: " + f.path().string() +
+                ". As telas e as impressões gravam nele; peça permissão de gravação no "
+                "arquivo e na sua pasta.");
 }
 
 }  // namespace

@@ -275,6 +275,7 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
     } else {
       banco.emplace(arquivo_base ? erp::ErpDatabase::Open(*arquivo_base)
                                  : erp::ErpDatabase::InMemory(true));
+      banco->RefuseReadOnly();
     }
     ZumarConnection conexao = conexao_servidor
                                   ? ZumarConnection{ZumarPostgreSQL, conexao_servidor->handle()}
