@@ -96,6 +96,23 @@ constexpr std::pair<std::string_view, std::string_view> kPgNative[] = {
     {"MAX", "greatest"},    {"MIN", "least"},
 };
 
+// Date masks of digits only, which the server's own to_char writes as Oracle
+// does whatever the session's language: a TO_CHAR of a date with one of them
+// written in the statement is the server's to_char, a native call, instead of
+// the dialect's function (the same list, which that function takes the same
+// way). A list's statement formats dates on every row.
+constexpr std::string_view kPgDigitDateMasks[] = {"DD/MM/YYYY",
+                                                  "DD/MM/YYYY HH24:MI:SS",
+                                                  "DD/MM/YYYY HH24:MI",
+                                                  "HH24:MI",
+                                                  "HH24:MI:SS",
+                                                  "YYYY-MM-DD",
+                                                  "DD-MM-YYYY",
+                                                  "MM/YYYY",
+                                                  "YYYY",
+                                                  "MM",
+                                                  "DD"};
+
 class Emitter {
  public:
   Emitter(std::string_view text, Target target) : text_(text), pg_(target == Target::PostgreSQL) {}
@@ -686,6 +703,12 @@ class Emitter {
     }
     if (name == "TO_CHAR") {
       ValueType t = e.args[0]->type.type;
+      if (pg_ && t == ValueType::Date && e.args.size() == 2 &&
+          e.args[1]->kind == ExprKind::String &&
+          std::find(std::begin(kPgDigitDateMasks), std::end(kPgDigitDateMasks), e.args[1]->text) !=
+              std::end(kPgDigitDateMasks))
+        return "to_char(CAST(" + Expression(*e.args[0]) + " AS timestamp), " +
+               Expression(*e.args[1]) + ")";
       if (pg_ && t != ValueType::Date && !IsNumeric(t) && e.args.size() == 1)
         return ToChar(*e.args[0]);
       std::string fn = t == ValueType::Date ? "ORA_TO_CHAR_DATE"

@@ -378,6 +378,41 @@ TEST_P(Engines, TruncOfABindWrittenToADateColumnTruncatesTheDate) {
             std::vector<std::string>{"06/03/2024 00:00:00"});
 }
 
+// Every date mask of digits only, which the server writes with its own
+// to_char, gives Oracle's text; a NULL date gives NULL, and a mask with a
+// name in it still goes through the dialect's formatting.
+TEST_P(Engines, DigitDateMasksWriteOraclesText) {
+  db->CreateTable("T.D", "ID NUMBER(4), D DATE");
+  db->Exec("INSERT INTO T.D (ID, D) VALUES (1, :d)", {std::string("2024-03-05 08:07:09")});
+  db->Exec("INSERT INTO T.D (ID, D) VALUES (2, NULL)");
+  const struct {
+    const char* mask;
+    const char* text;
+  } cases[] = {
+      {"DD/MM/YYYY", "05/03/2024"},
+      {"DD/MM/YYYY HH24:MI:SS", "05/03/2024 08:07:09"},
+      {"DD/MM/YYYY HH24:MI", "05/03/2024 08:07"},
+      {"HH24:MI", "08:07"},
+      {"HH24:MI:SS", "08:07:09"},
+      {"YYYY-MM-DD", "2024-03-05"},
+      {"DD-MM-YYYY", "05-03-2024"},
+      {"MM/YYYY", "03/2024"},
+      {"YYYY", "2024"},
+      {"MM", "03"},
+      {"DD", "05"},
+      {"DD/MON/YYYY", "05/MAR/2024"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    EXPECT_EQ(db->Rows(std::string("SELECT ID, TO_CHAR(D, '") + c.mask + "') FROM T.D ORDER BY ID"),
+              (std::vector<std::string>{std::string("1|") + c.text, "2|<NULL>"}));
+    EXPECT_EQ(db->Value(std::string("SELECT TO_CHAR(MAX(D), '") + c.mask + "') FROM T.D"), c.text);
+  }
+  EXPECT_EQ(db->Rows("SELECT TO_CHAR(TO_DATE(:d, 'YYYY-MM-DD HH24:MI:SS'), 'DD/MM/YYYY') FROM DUAL",
+                     {std::string("2024-12-31 23:59:59")}),
+            std::vector<std::string>{"31/12/2024"});
+}
+
 // Oracle sums the numbers a text column holds.
 TEST_P(Engines, SumOfATextColumnAddsItsNumbers) {
   db->CreateTable("T.H", "C VARCHAR2(10)");
