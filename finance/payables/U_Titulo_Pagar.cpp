@@ -42,7 +42,8 @@ constexpr const char* kSqlEmpresa =
 // updated on :HOJE) are computed by the list's own statement from the title's
 // columns and its settlements, and the index rate of :HOJE is read once per
 // index: asked of the routines, every row cost the server some fifty
-// statements. What settled a title comes from grouped views joined on the
+// statements. The day's rate is written as text there too, once per index
+// instead of once per row. What settled a title comes from grouped views joined on the
 // title's key: the settled amount takes part in five columns, some of them
 // several times, and as subqueries it cost each row some forty.
 
@@ -131,8 +132,7 @@ constexpr const char* kSqlTitulos =
     "       " ZUMAR_ATUALIZADO
     "\n"
     "         VALOR_LIQUIDO,\n"
-    "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' ||\n"
-    "         TO_CHAR(TX.TAXA_HOJE, 'FM9990D000') COTACAO_DIA,\n"
+    "       TX.COTACAO_DIA,\n"
     "       DECODE(T.CODIGO_INDICE, (SELECT CZ.MOEDA_NACIONAL FROM ZUMAR.CONFIG_ZUMAR CZ),\n"
     "              " ZUMAR_ATUALIZADO
     ",\n"
@@ -266,7 +266,10 @@ constexpr const char* kSqlTitulos =
     "       ZUMAR_FIN.CONTRATO_CAMBIO CC, ZUMAR_FIN.BANCO BFAV, ZUMAR_FIN.BANCO BFAV_CCE,\n"
     "       ZUMAR_FIN.CONTA_CORRENTE_ENTIDADE CCE, ZUMAR_MAT.FORNECEDOR F_FAV_CCE,\n"
     "       (SELECT IX.CODIGO_INDICE, MAX(ZUMAR_FIN.VALOR_INDICE(IX.CODIGO_INDICE, :HOJE)) "
-    "TAXA_HOJE\n"
+    "TAXA_HOJE,\n"
+    "               TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' ||\n"
+    "                 TO_CHAR(MAX(ZUMAR_FIN.VALOR_INDICE(IX.CODIGO_INDICE, :HOJE)), 'FM9990D000')\n"
+    "                 COTACAO_DIA\n"
     "          FROM ZUMAR_FIN.INDICE IX GROUP BY IX.CODIGO_INDICE) TX,\n"
     "       (SELECT PT.SEQUENCIAL_TITULO_PAGAR, SUM(PT.VALOR) VALOR\n"
     "          FROM ZUMAR_FIN.PAGAMENTO_TITULO PT\n"
