@@ -109,6 +109,21 @@ const Answer kAnswers[] = {
     {"index without a date", "ZUMAR_FIN.VALOR_INDICE(2, NULL)", "<NULL>"},
     {"date without an index", "ZUMAR_FIN.VALOR_INDICE(NULL, " DIA("01/12/2026") ")", "<NULL>"},
 
+    // Cents half to even; a value a millionth of a cent from a half is that half.
+    {"half cent down to even", "ZUMAR_FIN.ARREDONDA_CENTAVOS(0.125)", "0.12"},
+    {"half cent up to even", "ZUMAR_FIN.ARREDONDA_CENTAVOS(0.135)", "0.14"},
+    {"half cent typed as a binary fraction", "ZUMAR_FIN.ARREDONDA_CENTAVOS(2.675)", "2.68"},
+    {"negative half cent", "ZUMAR_FIN.ARREDONDA_CENTAVOS(-0.125)", "-0.12"},
+    {"negative half cent up to even", "ZUMAR_FIN.ARREDONDA_CENTAVOS(-10.015)", "-10.02"},
+    {"below half a cent", "ZUMAR_FIN.ARREDONDA_CENTAVOS(1.234999)", "1.23"},
+    {"above half a cent", "ZUMAR_FIN.ARREDONDA_CENTAVOS(1.2350001)", "1.24"},
+    {"a millionth of a cent from the half", "ZUMAR_FIN.ARREDONDA_CENTAVOS(0.00499999999)", "0"},
+    {"many decimals", "ZUMAR_FIN.ARREDONDA_CENTAVOS(1234.56789123)", "1234.57"},
+    {"whole value", "ZUMAR_FIN.ARREDONDA_CENTAVOS(18000)", "18000"},
+    {"large value", "ZUMAR_FIN.ARREDONDA_CENTAVOS(123456789.125)", "123456789.12"},
+    {"zero", "ZUMAR_FIN.ARREDONDA_CENTAVOS(0)", "0"},
+    {"no value", "ZUMAR_FIN.ARREDONDA_CENTAVOS(NULL)", "<NULL>"},
+
     // Payable 3: 18,000.00 due 20/11, paid 10,000.00 on 20/11 and 3,000.00 on
     // 25/11, the 3,000.00 reversed on 26/11; bank-slip fee 3.50.
     {"open before any payment", "ZUMAR_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(3, " DIA("19/11/2026") ")",
