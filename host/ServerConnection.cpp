@@ -42,17 +42,18 @@ std::string Le(PGconn* connection, const char* sql, const std::string& valor = {
 
 // A mark set for the session must read back, on the same server process, in
 // each of the transactions that follow (each statement here is one). The
-// process and the mark are read together: a read each.
+// process and the mark are read together: a read each. The mark is the
+// check's own: the engines' mark of the session stays as they set it.
 void ConfereSessaoMantida(PGconn* connection) {
   const std::string marca =
       "@" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
   const std::string sessao =
-      Le(connection, "SELECT pg_backend_pid()::text || set_config('zumar.marca_sessao', $1, false)",
-         marca);
+      Le(connection,
+         "SELECT pg_backend_pid()::text || set_config('zumar.confere_sessao', $1, false)", marca);
   for (int vez = 0; vez < 3; ++vez) {
     if (sessao.empty() ||
         Le(connection,
-           "SELECT pg_backend_pid()::text || current_setting('zumar.marca_sessao', true)") !=
+           "SELECT pg_backend_pid()::text || current_setting('zumar.confere_sessao', true)") !=
             sessao)
       throw std::runtime_error(
           "a conexão dada em --pg não mantém as configurações da sessão de uma transação para "

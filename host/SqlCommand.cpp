@@ -144,7 +144,7 @@ int RunSql(const std::vector<std::string>& arguments, std::FILE* out, std::FILE*
     if (server) {
       const ServerConnection connection(*server);
       NomeiaSessao(connection.handle(), "sql");
-      erp::CheckErpSchema(*db::BindPostgres(connection.handle()));
+      erp::CheckErpSchema(*db::StartPostgres(connection.handle()));
       const ZumarConnection descriptor{ZumarPostgreSQL, connection.handle()};
       HostConnection host(descriptor);
       RunStatement(host, *statement, print, print);

@@ -16,9 +16,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "erp/ServerRows.h"
 #include "erp/testing/ErpDb.h"
 #include "platform/db/EDatabaseError.h"
+#include "platform/db/Postgres.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/oracle/Oracle.h"
@@ -55,12 +59,13 @@ std::string Parte(const std::string& conexao, const std::string& nome) {
   return conexao.substr(valor, conexao.find(' ', valor) - valor);
 }
 
-// PgBouncer in transaction mode on a socket in a private folder, in front of
-// the tests' server, `processos` server processes for all its clients.
-// Stopped (by its own process id) when it goes.
+// PgBouncer in transaction mode (or `modo`) on a socket in a private folder,
+// in front of the tests' server, `processos` server processes for all its
+// clients. Stopped (by its own process id) when it goes.
 class Pooler {
  public:
-  Pooler(const std::string& servidor, std::string& motivo, int processos = 2) {
+  Pooler(const std::string& servidor, std::string& motivo, int processos = 2,
+         const char* modo = "transaction") {
     const std::string programa = Programa();
     if (programa.empty()) {
       motivo = "pgbouncer não instalado (scripts/setup o instala): teste do pooler pulado";
@@ -90,7 +95,7 @@ class Pooler {
         << "listen_port = 6432\n"
         << "unix_socket_dir = " << pasta_ << "\n"
         << "auth_type = any\n"
-        << "pool_mode = transaction\n"
+        << "pool_mode = " << modo << "\n"
         << "default_pool_size = " << processos << "\n"
         << "max_client_conn = 40\n"
         << "logfile = " << pasta_ << "/pgbouncer.log\n";
@@ -139,8 +144,16 @@ void Estacao(const std::string& conexao, int i, FILE* saida) {
     std::fprintf(saida, "%s\n", texto.c_str());
     std::fflush(saida);
   };
-  PGconn* c = PQconnectdb(conexao.c_str());
-  ZumarConnection descritor{ZumarPostgreSQL, c};
+  // The station's own engine makes the connection and starts its session,
+  // as the host's does; its database binds to that connection.
+  std::unique_ptr<db::Engine> motor;
+  try {
+    motor = db::OpenPostgres(conexao);
+  } catch (const std::exception& e) {
+    linha(std::string("RECUSA ") + e.what());
+    return;
+  }
+  ZumarConnection descritor{ZumarPostgreSQL, motor->Native()};
   {
     TDatabase database("Estacao");
     try {
@@ -155,7 +168,6 @@ void Estacao(const std::string& conexao, int i, FILE* saida) {
     } catch (const std::exception& e) {
       linha(std::string("RECUSA ") + e.what());
       database.SetConnection(nullptr);
-      PQfinish(c);
       return;
     }
     const auto grava = [&](bool transacao) {
@@ -180,7 +192,6 @@ void Estacao(const std::string& conexao, int i, FILE* saida) {
     }
     database.SetConnection(nullptr);
   }
-  PQfinish(c);
 }
 
 TEST(PoolerInTransactionMode, NoStationsDayUserOrCompanyReachesAnothersRows) {
@@ -288,9 +299,9 @@ TEST(PoolerInTransactionMode, ASessionTakingOverAProcessReadsNoneOfThePreviousSe
     FILE* saida = fdopen(resposta[1], "w");
     char vai[8];
     if (read(ordem[0], vai, sizeof vai) > 0) {
-      PGconn* c = PQconnectdb(pooler.Conexao().c_str());
-      ZumarConnection descritor{ZumarPostgreSQL, c};
       try {
+        const auto motor = db::OpenPostgres(pooler.Conexao());
+        ZumarConnection descritor{ZumarPostgreSQL, motor->Native()};
         TDatabase database("Estacao_B");
         database.SetConnection(&descritor);
         std::fprintf(saida, "%s\n", valor("Estacao_B", kConta).c_str());
@@ -302,7 +313,6 @@ TEST(PoolerInTransactionMode, ASessionTakingOverAProcessReadsNoneOfThePreviousSe
       } catch (const std::exception& e) {
         std::fprintf(saida, "ERRO %s\n", e.what());
       }
-      PQfinish(c);
     }
     std::fclose(saida);
     _exit(0);
@@ -318,8 +328,8 @@ TEST(PoolerInTransactionMode, ASessionTakingOverAProcessReadsNoneOfThePreviousSe
     return lida;
   };
 
-  PGconn* c = PQconnectdb(pooler.Conexao().c_str());
-  ZumarConnection descritor{ZumarPostgreSQL, c};
+  const auto motor = db::OpenPostgres(pooler.Conexao());
+  ZumarConnection descritor{ZumarPostgreSQL, motor->Native()};
   {
     TDatabase database("Estacao_A");
     database.SetConnection(&descritor);
@@ -337,10 +347,216 @@ TEST(PoolerInTransactionMode, ASessionTakingOverAProcessReadsNoneOfThePreviousSe
     }
     database.SetConnection(nullptr);
   }
-  PQfinish(c);
   close(ordem[1]);
   std::fclose(de_b);
   waitpid(b, nullptr, 0);
+}
+
+// A workstation started as the host starts it: its own engine makes the
+// connection and the session (user ESTACAO<i>, clock 100·(i+1) days ahead,
+// company i%2+1), and each database of its libraries binds an engine of its
+// own to that connection.
+class EstacaoIniciada {
+ public:
+  EstacaoIniciada(const std::string& conexao, int i)
+      : i_(i), motor_(db::OpenPostgres(conexao)), descritor_{ZumarPostgreSQL, motor_->Native()} {
+    oracle::SessionSettings sessao;
+    sessao.user = "ESTACAO" + std::to_string(i);
+    sessao.uid = i + 1;
+    sessao.clock_offset_days = 100.0 * (i + 1);
+    motor_->SetSession(sessao);
+    erp::RunServer(*motor_, "SELECT set_config('zumar.empresa', $1, false)",
+                   {std::to_string(i % 2 + 1)});
+  }
+  ~EstacaoIniciada() {
+    for (auto& database : bancos_) database->SetConnection(nullptr);
+  }
+  // A library's database bound to the station's connection.
+  const std::string& Liga(const std::string& nome) {
+    bancos_.push_back(std::make_unique<TDatabase>(nome));
+    bancos_.back()->SetConnection(&descritor_);
+    return bancos_.back()->DatabaseName();
+  }
+  // A row with the station's user, day and company, written through `banco`:
+  // "GRAVOU", or "RECUSA " and the refusal.
+  std::string Grava(const std::string& banco) const {
+    try {
+      TQuery q(banco);
+      q.SQL.SetText(
+          "INSERT INTO ZUMAR.ESTACAO_TESTE (ESTACAO, DIA, USUARIO, EMPRESA) "
+          "VALUES (:ESTACAO, SYSDATE, USER, ZUMAR.PKG_ZUMAR.GET_EMPRESA)");
+      q.ParamByName("ESTACAO").SetAsInteger(i_);
+      q.ExecSQL();
+      return "GRAVOU";
+    } catch (const std::exception& e) {
+      return std::string("RECUSA ") + e.what();
+    }
+  }
+  db::Engine& Motor() const { return *motor_; }
+
+ private:
+  int i_;
+  std::unique_ptr<db::Engine> motor_;
+  ZumarConnection descritor_;
+  std::vector<std::unique_ptr<TDatabase>> bancos_;
+};
+
+// Every row with its own station's user and company, and its day as its
+// station's clock gave it (100·(i+1) days ahead of the same base).
+void ConfereLinhas(ErpDb& db, int esperadas) {
+  const std::vector<std::string> linhas = db.Rows(
+      "SELECT ESTACAO, USUARIO, EMPRESA, TO_CHAR(DIA, 'YYYY-MM-DD') FROM ZUMAR.ESTACAO_TESTE");
+  EXPECT_EQ(static_cast<int>(linhas.size()), esperadas);
+  std::map<long, int> bases;
+  for (const std::string& linha : linhas) {
+    SCOPED_TRACE(linha);
+    const auto a = linha.find('|'), b = linha.find('|', a + 1), c = linha.find('|', b + 1);
+    const int estacao = std::stoi(linha.substr(0, a));
+    EXPECT_EQ(linha.substr(a + 1, b - a - 1), "ESTACAO" + std::to_string(estacao));
+    EXPECT_EQ(linha.substr(b + 1, c - b - 1), std::to_string(estacao % 2 + 1));
+    const std::string dia = linha.substr(c + 1);
+    ASSERT_EQ(dia.size(), 10u);
+    const std::chrono::sys_days dias{std::chrono::year{std::stoi(dia.substr(0, 4))} /
+                                     std::stoi(dia.substr(5, 2)) / std::stoi(dia.substr(8, 2))};
+    ++bases[dias.time_since_epoch().count() - 100 * (estacao + 1)];
+  }
+  EXPECT_LE(bases.size(), 1u);
+}
+
+// Two server processes behind the pooler. Station A, a process of its own,
+// leaves its settings on one of them; station B started its session on the
+// other. Then, while a third client holds B's process, a library of B binds
+// its database to B's connection: its set-up lands on A's process. It must
+// not take that process as B's: B's statements there are refused, A's go on
+// with A's settings, and the library's statements on B's own process carry
+// B's.
+TEST(PoolerInTransactionMode, ALibraryBindingLaterNeverTakesAnotherStationsProcess) {
+  std::string motivo;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
+  ErpDb db(EngineKind::PostgreSQL);
+  db.Database().Engine().ExecDirect(
+      "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" timestamp(0), "
+      "\"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))");
+  Pooler pooler(db.ConnectionString(), motivo, 2);
+  if (!motivo.empty()) GTEST_SKIP() << motivo;
+
+  // Station A answers each order with a line: a row written ("GRAVA"), a
+  // transaction held open on its server process ("SEGURA") or ended there
+  // ("SOLTA").
+  int ordem[2], resposta[2];
+  ASSERT_EQ(pipe(ordem), 0);
+  ASSERT_EQ(pipe(resposta), 0);
+  const pid_t a = fork();
+  if (a == 0) {
+    close(ordem[1]);
+    close(resposta[0]);
+    FILE* de = fdopen(ordem[0], "r");
+    FILE* para = fdopen(resposta[1], "w");
+    const auto responde = [&](const std::string& texto) {
+      std::fprintf(para, "%s\n", texto.c_str());
+      std::fflush(para);
+    };
+    std::unique_ptr<EstacaoIniciada> estacao;
+    try {
+      estacao = std::make_unique<EstacaoIniciada>(pooler.Conexao(), 0);
+      responde("PRONTA");
+    } catch (const std::exception& e) {
+      responde(std::string("ERRO ") + e.what());
+    }
+    const std::string banco = estacao ? estacao->Liga("Estacao_A") : "";
+    char pedido[64];
+    while (std::fgets(pedido, sizeof pedido, de) != nullptr) {
+      const std::string comando(pedido, std::strcspn(pedido, "\n"));
+      try {
+        if (!estacao) throw std::runtime_error("sem sessão");
+        if (comando == "GRAVA") {
+          responde(estacao->Grava(banco));
+        } else if (comando == "SEGURA") {
+          estacao->Motor().ExecDirect("BEGIN");
+          responde("SEGUROU");
+        } else if (comando == "SOLTA") {
+          estacao->Motor().ExecDirect("ROLLBACK");
+          responde("SOLTOU");
+        }
+      } catch (const std::exception& e) {
+        responde(std::string("ERRO ") + e.what());
+      }
+    }
+    estacao.reset();
+    std::fclose(para);
+    _exit(0);
+  }
+  close(ordem[0]);
+  close(resposta[1]);
+  FILE* de_a = fdopen(resposta[0], "r");
+  const auto pede_a = [&](const std::string& comando) {
+    if (!comando.empty()) {
+      const std::string linha = comando + "\n";
+      EXPECT_EQ(write(ordem[1], linha.data(), linha.size()), static_cast<ssize_t>(linha.size()));
+    }
+    char texto[2048];
+    if (std::fgets(texto, sizeof texto, de_a) == nullptr) return std::string("(sem resposta)");
+    return std::string(texto, std::strcspn(texto, "\n"));
+  };
+  // A third client holding a transaction keeps a server process to itself.
+  PGconn* terceiro = PQconnectdb(pooler.Conexao().c_str());
+  const auto terceiro_segura = [&](bool segura) {
+    PQclear(PQexec(terceiro, segura ? "BEGIN; SELECT 1" : "COMMIT"));
+  };
+
+  {
+    ASSERT_EQ(pede_a(""), "PRONTA");
+    EXPECT_EQ(pede_a("GRAVA"), "GRAVOU");
+    // A holds its process: B's session starts on the other.
+    ASSERT_EQ(pede_a("SEGURA"), "SEGUROU");
+    EstacaoIniciada b(pooler.Conexao(), 1);
+    const std::string& hospedeiro = b.Liga("Estacao_B");
+    EXPECT_EQ(b.Grava(hospedeiro), "GRAVOU");
+    // B's process held by the third client; A's left free, with A's settings.
+    terceiro_segura(true);
+    ASSERT_EQ(pede_a("SOLTA"), "SOLTOU");
+    const std::string& biblioteca = b.Liga("Biblioteca_B");
+    for (const std::string* banco : {&biblioteca, &hospedeiro}) {
+      SCOPED_TRACE(*banco);
+      const std::string gravou = b.Grava(*banco);
+      EXPECT_EQ(gravou.rfind(std::string("RECUSA ") + kRecusa, 0), 0u) << gravou;
+    }
+    EXPECT_EQ(pede_a("GRAVA"), "GRAVOU");
+    // A holds its process again: B's library reaches B's own.
+    EXPECT_EQ(pede_a("SEGURA"), "SEGUROU");
+    terceiro_segura(false);
+    EXPECT_EQ(b.Grava(biblioteca), "GRAVOU");
+    EXPECT_EQ(pede_a("SOLTA"), "SOLTOU");
+  }
+  close(ordem[1]);
+  std::fclose(de_a);
+  waitpid(a, nullptr, 0);
+  PQfinish(terceiro);
+  ConfereLinhas(db, 4);
+}
+
+// Behind a pooler in session mode every engine of a station, the one that
+// started its session and those its libraries bind later, works in that
+// session: the station's rows carry its user, day and company.
+TEST(PoolerInSessionMode, EveryEngineOfAStationWorksInItsSession) {
+  std::string motivo;
+  if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
+  ErpDb db(EngineKind::PostgreSQL);
+  db.Database().Engine().ExecDirect(
+      "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" timestamp(0), "
+      "\"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))");
+  Pooler pooler(db.ConnectionString(), motivo, 2, "session");
+  if (!motivo.empty()) GTEST_SKIP() << motivo;
+  {
+    EstacaoIniciada a(pooler.Conexao(), 0);
+    EstacaoIniciada b(pooler.Conexao(), 1);
+    const std::string bancos[] = {a.Liga("Hospedeiro_A"), b.Liga("Hospedeiro_B"),
+                                  a.Liga("Biblioteca_A"), b.Liga("Biblioteca_B")};
+    for (int vez = 0; vez < 2; ++vez)
+      for (int i = 0; i < 4; ++i)
+        EXPECT_EQ((i % 2 == 0 ? a : b).Grava(bancos[i]), "GRAVOU") << bancos[i];
+  }
+  ConfereLinhas(db, 8);
 }
 
 }  // namespace

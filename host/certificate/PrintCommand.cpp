@@ -271,7 +271,7 @@ int ComandoImprime(const std::vector<std::string>& argumentos) {
     if (servidor) {
       conexao_servidor.emplace(*servidor);
       NomeiaSessao(conexao_servidor->handle(), "certpatch");
-      erp::CheckErpSchema(*db::BindPostgres(conexao_servidor->handle()));
+      erp::CheckErpSchema(*db::StartPostgres(conexao_servidor->handle()));
     } else {
       banco.emplace(arquivo_base ? erp::ErpDatabase::Open(*arquivo_base)
                                  : erp::ErpDatabase::InMemory(true));

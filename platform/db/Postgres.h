@@ -22,8 +22,18 @@ typedef struct pg_conn PGconn;
 
 namespace zumar::db {
 
-// The host's connection; never closed here.
+// A workstation's session is started on its connection by the connection's
+// first engine (StartPostgres, or OpenPostgres for a connection this layer
+// makes); every other engine bound to it (BindPostgres: the host's, each
+// library's) works in that session. Behind a pooler in transaction mode a
+// bound engine never takes a server process another workstation holds; on
+// a connection straight to the server any engine may start the session.
+
+// The host's connection, whose session its first engine started; never
+// closed here.
 std::unique_ptr<Engine> BindPostgres(PGconn* connection);
+// The first engine on a connection its maker just made; never closed here.
+std::unique_ptr<Engine> StartPostgres(PGconn* connection);
 // A connection this layer opens from a libpq connection string (which the
 // host gives; it is never written to a log or a message) and closes.
 std::unique_ptr<Engine> OpenPostgres(const std::string& connection_string);

@@ -279,18 +279,28 @@ std::string ReadKeptSql(const std::string& mark) {
   return sql;
 }
 
-// Gives the kept settings ($1…) back to a session, with the moment they were
-// read ($N), unless an engine that read them later has given back its own.
-std::string RestoreKeptSql() {
+// Gives the kept settings back to a session (`values`: their texts in SQL,
+// then the moment they were read), unless an engine that read them later has
+// given back its own, and only on a server process that carries the
+// session's mark: another workstation's settings are never overwritten.
+std::string RestoreKeptSql(const std::string& mark, const std::vector<std::string>& values) {
   std::string sql = "SELECT 1";
-  int n = 0;
-  for (const std::string_view name : kKeptSettings)
-    sql += ", set_config('" + std::string(name) + "', $" + std::to_string(++n) + ", false)";
-  const std::string at = "$" + std::to_string(++n) + "::text";
+  for (int n = 0; n < kKept; ++n)
+    sql += ", set_config('" + std::string(kKeptSettings[n]) + "', " + values[n] + ", false)";
+  const std::string at = values[kKept] + "::text";
   return sql + ", set_config('zumar.sessao_refeita', " + at +
-         ", false) WHERE coalesce(nullif(current_setting('zumar.sessao_refeita', true), ''), "
+         ", false) WHERE current_setting('zumar.marca_sessao', true) IS NOT DISTINCT FROM '" +
+         mark +
+         "' AND coalesce(nullif(current_setting('zumar.sessao_refeita', true), ''), "
          "'-1')::numeric < " +
          at + "::numeric";
+}
+
+// The same with the values bound ($1…).
+std::string RestoreKeptSql(const std::string& mark) {
+  std::vector<std::string> binds;
+  for (int n = 1; n <= kKept + 1; ++n) binds.push_back("$" + std::to_string(n));
+  return RestoreKeptSql(mark, binds);
 }
 
 // The rows of a read, fetched whole when it opens.
@@ -361,18 +371,21 @@ class PostgresCursor final : public Cursor {
 
 class PostgresEngine final : public Engine {
  public:
-  PostgresEngine(PGconn* connection, bool owned)
+  // `starts`: the first engine of a connection its maker just made, which
+  // starts the workstation's session on it.
+  PostgresEngine(PGconn* connection, bool owned, bool starts)
       : connection_(connection),
         owned_(owned),
         mark_(SessionMark(connection)),
-        read_kept_(ReadKeptSql(mark_)) {
+        read_kept_(ReadKeptSql(mark_)),
+        restore_kept_(RestoreKeptSql(mark_)) {
     if (PQstatus(connection_) != CONNECTION_OK) ThrowServerError(connection_, nullptr, {});
     // The session's settings and the reading of what it keeps go in one
     // round trip: every library on the host's connection binds an engine of
     // its own, and each repeats them. The dialect's functions are only
     // read, by whoever asks (InstalledPostgresDialect): installing them is
     // the database's upgrade, never a connection's.
-    Keep(Exec(connection_, Setup() + " " + read_kept_).get());
+    Keep(Exec(connection_, Setup(starts) + " " + read_kept_).get());
     columns_ = [this](const std::string& table) { return catalog_.Columns(table); };
   }
   ~PostgresEngine() override {
@@ -647,19 +660,34 @@ class PostgresEngine final : public Engine {
   // another workstation holds is waited for, but not for ever: the wait
   // ends in a refusal the user can act on; a wait the server or the host
   // configured stays as it is.
-  std::string Setup() const {
+  //
+  // A server process carries this session's mark only while it holds the
+  // session's settings: a transaction that finds the mark trusts what the
+  // process holds. So a process without the mark is taken over (what the
+  // session it served before set there cleared, the mark set) only where it
+  // gets the session's settings in the same round trip: by the engine that
+  // starts the session, which has none yet (`anywhere`); by one that makes
+  // the connection again and gives back what it kept (`restoring`, likewise
+  // anywhere); or by any engine of a connection straight to the server,
+  // whose one process serves no other workstation (libpq then knows that
+  // process's number; a pooler gives a number of its own). Behind a pooler
+  // in transaction mode a library's engine made later may reach another
+  // workstation's process: it leaves that process as it is, and this
+  // session's transactions there are refused.
+  std::string Setup(bool anywhere, const std::string& restoring = {}) const {
+    std::string take_over =
+        "current_setting('zumar.marca_sessao', true) IS DISTINCT FROM '" + mark_ + "'";
+    if (!anywhere)
+      take_over += " AND pg_backend_pid() = " + std::to_string(PQbackendPID(connection_));
     return std::string("SET DateStyle = 'ISO, YMD'; SET client_encoding = 'UTF8';") +
            (owned_ ? " SET client_min_messages = warning;" : "") +
-           // A process this session takes over keeps nothing of the
-           // session it served before; another engine of this
-           // connection finds its own mark and keeps what was set.
            " SELECT set_config(name, '', false) FROM unnest(ARRAY['zumar.user', "
            "'zumar.uid', 'zumar.clock_offset_days', 'zumar.empresa', "
            "'zumar.zumar_session', 'zumar.inconsistencias', 'zumar.sessao_clausula_in', "
-           "'zumar.clausula_in_limpa', 'zumar.sessao_refeita']) name"
-           " WHERE current_setting('zumar.marca_sessao', true) IS DISTINCT FROM '" +
-           mark_ + "'; SELECT set_config('zumar.marca_sessao', '" + mark_ + "', false);" +
-           " SELECT set_config('lock_timeout', '" + std::string(kLockWait) +
+           "'zumar.clausula_in_limpa', 'zumar.sessao_refeita']) name WHERE " +
+           take_over + "; SELECT set_config('zumar.marca_sessao', '" + mark_ + "', false) WHERE " +
+           take_over + ";" + restoring + " SELECT set_config('lock_timeout', '" +
+           std::string(kLockWait) +
            "', false) WHERE current_setting('lock_timeout') IN ('0', '0ms');";
   }
 
@@ -706,8 +734,26 @@ class PostgresEngine final : public Engine {
     committed_ = false;
     schema_changed_ = false;
     opened_by_.clear();
-    Exec(connection_, Setup());
-    Restore();
+    backend_ = PQbackendPID(connection_);
+    if (kept_.at < 0) {
+      Exec(connection_, Setup(false));
+      return;
+    }
+    // What the engine kept goes with the set-up, in the same round trip: a
+    // process it takes over gets the session's settings with its mark.
+    std::vector<std::string> values;
+    for (const std::string& value : kept_.values) values.push_back(Literal(value));
+    values.push_back(std::to_string(kept_.at));
+    Exec(connection_, Setup(true, " " + RestoreKeptSql(mark_, values) + ";"));
+  }
+
+  // A text as a literal of the server's SQL, quoted by libpq.
+  std::string Literal(const std::string& text) const {
+    char* quoted = PQescapeLiteral(connection_, text.data(), text.size());
+    if (quoted == nullptr) ThrowServerError(connection_, nullptr, {});
+    std::string literal(quoted);
+    PQfreemem(quoted);
+    return literal;
   }
 
   // Gives the kept settings back to the session (unless a later reading
@@ -715,7 +761,7 @@ class PostgresEngine final : public Engine {
   void Restore() {
     backend_ = PQbackendPID(connection_);
     if (kept_.at < 0) return;
-    static const std::string kSql = RestoreKeptSql();
+    const std::string& kSql = restore_kept_;
     const std::string at = std::to_string(kept_.at);
     const char* values[kKept + 1];
     for (int i = 0; i < kKept; ++i) values[i] = kept_.values[i].c_str();
@@ -881,7 +927,8 @@ class PostgresEngine final : public Engine {
   PGconn* connection_;
   bool owned_;
   std::string mark_;
-  std::string read_kept_;  // ReadKeptSql of the mark
+  std::string read_kept_;     // ReadKeptSql of the mark
+  std::string restore_kept_;  // RestoreKeptSql of the mark, values bound
   struct {
     std::vector<std::string> values = std::vector<std::string>(kKept);
     std::int64_t at = -1;  // when read (Now); never yet when negative
@@ -901,14 +948,18 @@ class PostgresEngine final : public Engine {
 }  // namespace
 
 std::unique_ptr<Engine> BindPostgres(PGconn* connection) {
-  return std::make_unique<PostgresEngine>(connection, false);
+  return std::make_unique<PostgresEngine>(connection, false, false);
+}
+
+std::unique_ptr<Engine> StartPostgres(PGconn* connection) {
+  return std::make_unique<PostgresEngine>(connection, false, true);
 }
 
 std::unique_ptr<Engine> OpenPostgres(const std::string& connection_string) {
   PGconn* connection = PQconnectdb(connection_string.c_str());
   if (connection == nullptr) throw EDatabaseError("Sem memória para a conexão ao servidor", 1);
   try {
-    return std::make_unique<PostgresEngine>(connection, true);
+    return std::make_unique<PostgresEngine>(connection, true, true);
   } catch (...) {
     PQfinish(connection);
     throw;
