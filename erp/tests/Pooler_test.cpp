@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -423,42 +424,55 @@ void ConfereLinhas(ErpDb& db, int esperadas) {
   EXPECT_LE(bases.size(), 1u);
 }
 
-// Two server processes behind the pooler. Station A, a process of its own,
-// leaves its settings on one of them; station B started its session on the
-// other. Then, while a third client holds B's process, a library of B binds
-// its database to B's connection: its set-up lands on A's process. It must
-// not take that process as B's: B's statements there are refused, A's go on
-// with A's settings, and the library's statements on B's own process carry
-// B's.
-TEST(PoolerInTransactionMode, ALibraryBindingLaterNeverTakesAnotherStationsProcess) {
-  std::string motivo;
-  if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
-  ErpDb db(EngineKind::PostgreSQL);
-  db.Database().Engine().ExecDirect(
-      "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" timestamp(0), "
-      "\"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))");
-  Pooler pooler(db.ConnectionString(), motivo, 2);
-  if (!motivo.empty()) GTEST_SKIP() << motivo;
+// Two server processes behind the pooler. Station A is a process of its
+// own, which answers each order with a line: a row written ("GRAVA"), a
+// transaction held open on its server process ("SEGURA") or ended there
+// ("SOLTA"). Station B is the test's process. A third client holding a
+// transaction keeps a server process to itself, which leaves the stations
+// one to land on.
+class PoolerInTransactionModeStations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string motivo;
+    if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
+    db_ = std::make_unique<ErpDb>(EngineKind::PostgreSQL);
+    db_->Database().Engine().ExecDirect(
+        "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" "
+        "timestamp(0), \"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))");
+    pooler_ = std::make_unique<Pooler>(db_->ConnectionString(), motivo, 2);
+    if (!motivo.empty()) GTEST_SKIP() << motivo;
+    int ordem[2], resposta[2];
+    ASSERT_EQ(pipe(ordem), 0);
+    ASSERT_EQ(pipe(resposta), 0);
+    a_ = fork();
+    if (a_ == 0) {
+      close(ordem[1]);
+      close(resposta[0]);
+      EstacaoA(fdopen(ordem[0], "r"), fdopen(resposta[1], "w"));
+      _exit(0);
+    }
+    close(ordem[0]);
+    close(resposta[1]);
+    para_a_ = ordem[1];
+    de_a_ = fdopen(resposta[0], "r");
+    terceiro_ = PQconnectdb(pooler_->Conexao().c_str());
+    ASSERT_EQ(PedeA(""), "PRONTA");
+  }
+  void TearDown() override {
+    if (para_a_ >= 0) close(para_a_);
+    if (de_a_ != nullptr) std::fclose(de_a_);
+    if (a_ > 0) waitpid(a_, nullptr, 0);
+    if (terceiro_ != nullptr) PQfinish(terceiro_);
+  }
 
-  // Station A answers each order with a line: a row written ("GRAVA"), a
-  // transaction held open on its server process ("SEGURA") or ended there
-  // ("SOLTA").
-  int ordem[2], resposta[2];
-  ASSERT_EQ(pipe(ordem), 0);
-  ASSERT_EQ(pipe(resposta), 0);
-  const pid_t a = fork();
-  if (a == 0) {
-    close(ordem[1]);
-    close(resposta[0]);
-    FILE* de = fdopen(ordem[0], "r");
-    FILE* para = fdopen(resposta[1], "w");
+  void EstacaoA(FILE* de, FILE* para) {
     const auto responde = [&](const std::string& texto) {
       std::fprintf(para, "%s\n", texto.c_str());
       std::fflush(para);
     };
     std::unique_ptr<EstacaoIniciada> estacao;
     try {
-      estacao = std::make_unique<EstacaoIniciada>(pooler.Conexao(), 0);
+      estacao = std::make_unique<EstacaoIniciada>(pooler_->Conexao(), 0);
       responde("PRONTA");
     } catch (const std::exception& e) {
       responde(std::string("ERRO ") + e.what());
@@ -484,55 +498,115 @@ TEST(PoolerInTransactionMode, ALibraryBindingLaterNeverTakesAnotherStationsProce
     }
     estacao.reset();
     std::fclose(para);
-    _exit(0);
   }
-  close(ordem[0]);
-  close(resposta[1]);
-  FILE* de_a = fdopen(resposta[0], "r");
-  const auto pede_a = [&](const std::string& comando) {
+
+  std::string PedeA(const std::string& comando) {
     if (!comando.empty()) {
       const std::string linha = comando + "\n";
-      EXPECT_EQ(write(ordem[1], linha.data(), linha.size()), static_cast<ssize_t>(linha.size()));
+      EXPECT_EQ(write(para_a_, linha.data(), linha.size()), static_cast<ssize_t>(linha.size()));
     }
     char texto[2048];
-    if (std::fgets(texto, sizeof texto, de_a) == nullptr) return std::string("(sem resposta)");
+    if (std::fgets(texto, sizeof texto, de_a_) == nullptr) return "(sem resposta)";
     return std::string(texto, std::strcspn(texto, "\n"));
+  }
+  void TerceiroSegura(bool segura) {
+    PQclear(PQexec(terceiro_, segura ? "BEGIN; SELECT 1" : "COMMIT"));
+  }
+
+  // A wrote a row and held its process while B's session started on the
+  // other one, B's host bound its database there and wrote a row. Then the
+  // third client holds B's process and A lets its own go: the only one
+  // free is A's, with A's settings.
+  void SoOProcessoDeAFica(EstacaoIniciada*& b, const std::string*& hospedeiro) {
+    EXPECT_EQ(PedeA("GRAVA"), "GRAVOU");
+    ASSERT_EQ(PedeA("SEGURA"), "SEGUROU");
+    b_ = std::make_unique<EstacaoIniciada>(pooler_->Conexao(), 1);
+    b = b_.get();
+    hospedeiro = &b->Liga("Estacao_B");
+    EXPECT_EQ(b->Grava(*hospedeiro), "GRAVOU");
+    TerceiroSegura(true);
+    ASSERT_EQ(PedeA("SOLTA"), "SOLTOU");
+  }
+
+  static void Recusada(const std::string& gravou) {
+    EXPECT_EQ(gravou.rfind(std::string("RECUSA ") + kRecusa, 0), 0u) << gravou;
+  }
+
+  std::unique_ptr<ErpDb> db_;
+  std::unique_ptr<Pooler> pooler_;
+  std::unique_ptr<EstacaoIniciada> b_;
+  pid_t a_ = -1;
+  int para_a_ = -1;
+  FILE* de_a_ = nullptr;
+  PGconn* terceiro_ = nullptr;
+};
+
+// A library of B binds its database to B's connection while only A's
+// process is free: its set-up lands there and must not take that process as
+// B's. B's statements there are refused, A's go on with A's settings, and
+// the library's statements on B's own process carry B's.
+TEST_F(PoolerInTransactionModeStations, ALibraryBindingLaterNeverTakesAnotherStationsProcess) {
+  EstacaoIniciada* b = nullptr;
+  const std::string* hospedeiro = nullptr;
+  ASSERT_NO_FATAL_FAILURE(SoOProcessoDeAFica(b, hospedeiro));
+  const std::string& biblioteca = b->Liga("Biblioteca_B");
+  for (const std::string* banco : {&biblioteca, hospedeiro}) {
+    SCOPED_TRACE(*banco);
+    Recusada(b->Grava(*banco));
+  }
+  EXPECT_EQ(PedeA("GRAVA"), "GRAVOU");
+  // A holds its process again: B's library reaches B's own.
+  EXPECT_EQ(PedeA("SEGURA"), "SEGUROU");
+  TerceiroSegura(false);
+  EXPECT_EQ(b->Grava(biblioteca), "GRAVOU");
+  EXPECT_EQ(PedeA("SOLTA"), "SOLTOU");
+  b_.reset();
+  ConfereLinhas(*db_, 4);
+}
+
+// B's connection to the pooler is cut while only A's process is free. An
+// engine that makes it again with nothing of the session kept (the library
+// bound while on A's process) leaves A's process as it is; one that kept the
+// session's settings takes A's process only by giving it B's settings with
+// its mark, in the same round trip. No row carries another station's user,
+// day or company, or none at all.
+TEST_F(PoolerInTransactionModeStations,
+       AConnectionMadeAgainTakesAProcessOnlyWithTheSessionsSettings) {
+  EstacaoIniciada* b = nullptr;
+  const std::string* hospedeiro = nullptr;
+  ASSERT_NO_FATAL_FAILURE(SoOProcessoDeAFica(b, hospedeiro));
+  const std::string& biblioteca = b->Liga("Biblioteca_B");
+  const auto corta = [&] {
+    ASSERT_EQ(shutdown(PQsocket(static_cast<PGconn*>(b->Motor().Native())), SHUT_RDWR), 0);
   };
-  // A third client holding a transaction keeps a server process to itself.
-  PGconn* terceiro = PQconnectdb(pooler.Conexao().c_str());
-  const auto terceiro_segura = [&](bool segura) {
-    PQclear(PQexec(terceiro, segura ? "BEGIN; SELECT 1" : "COMMIT"));
+  const auto perdida = [](const std::string& gravou) {
+    EXPECT_NE(gravou.find("SQLSTATE 08006"), std::string::npos) << gravou;
   };
 
-  {
-    ASSERT_EQ(pede_a(""), "PRONTA");
-    EXPECT_EQ(pede_a("GRAVA"), "GRAVOU");
-    // A holds its process: B's session starts on the other.
-    ASSERT_EQ(pede_a("SEGURA"), "SEGUROU");
-    EstacaoIniciada b(pooler.Conexao(), 1);
-    const std::string& hospedeiro = b.Liga("Estacao_B");
-    EXPECT_EQ(b.Grava(hospedeiro), "GRAVOU");
-    // B's process held by the third client; A's left free, with A's settings.
-    terceiro_segura(true);
-    ASSERT_EQ(pede_a("SOLTA"), "SOLTOU");
-    const std::string& biblioteca = b.Liga("Biblioteca_B");
-    for (const std::string* banco : {&biblioteca, &hospedeiro}) {
-      SCOPED_TRACE(*banco);
-      const std::string gravou = b.Grava(*banco);
-      EXPECT_EQ(gravou.rfind(std::string("RECUSA ") + kRecusa, 0), 0u) << gravou;
-    }
-    EXPECT_EQ(pede_a("GRAVA"), "GRAVOU");
-    // A holds its process again: B's library reaches B's own.
-    EXPECT_EQ(pede_a("SEGURA"), "SEGUROU");
-    terceiro_segura(false);
-    EXPECT_EQ(b.Grava(biblioteca), "GRAVOU");
-    EXPECT_EQ(pede_a("SOLTA"), "SOLTOU");
-  }
-  close(ordem[1]);
-  std::fclose(de_a);
-  waitpid(a, nullptr, 0);
-  PQfinish(terceiro);
-  ConfereLinhas(db, 4);
+  // Refused on A's process, as in the test above; the library has read
+  // what it needs of the table.
+  Recusada(b->Grava(biblioteca));
+  corta();
+  perdida(b->Grava(biblioteca));
+  Recusada(b->Grava(biblioteca));  // made again by the library's engine
+  Recusada(b->Grava(*hospedeiro));
+  EXPECT_EQ(PedeA("GRAVA"), "GRAVOU");
+  // B's own process keeps B's session for every engine of B.
+  EXPECT_EQ(PedeA("SEGURA"), "SEGUROU");
+  TerceiroSegura(false);
+  EXPECT_EQ(b->Grava(biblioteca), "GRAVOU");
+  EXPECT_EQ(b->Grava(*hospedeiro), "GRAVOU");
+  TerceiroSegura(true);
+  EXPECT_EQ(PedeA("SOLTA"), "SOLTOU");
+
+  corta();
+  perdida(b->Grava(*hospedeiro));
+  EXPECT_EQ(b->Grava(*hospedeiro), "GRAVOU");  // made again by the host's engine
+  EXPECT_EQ(b->Grava(biblioteca), "GRAVOU");
+  Recusada(PedeA("GRAVA"));
+  TerceiroSegura(false);
+  b_.reset();
+  ConfereLinhas(*db_, 7);
 }
 
 // Behind a pooler in session mode every engine of a station, the one that
