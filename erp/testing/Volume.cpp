@@ -173,6 +173,13 @@ Volume AddVolume(ErpDatabase& database, int n) {
   Volume feito;
   try {
     Transacao transacao(engine);
+    // The server checks each foreign key with a plan it keeps for the
+    // session, made at the first checks, when the referenced tables (the
+    // payables, the bank movements) were the demo's few rows: a scan of the
+    // whole table, which then grows inside this transaction to the volume's
+    // size, so that every row added read all those before it. Planned for
+    // each check, the server finds the referenced row by its key.
+    if (database.OnServer()) engine.ExecDirect("SET LOCAL plan_cache_mode = force_custom_plan");
     Insercao contrato(engine, kContrato), despesa(engine, kDespesa), vinculo(engine, kVinculo),
         titulo(engine, kTitulo), modalidade(engine, kModalidade), custo(engine, kLinhaCusto),
         movimento(engine, kMovimento), pagamento(engine, kPagamento), ordem(engine, kOrdem),

@@ -12,6 +12,15 @@
 // server does (its commits wait for the disk), and holds the ERP demo with a
 // plant's volume added: 1,000 contracts and 10,000 payables, and 5,000 and
 // 50,000 (the second argument).
+//
+// The stations measured are at work: each has opened and saved its title a
+// few times before (kAquecimento rounds), as a plant's workstations have
+// long since done. A session's first runs of a statement are planned by the
+// server one by one (its first, then five with their values) before it keeps
+// one plan, and the list's statement takes tens of milliseconds to plan: at
+// 32 stations the two seconds measured used to hold little else, so that
+// more stations seemed to do less work. What those first rounds cost the
+// server is reported apart, per station (cpu_servidor_inicio_ms).
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +39,7 @@
 #include "finance/payables/Colunas.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "framework/U_ZUMAR.h"
+#include "platform/db/Engine.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
@@ -41,8 +51,9 @@ namespace {
 
 using namespace zumar;
 
-constexpr int kRodadas = 4;    // list-and-save rounds of each client per iteration
-constexpr int kClientes = 32;  // the most clients a run has, each with a title of its own
+constexpr int kRodadas = 4;      // list-and-save rounds of each client per iteration
+constexpr int kAquecimento = 8;  // rounds of each client before the measure: plans kept
+constexpr int kClientes = 32;    // the most clients a run has, each with a title of its own
 
 // The demo with the volume on the server, and the list's query as the list
 // sends it for one title.
@@ -60,6 +71,10 @@ std::unique_ptr<Demo> FazDemo(int volume) {
   feito->conexao = cluster->NewDatabase();
   erp::ErpDatabase erp = erp::ErpDatabase::CreateOnServer(feito->conexao, true, erp::kDemoDay);
   erp::testing::AddVolume(erp, volume);
+  // A plant's server knows its tables' sizes (its autovacuum keeps their
+  // statistics): the stations' statements are planned for the volume, and no
+  // autovacuum's analysis of the new rows runs among the measured rounds.
+  erp.Engine().ExecDirect("ANALYZE");
   const ZumarConnection descritor = erp.Descriptor();
   TDatabase database(kDataBase);
   database.SetConnection(&descritor);
@@ -131,6 +146,16 @@ struct Cliente {
   TQuery q;
 };
 
+// Every station does its rounds in a thread of its own, all at once.
+void Rodam(std::vector<std::unique_ptr<Cliente>>& estacoes, int rodadas) {
+  std::vector<std::thread> threads;
+  for (auto& estacao : estacoes)
+    threads.emplace_back([&estacao, rodadas] {
+      for (int vez = 0; vez < rodadas; ++vez) estacao->Rodada(vez);
+    });
+  for (auto& t : threads) t.join();
+}
+
 void BM_ListaEGravacaoPorClientes(benchmark::State& state) {
   const int volume = static_cast<int>(state.range(1));
   const Demo* demo = Servidor(volume);
@@ -152,22 +177,18 @@ void BM_ListaEGravacaoPorClientes(benchmark::State& state) {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
     return static_cast<double>(agora.tv_sec) + static_cast<double>(agora.tv_nsec) * 1e-9;
   };
+  const double servidor_inicio = cpu_servidor();
+  Rodam(estacoes, kAquecimento);
   const double servidor_antes = cpu_servidor();
   const double cliente_antes = cpu_cliente();
   const auto inicio = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    std::vector<std::thread> threads;
-    for (auto& estacao : estacoes)
-      threads.emplace_back([&estacao] {
-        for (int vez = 0; vez < kRodadas; ++vez) estacao->Rodada(vez);
-      });
-    for (auto& t : threads) t.join();
-  }
+  for (auto _ : state) Rodam(estacoes, kRodadas);
   const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inicio;
   const double cliente = cpu_cliente() - cliente_antes;
   const double servidor = cpu_servidor() - servidor_antes;
   const double operacoes = static_cast<double>(state.iterations()) * clientes * kRodadas;
   state.counters["operacoes"] = benchmark::Counter(operacoes, benchmark::Counter::kIsRate);
+  state.counters["cpu_servidor_inicio_ms"] = 1000.0 * (servidor_antes - servidor_inicio) / clientes;
   if (operacoes > 0) {
     state.counters["cpu_servidor_ms"] = 1000.0 * servidor / operacoes;
     state.counters["cpu_cliente_ms"] = 1000.0 * cliente / operacoes;
