@@ -324,19 +324,31 @@ void TF_ContratoCambio::FormDestroy(TObject* Sender) {
   Free(detalhe);
 }
 
+// The list opens once, on the company and period it shows: the search's
+// values are set before the entry form opens the list, which would
+// otherwise plan and run the server's statement for no company first, on
+// every workstation's start.
 void TF_ContratoCambio::FormShow(TObject* Sender) {
-  TF_EntryGrid5::FormShow(Sender);
   Q_Empresa->Close();
   Q_Empresa->Open();
   DBLookupComboBox1->SetKeyValue(GetEmpresa());
   const TDateTime hoje = DateOf(GetDataServidor());
   edtDataInicial->SetDate(hoje - 30);
   edtDataFinal->SetDate(hoje);
-  B_Localiza->Click();
+  ParametrosDaBusca();
+  TF_EntryGrid5::FormShow(Sender);
+  // Where the search leaves it.
+  TF_EntryGrid5::B_LocalizaClick(Sender);
 }
 
 void TF_ContratoCambio::B_LocalizaClick(TObject* Sender) {
   TF_EntryGrid5::B_LocalizaClick(Sender);
+  ParametrosDaBusca();
+  MainTable->Open();
+}
+
+// The company, period and kind of date searched, on the closed list.
+void TF_ContratoCambio::ParametrosDaBusca() {
   const std::string tipo = cbxTipoPeriodo->ItemIndex() == 1 ? "V" : "E";
   MainTable->Close();
   const double empresa = Q_Empresa->Active() && !Q_Empresa->IsEmpty()
@@ -352,7 +364,6 @@ void TF_ContratoCambio::B_LocalizaClick(TObject* Sender) {
       parametro.SetAsDate(edit->Date());
   }
   MainTable->ParamByName("TIPO").SetAsString(tipo);
-  MainTable->Open();
 }
 
 void TF_ContratoCambio::DBLookupComboBox1CloseUp(TObject*) {

@@ -63,6 +63,8 @@ class TF_ContratoCambio : public TF_EntryGrid5 {
   void MainTableBeforePost(TObject* Sender);
 
  private:
+  void ParametrosDaBusca();
+
   struct Dados;
   std::unique_ptr<Dados> dados_;
 };

@@ -61,6 +61,24 @@ TEST_F(ListaContratos, TheCompanyComboListsPermittedCompaniesAndAllStartingOnThe
   EXPECT_EQ(lista->edtDataFinal->Date(), DateOf(GetDataServidor()));
 }
 
+// Shown, the list is opened once, already on the user's company and period:
+// a first opening on no company would cost every workstation's start one
+// more planning of the list's statement on the server.
+TEST_F(ListaContratos, OpensOnceWhenShownOnTheUsersCompanyAndPeriod) {
+  fixture.Company(2);
+  auto* lista = Create<TF_ContratoCambio>(&Application());
+  std::vector<double> empresas;
+  lista->MainTable->BeforeOpen = [&empresas](TDataSet& d) {
+    empresas.push_back(static_cast<TQuery&>(d).ParamByName("CODIGO_EMPRESA").AsFloat());
+  };
+  lista->Show();
+  EXPECT_EQ(empresas, std::vector<double>{2});
+  EXPECT_EQ(lista->MainTable->ParamByName("DATA_FINAL").AsDateTime(), DateOf(GetDataServidor()));
+  lista->B_Localiza->Click();
+  EXPECT_EQ(empresas.size(), 2u);
+  Free(lista);
+}
+
 TEST_F(ListaContratos, BalancesAreBlankWithoutLinksAndNeverNegative) {
   // Contract 3 linked beyond its value.
   fixture.Insert("ZUMAR_FIN.MOVIMENTO_CONTRATO_CAMBIO", {{"ID_MOVIMENTO_CONTRATO_CAMBIO", 50},
