@@ -24,6 +24,7 @@
 
 #include "erp/ErpDatabase.h"
 #include "erp/testing/ErpDb.h"
+#include "erp/testing/Pooler.h"
 #include "host/PluginLibrary.h"
 #include "host/testing/BothEngines.h"
 #include "host/testing/ScriptedRun.h"
@@ -492,6 +493,29 @@ TEST_F(OpenCommandOnTheServer, TheListsOpenOnAReadOnlyConnectionAndASaveIsRefuse
                 somenteLeitura);
   EXPECT_EQ(ordens.code, 0) << ordens.err << ordens.out;
   EXPECT_TRUE(Contem(ordens.out, "certpatch: LibExit\n")) << ordens.out;
+}
+
+// Behind a pooler in session mode a workstation works as on a connection
+// straight to the server: the start's check that the session is kept leaves
+// the session's mark as it was, and every engine of the connection, the
+// host's and the library's, finds it.
+TEST_F(OpenCommandOnTheServer, AWorkstationWorksBehindAPoolerInSessionMode) {
+  erp::testing::ErpDb servidor(erp::testing::EngineKind::PostgreSQL);
+  std::string motivo;
+  const erp::testing::Pooler pooler(servidor.ConnectionString(), motivo, 2, "session");
+  if (!motivo.empty()) GTEST_SKIP() << motivo;
+  const auto r = RunScript({"finpatch"},
+                           "retype edtDataInicial 01/10/2026\n"
+                           "retype edtDataFinal 31/12/2026\n"
+                           "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+                           "click B_Localiza\n"
+                           "show\n"
+                           "expect 2026/0002\n"
+                           "click B_Sair\n",
+                           pooler.Conexao());
+  EXPECT_EQ(r.code, 0) << r.err << r.out;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(Contem(r.out, "finpatch: LibExit\n")) << r.out;
 }
 
 // One statement on a session of the test's own; the first value it reads.
