@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/db/EDatabaseError.h"
 #include "platform/db/oracle/Catalog.h"
 
 namespace zumar::db {
@@ -31,6 +32,17 @@ constexpr const char* kTableSql =
     "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
     "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid "
     "WHERE c.oid = $1::oid AND a.attnum > 0 ORDER BY a.attnum";
+
+// A read of the catalogue the server refused (the connection lost, the
+// transaction aborted) says nothing of the table: the statement waiting for
+// its columns fails with it instead of going on as if the table were unknown.
+void RefuseFailedRead(PGconn* connection, const PGresult* result) {
+  if (PQresultStatus(result) == PGRES_TUPLES_OK) return;
+  const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+  std::string message = primary != nullptr ? primary : PQerrorMessage(connection);
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  throw EDatabaseError(message.empty() ? "erro do banco de dados" : message, 1);
+}
 
 std::string QuotedName(const std::string& name) {
   std::string out = "\"";
@@ -114,8 +126,8 @@ const PostgresCatalog::Table* PostgresCatalog::ReadByName(const std::string& key
   const std::string qualified = QuotedName(schema) + "." + QuotedName(name);
   const char* values[] = {qualified.c_str()};
   Result result(PQexecParams(connection_, kColumnsSql, 1, nullptr, values, nullptr, nullptr, 0));
-  if (PQresultStatus(result.get()) != PGRES_TUPLES_OK || PQntuples(result.get()) == 0)
-    return nullptr;
+  RefuseFailedRead(connection_, result.get());
+  if (PQntuples(result.get()) == 0) return nullptr;
   Table table;
   table.name = (schema == "public" ? "" : schema + ".") + name;
   for (int row = 0; row < PQntuples(result.get()); ++row)
@@ -131,8 +143,8 @@ const PostgresCatalog::Table* PostgresCatalog::ReadByNumber(unsigned int number)
   const std::string text = std::to_string(number);
   const char* values[] = {text.c_str()};
   Result result(PQexecParams(connection_, kTableSql, 1, nullptr, values, nullptr, nullptr, 0));
-  if (PQresultStatus(result.get()) != PGRES_TUPLES_OK || PQntuples(result.get()) == 0)
-    return nullptr;
+  RefuseFailedRead(connection_, result.get());
+  if (PQntuples(result.get()) == 0) return nullptr;
   Table table;
   const std::string schema = PQgetvalue(result.get(), 0, 4);
   table.name = (schema == "public" ? "" : schema + ".") + PQgetvalue(result.get(), 0, 5);

@@ -400,9 +400,13 @@ class PostgresEngine final : public Engine {
     // Typing the statement reads the catalogue: the session must be there.
     Ensure();
     bool cacheable = true;
-    auto translated = FromDialect(InDialect(oracle_sql, [&] {
-      return oracle::TranslateFor(oracle::Target::PostgreSQL, columns_, oracle_sql, &cacheable);
-    }));
+    // A connection lost while the catalogue is read is the action's loss, as
+    // a statement's would be.
+    auto translated = NoticingLoss(false, [&] {
+      return FromDialect(InDialect(oracle_sql, [&] {
+        return oracle::TranslateFor(oracle::Target::PostgreSQL, columns_, oracle_sql, &cacheable);
+      }));
+    });
     if (cacheable) {
       if (cache_.size() >= kCacheLimit) cache_.clear();
       cache_.emplace(std::move(key), translated);

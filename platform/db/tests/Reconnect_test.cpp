@@ -155,6 +155,26 @@ TEST_F(ServerReconnect, ASaveCutByAKilledSessionIsRefusedWholeAndTheNextActionWo
   EXPECT_EQ(Stored(), "2");
 }
 
+// The first statement that names a table the engine has not read yet reads
+// the catalogue before it runs: a connection lost there is the save's loss
+// too, never a table without columns whose statement then runs on a session
+// made again, outside the lost transaction.
+TEST_F(ServerReconnect, AConnectionLostWhileReadingATablesColumnsFailsTheSaveWhole) {
+  Raw(other_, "CREATE TABLE \"T\".\"MOVIMENTO\" (\"ID\" numeric(10) PRIMARY KEY, \"DIA\" date)");
+  library_.StartTransaction();
+  Exec(library_, "INSERT INTO T.CONTA (ID, NOME) VALUES (1, 'Caixa')");
+  Kill();
+  EXPECT_TRUE(Lost(
+      Failure([&] { Exec(library_, "INSERT INTO T.MOVIMENTO (ID, DIA) VALUES (1, SYSDATE)"); })));
+  EXPECT_TRUE(Lost(Failure([&] { library_.Commit(); })));
+  library_.Rollback();
+  EXPECT_EQ(Stored(), "0");
+  EXPECT_EQ(Raw(other_, "SELECT count(*) FROM \"T\".\"MOVIMENTO\""), "0");
+  // Read again on the new session, the table's columns type the statement.
+  Exec(library_, "INSERT INTO T.MOVIMENTO (ID, DIA) VALUES (2, SYSDATE)");
+  EXPECT_EQ(Raw(other_, "SELECT count(*) FROM \"T\".\"MOVIMENTO\""), "1");
+}
+
 // The host's engine read the session before the company and the hand-over
 // rows were set; the library's read it after. Whichever makes the connection
 // again first, the session ends up with the most recent reading.
