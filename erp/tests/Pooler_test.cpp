@@ -99,6 +99,28 @@ void Estacao(const std::string& conexao, int i, FILE* saida) {
   }
 }
 
+// Every row with its own station's user and company, and its day as its
+// station's clock gave it (100·(i+1) days ahead of the same base).
+void ConfereLinhas(ErpDb& db, int esperadas) {
+  const std::vector<std::string> linhas = db.Rows(
+      "SELECT ESTACAO, USUARIO, EMPRESA, TO_CHAR(DIA, 'YYYY-MM-DD') FROM ZUMAR.ESTACAO_TESTE");
+  EXPECT_EQ(static_cast<int>(linhas.size()), esperadas);
+  std::map<long, int> bases;
+  for (const std::string& linha : linhas) {
+    SCOPED_TRACE(linha);
+    const auto a = linha.find('|'), b = linha.find('|', a + 1), c = linha.find('|', b + 1);
+    const int estacao = std::stoi(linha.substr(0, a));
+    EXPECT_EQ(linha.substr(a + 1, b - a - 1), "ESTACAO" + std::to_string(estacao));
+    EXPECT_EQ(linha.substr(b + 1, c - b - 1), std::to_string(estacao % 2 + 1));
+    const std::string dia = linha.substr(c + 1);
+    ASSERT_EQ(dia.size(), 10u);
+    const std::chrono::sys_days dias{std::chrono::year{std::stoi(dia.substr(0, 4))} /
+                                     std::stoi(dia.substr(5, 2)) / std::stoi(dia.substr(8, 2))};
+    ++bases[dias.time_since_epoch().count() - 100 * (estacao + 1)];
+  }
+  EXPECT_LE(bases.size(), 1u);
+}
+
 TEST(PoolerInTransactionMode, NoStationsDayUserOrCompanyReachesAnothersRows) {
   std::string motivo;
   if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
@@ -150,24 +172,7 @@ TEST(PoolerInTransactionMode, NoStationsDayUserOrCompanyReachesAnothersRows) {
   // Two server processes for eight stations: sessions were mixed.
   EXPECT_GT(recusadas, 0);
 
-  // Every row with its own station's user, company and day (its clock is
-  // 100·(i+1) days ahead of the others' by station, whatever this session's).
-  const std::vector<std::string> linhas = db.Rows(
-      "SELECT ESTACAO, USUARIO, EMPRESA, TO_CHAR(DIA, 'YYYY-MM-DD') FROM ZUMAR.ESTACAO_TESTE");
-  EXPECT_EQ(static_cast<int>(linhas.size()), gravadas);
-  std::map<long, int> bases;
-  for (const std::string& linha : linhas) {
-    SCOPED_TRACE(linha);
-    const auto a = linha.find('|'), b = linha.find('|', a + 1), c = linha.find('|', b + 1);
-    const int estacao = std::stoi(linha.substr(0, a));
-    EXPECT_EQ(linha.substr(a + 1, b - a - 1), "ESTACAO" + std::to_string(estacao));
-    EXPECT_EQ(linha.substr(b + 1, c - b - 1), std::to_string(estacao % 2 + 1));
-    const std::string dia = linha.substr(c + 1);
-    const std::chrono::sys_days dias{std::chrono::year{std::stoi(dia.substr(0, 4))} /
-                                     std::stoi(dia.substr(5, 2)) / std::stoi(dia.substr(8, 2))};
-    ++bases[dias.time_since_epoch().count() - 100 * (estacao + 1)];
-  }
-  EXPECT_LE(bases.size(), 1u);
+  ConfereLinhas(db, gravadas);
 }
 
 // One server process behind the pooler: station B's session takes over the
@@ -305,28 +310,6 @@ class EstacaoIniciada {
   ZumarConnection descritor_;
   std::vector<std::unique_ptr<TDatabase>> bancos_;
 };
-
-// Every row with its own station's user and company, and its day as its
-// station's clock gave it (100·(i+1) days ahead of the same base).
-void ConfereLinhas(ErpDb& db, int esperadas) {
-  const std::vector<std::string> linhas = db.Rows(
-      "SELECT ESTACAO, USUARIO, EMPRESA, TO_CHAR(DIA, 'YYYY-MM-DD') FROM ZUMAR.ESTACAO_TESTE");
-  EXPECT_EQ(static_cast<int>(linhas.size()), esperadas);
-  std::map<long, int> bases;
-  for (const std::string& linha : linhas) {
-    SCOPED_TRACE(linha);
-    const auto a = linha.find('|'), b = linha.find('|', a + 1), c = linha.find('|', b + 1);
-    const int estacao = std::stoi(linha.substr(0, a));
-    EXPECT_EQ(linha.substr(a + 1, b - a - 1), "ESTACAO" + std::to_string(estacao));
-    EXPECT_EQ(linha.substr(b + 1, c - b - 1), std::to_string(estacao % 2 + 1));
-    const std::string dia = linha.substr(c + 1);
-    ASSERT_EQ(dia.size(), 10u);
-    const std::chrono::sys_days dias{std::chrono::year{std::stoi(dia.substr(0, 4))} /
-                                     std::stoi(dia.substr(5, 2)) / std::stoi(dia.substr(8, 2))};
-    ++bases[dias.time_since_epoch().count() - 100 * (estacao + 1)];
-  }
-  EXPECT_LE(bases.size(), 1u);
-}
 
 // Two server processes behind the pooler. Station A is a process of its
 // own, which answers each order with a line: a row written ("GRAVA"), a
