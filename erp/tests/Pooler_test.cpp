@@ -40,6 +40,10 @@ using erp::testing::Pooler;
 
 constexpr int kEstacoes = 8;
 constexpr int kVezes = 6;  // transactions of each station, and as many single statements
+// Each station's rows: who wrote them, on which day, for which company.
+constexpr const char* kTabelaEstacoes =
+    "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" timestamp(0), "
+    "\"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))";
 constexpr const char* kRecusa =
     "A conexão com o servidor do banco de dados não manteve a sessão desta estação";
 
@@ -125,9 +129,7 @@ TEST(PoolerInTransactionMode, NoStationsDayUserOrCompanyReachesAnothersRows) {
   std::string motivo;
   if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
   ErpDb db(EngineKind::PostgreSQL);
-  db.Database().Engine().ExecDirect(
-      "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" timestamp(0), "
-      "\"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))");
+  db.Database().Engine().ExecDirect(kTabelaEstacoes);
   Pooler pooler(db.ConnectionString(), motivo);
   if (!motivo.empty()) GTEST_SKIP() << motivo;
 
@@ -323,9 +325,7 @@ class PoolerInTransactionModeStations : public ::testing::Test {
     std::string motivo;
     if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
     db_ = std::make_unique<ErpDb>(EngineKind::PostgreSQL);
-    db_->Database().Engine().ExecDirect(
-        "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" "
-        "timestamp(0), \"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))");
+    db_->Database().Engine().ExecDirect(kTabelaEstacoes);
     pooler_ = std::make_unique<Pooler>(db_->ConnectionString(), motivo, 2);
     if (!motivo.empty()) GTEST_SKIP() << motivo;
     int ordem[2], resposta[2];
@@ -503,9 +503,7 @@ TEST(PoolerInSessionMode, EveryEngineOfAStationWorksInItsSession) {
   std::string motivo;
   if (!ErpDb::Available(EngineKind::PostgreSQL, motivo)) GTEST_SKIP() << motivo;
   ErpDb db(EngineKind::PostgreSQL);
-  db.Database().Engine().ExecDirect(
-      "CREATE TABLE \"ZUMAR\".\"ESTACAO_TESTE\" (\"ESTACAO\" numeric(2), \"DIA\" timestamp(0), "
-      "\"USUARIO\" varchar(30), \"EMPRESA\" varchar(10))");
+  db.Database().Engine().ExecDirect(kTabelaEstacoes);
   Pooler pooler(db.ConnectionString(), motivo, 2, "session");
   if (!motivo.empty()) GTEST_SKIP() << motivo;
   {

@@ -56,6 +56,14 @@ class ScriptedOpen : public ScriptedOnBothEngines {
 
 INSTANTIATE_TEST_SUITE_P(Both, ScriptedOpen, kBothEngines, erp::testing::EngineNamer());
 
+// The contract list on company 1's contracts issued in the last quarter of
+// 2026, where the demo's contracts are.
+const std::string kBuscaContratos =
+    "retype edtDataInicial 01/10/2026\n"
+    "retype edtDataFinal 31/12/2026\n"
+    "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
+    "click B_Localiza\n";
+
 bool Contem(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;
 }
@@ -459,19 +467,16 @@ TEST_F(OpenCommandOnTheServer, TheListsOpenOnAReadOnlyConnectionAndASaveIsRefuse
   const std::string somenteLeitura =
       servidor.ConnectionString() + " options='-c default_transaction_read_only=on'";
   const auto contratos = RunScript({"finpatch"},
-                                   "retype edtDataInicial 01/10/2026\n"
-                                   "retype edtDataFinal 31/12/2026\n"
-                                   "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-                                   "click B_Localiza\n"
-                                   "show\n"
-                                   "expect 2026/0002\n"
-                                   "select grdContratoCambio 2\n"
-                                   "click B_Altera\n"
-                                   "page PageControl1 TabTitulosPagarDesagio\n"
-                                   "show\n"
-                                   "expect TAR-20260002\n"
-                                   "close\n"
-                                   "click B_Sair\n",
+                                   kBuscaContratos +
+                                       "show\n"
+                                       "expect 2026/0002\n"
+                                       "select grdContratoCambio 2\n"
+                                       "click B_Altera\n"
+                                       "page PageControl1 TabTitulosPagarDesagio\n"
+                                       "show\n"
+                                       "expect TAR-20260002\n"
+                                       "close\n"
+                                       "click B_Sair\n",
                                    somenteLeitura);
   EXPECT_EQ(contratos.code, 0) << contratos.err << contratos.out;
   EXPECT_EQ(contratos.err, "");
@@ -505,13 +510,10 @@ TEST_F(OpenCommandOnTheServer, AWorkstationWorksBehindAPoolerInSessionMode) {
   const erp::testing::Pooler pooler(servidor.ConnectionString(), motivo, 2, "session");
   if (!motivo.empty()) GTEST_SKIP() << motivo;
   const auto r = RunScript({"finpatch"},
-                           "retype edtDataInicial 01/10/2026\n"
-                           "retype edtDataFinal 31/12/2026\n"
-                           "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-                           "click B_Localiza\n"
-                           "show\n"
-                           "expect 2026/0002\n"
-                           "click B_Sair\n",
+                           kBuscaContratos +
+                               "show\n"
+                               "expect 2026/0002\n"
+                               "click B_Sair\n",
                            pooler.Conexao());
   EXPECT_EQ(r.code, 0) << r.err << r.out;
   EXPECT_EQ(r.err, "");
@@ -579,52 +581,49 @@ TEST_F(OpenCommandOnTheServer, AfterItsSessionIsEndedMidSaveTheWorkstationGoesOn
 }
 
 TEST_P(ScriptedOpen, TheContractListSearchesRefusesAnIncompleteSaveAndListsANewContract) {
-  const auto r = Abre(
-      {"finpatch"},
-      "# The company-1 contracts issued in the last quarter of 2026.\n"
-      "retype edtDataInicial 01/10/2026\n"
-      "retype edtDataFinal 31/12/2026\n"
-      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-      "click B_Localiza\n"
-      "show\n"
-      "expect 2026/0001\n"
-      "# Contract 2026/0001 has no accounting account for its credit release.\n"
-      "select grdContratoCambio 1\n"
-      "click B_Altera\n"
-      "answer OK\n"
-      "click B_Grava\n"
-      "expect A conta contábil precisa ser informada!\n"
-      "show\n"
-      "expect [Liberação Crédito]\n"
-      "close\n"
-      "# A new spot contract at Banco do Brasil's dollar account, through the lookups.\n"
-      "click B_Novo\n"
-      "type DBEdit1 20260010\n"
-      "click SpeedButton1\n"
-      "type Word_Search DO BRASIL\n"
-      "click B_Localiza\n"
-      "click SpeedButton3\n"
-      "type Word_Search 99001\n"
-      "click B_Localiza\n"
-      "type cxDBDateEditDATA_CONTRATO 10/12/2026\n"
-      "type DBEditVALOR_TOTAL 1000\n"
-      "click SpeedButton2\n"
-      "type Word_Search DÓLAR\n"
-      "click B_Localiza\n"
-      "page PageControl1 TabMovimento\n"
-      "click SpeedButton4\n"
-      "type Word_Search DESPESAS BANC\n"
-      "click B_Localiza\n"
-      "click SpeedButton5\n"
-      "type Word_Search LIBERA\n"
-      "click B_Localiza\n"
-      "type cxDBDateEdit1 10/12/2026\n"
-      "click B_Grava\n"
-      "show\n"
-      "expect 2026/0010\n"
-      "sql SELECT NUMERO_CONTRATO, OPERACAO, ID_PRODUTO_FINANCEIRO FROM ZUMAR_FIN.CONTRATO_CAMBIO "
-      "WHERE CODIGO_EMPRESA = 1 ORDER BY ID_CONTRATO_CAMBIO DESC\n"
-      "click B_Sair\n");
+  const auto r =
+      Abre({"finpatch"},
+           "# The company-1 contracts issued in the last quarter of 2026.\n" + kBuscaContratos +
+               "show\n"
+               "expect 2026/0001\n"
+               "# Contract 2026/0001 has no accounting account for its credit release.\n"
+               "select grdContratoCambio 1\n"
+               "click B_Altera\n"
+               "answer OK\n"
+               "click B_Grava\n"
+               "expect A conta contábil precisa ser informada!\n"
+               "show\n"
+               "expect [Liberação Crédito]\n"
+               "close\n"
+               "# A new spot contract at Banco do Brasil's dollar account, through the lookups.\n"
+               "click B_Novo\n"
+               "type DBEdit1 20260010\n"
+               "click SpeedButton1\n"
+               "type Word_Search DO BRASIL\n"
+               "click B_Localiza\n"
+               "click SpeedButton3\n"
+               "type Word_Search 99001\n"
+               "click B_Localiza\n"
+               "type cxDBDateEditDATA_CONTRATO 10/12/2026\n"
+               "type DBEditVALOR_TOTAL 1000\n"
+               "click SpeedButton2\n"
+               "type Word_Search DÓLAR\n"
+               "click B_Localiza\n"
+               "page PageControl1 TabMovimento\n"
+               "click SpeedButton4\n"
+               "type Word_Search DESPESAS BANC\n"
+               "click B_Localiza\n"
+               "click SpeedButton5\n"
+               "type Word_Search LIBERA\n"
+               "click B_Localiza\n"
+               "type cxDBDateEdit1 10/12/2026\n"
+               "click B_Grava\n"
+               "show\n"
+               "expect 2026/0010\n"
+               "sql SELECT NUMERO_CONTRATO, OPERACAO, ID_PRODUTO_FINANCEIRO FROM "
+               "ZUMAR_FIN.CONTRATO_CAMBIO "
+               "WHERE CODIGO_EMPRESA = 1 ORDER BY ID_CONTRATO_CAMBIO DESC\n"
+               "click B_Sair\n");
   EXPECT_EQ(r.codigo, 0) << r.erros;
   EXPECT_TRUE(
       Contem(r.saida, "  A conta contábil precisa ser informada!\n  [OK]\n  resposta: OK\n"))
@@ -637,19 +636,15 @@ TEST_P(ScriptedOpen, TheContractListSearchesRefusesAnIncompleteSaveAndListsANewC
 }
 
 TEST_P(ScriptedOpen, TheDiscountTabOfContract20260002ShowsEachLinksInterest) {
-  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
-                      "retype edtDataInicial 01/10/2026\n"
-                      "retype edtDataFinal 31/12/2026\n"
-                      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-                      "click B_Localiza\n"
-                      "show\n"
-                      "expect 2026/0002\n"
-                      "select grdContratoCambio 2\n"
-                      "click B_Altera\n"
-                      "page PageControl1 tabDesagio\n"
-                      "show\n"
-                      "close\n"
-                      "click B_Sair\n");
+  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"}, kBuscaContratos +
+                                                                 "show\n"
+                                                                 "expect 2026/0002\n"
+                                                                 "select grdContratoCambio 2\n"
+                                                                 "click B_Altera\n"
+                                                                 "page PageControl1 tabDesagio\n"
+                                                                 "show\n"
+                                                                 "close\n"
+                                                                 "click B_Sair\n");
   EXPECT_EQ(r.codigo, 0) << r.erros;
   EXPECT_TRUE(Contem(r.saida,
                      "        Data Vinculada | Ordem Venda | Invoice | Data Liquidação | Período "
@@ -663,37 +658,34 @@ TEST_P(ScriptedOpen, TheDiscountTabOfContract20260002ShowsEachLinksInterest) {
 TEST_P(ScriptedOpen, TheDiscountPayablesOfContract20260002AreLinkedUnlinkedAndCreated) {
   const auto r =
       Abre({"finpatch", "--as-of", "17/12/2026"},
-           "retype edtDataInicial 01/10/2026\n"
-           "retype edtDataFinal 31/12/2026\n"
-           "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-           "click B_Localiza\n"
-           "show\n"
-           "expect 2026/0002\n"
-           "select grdContratoCambio 2\n"
-           "click B_Altera\n"
-           "page PageControl1 TabTitulosPagarDesagio\n"
-           "type edtTitulosPagarDesagio 3\n"
-           "key edtTitulosPagarDesagio Enter\n"
-           "click btnTitulosPagarDesagioAdicionarTitulo\n"
-           "show\n"
-           "expect CT-4410\n"
-           "click b_InverterSelecao\n"
-           "answer Yes\n"
-           "click btnTitulosPagarDesagioExcluirTitulo\n"
-           "show\n"
-           "expect-not CT-4410\n"
-           "click btnTitulosPagarDesagioAdicionar\n"
-           "expect janela TF_Titulo_Pagar_Detalhe\n"
-           "# \"&Grava\" saves and closes the payable; the tab lists it at once.\n"
-           "click B_Grava\n"
-           "show\n"
-           "expect >  | TIT | 20260002-1 |\n"
-           "sql SELECT NUMERO_TITULO, ORIGEM, ID_CONTRATO_CAMBIO FROM ZUMAR_FIN.TITULO_PAGAR "
-           "WHERE ID_CONTRATO_CAMBIO = 2 ORDER BY SEQUENCIAL_TITULO_PAGAR\n"
-           "close\n"
-           "show\n"
-           "expect janela TF_ContratoCambio \"Contratos de Câmbio\"\n"
-           "click B_Sair\n");
+           kBuscaContratos +
+               "show\n"
+               "expect 2026/0002\n"
+               "select grdContratoCambio 2\n"
+               "click B_Altera\n"
+               "page PageControl1 TabTitulosPagarDesagio\n"
+               "type edtTitulosPagarDesagio 3\n"
+               "key edtTitulosPagarDesagio Enter\n"
+               "click btnTitulosPagarDesagioAdicionarTitulo\n"
+               "show\n"
+               "expect CT-4410\n"
+               "click b_InverterSelecao\n"
+               "answer Yes\n"
+               "click btnTitulosPagarDesagioExcluirTitulo\n"
+               "show\n"
+               "expect-not CT-4410\n"
+               "click btnTitulosPagarDesagioAdicionar\n"
+               "expect janela TF_Titulo_Pagar_Detalhe\n"
+               "# \"&Grava\" saves and closes the payable; the tab lists it at once.\n"
+               "click B_Grava\n"
+               "show\n"
+               "expect >  | TIT | 20260002-1 |\n"
+               "sql SELECT NUMERO_TITULO, ORIGEM, ID_CONTRATO_CAMBIO FROM ZUMAR_FIN.TITULO_PAGAR "
+               "WHERE ID_CONTRATO_CAMBIO = 2 ORDER BY SEQUENCIAL_TITULO_PAGAR\n"
+               "close\n"
+               "show\n"
+               "expect janela TF_ContratoCambio \"Contratos de Câmbio\"\n"
+               "click B_Sair\n");
   EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
   EXPECT_EQ(r.erros, "");
   EXPECT_FALSE(Contem(r.saida, "Dados alterados")) << r.saida;
@@ -708,27 +700,24 @@ TEST_P(ScriptedOpen, TheDiscountPayablesOfContract20260002AreLinkedUnlinkedAndCr
 // but the list itself is never shown: its window does not appear while a
 // payable is created or opened from the contract's tab.
 TEST_P(ScriptedOpen, TheContractsPayablesTabNeverShowsThePayableList) {
-  const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
-                      "retype edtDataInicial 01/10/2026\n"
-                      "retype edtDataFinal 31/12/2026\n"
-                      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-                      "click B_Localiza\n"
-                      "select grdContratoCambio 2\n"
-                      "click B_Altera\n"
-                      "page PageControl1 TabTitulosPagarDesagio\n"
-                      "show\n"
-                      "click btnTitulosPagarDesagioAlterar\n"
-                      "show\n"
-                      "expect janela TF_Titulo_Pagar_Detalhe\n"
-                      "close\n"
-                      "click btnTitulosPagarDesagioAdicionar\n"
-                      "show\n"
-                      "expect janela TF_Titulo_Pagar_Detalhe\n"
-                      "close\n"
-                      "answer No\n"
-                      "show\n"
-                      "close\n"
-                      "click B_Sair\n");
+  const auto r =
+      Abre({"finpatch", "--as-of", "17/12/2026"}, kBuscaContratos +
+                                                      "select grdContratoCambio 2\n"
+                                                      "click B_Altera\n"
+                                                      "page PageControl1 TabTitulosPagarDesagio\n"
+                                                      "show\n"
+                                                      "click btnTitulosPagarDesagioAlterar\n"
+                                                      "show\n"
+                                                      "expect janela TF_Titulo_Pagar_Detalhe\n"
+                                                      "close\n"
+                                                      "click btnTitulosPagarDesagioAdicionar\n"
+                                                      "show\n"
+                                                      "expect janela TF_Titulo_Pagar_Detalhe\n"
+                                                      "close\n"
+                                                      "answer No\n"
+                                                      "show\n"
+                                                      "close\n"
+                                                      "click B_Sair\n");
   EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
   EXPECT_EQ(r.erros, "");
   EXPECT_FALSE(Contem(r.saida, "\"Título a Pagar\"")) << r.saida;
@@ -840,40 +829,37 @@ TEST_P(ScriptedOpen, TextAnAmountOrADateCannotHoldIsRefusedAtTheEdit) {
 TEST_P(ScriptedOpen, ACostLineOfADiscountPayableIsAddedAndTheRestShown) {
   const auto r =
       Abre({"finpatch", "--as-of", "17/12/2026"},
-           "retype edtDataInicial 01/10/2026\n"
-           "retype edtDataFinal 31/12/2026\n"
-           "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-           "click B_Localiza\n"
-           "select grdContratoCambio 2\n"
-           "click B_Altera\n"
-           "page PageControl1 TabTitulosPagarDesagio\n"
-           "# Payable 10 (1.200,00 in one line) opened for a change.\n"
-           "select grdTitulosPagarDesagio 3\n"
-           "click btnTitulosPagarDesagioAlterar\n"
-           "expect janela TF_Titulo_Pagar_Detalhe\n"
-           "page PageControl1 TabSheet2\n"
-           "answer Yes\n"
-           "click b_exclui\n"
-           "expect Atenção! Faltam 1.200,00 a serem distribuídos na apuração dos custos!!!\n"
-           "click b_adiciona\n"
-           "expect janela TF_Titulo_Pagar_Detalhe_Custo\n"
-           "retype DBEdit1 1000\n"
-           "retype DBEdit3 3102\n"
-           "retype DBEdit2 30\n"
-           "click B_Grava\n"
-           "show\n"
-           "expect > 1.000,00 | (30) EXPEDIÇÃO | (3102) FRETES E CARRETOS\n"
-           "show\n"
-           "expect LabelADistribuir: 200,00\n"
-           "sql SELECT VALOR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO FROM "
-           "ZUMAR_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 10\n"
-           "click B_Sair\n"
-           "show\n"
-           "expect janela TF_ContratoCambioDetalhe\n"
-           "close\n"
-           "show\n"
-           "expect janela TF_ContratoCambio \"Contratos de Câmbio\"\n"
-           "click B_Sair\n");
+           kBuscaContratos +
+               "select grdContratoCambio 2\n"
+               "click B_Altera\n"
+               "page PageControl1 TabTitulosPagarDesagio\n"
+               "# Payable 10 (1.200,00 in one line) opened for a change.\n"
+               "select grdTitulosPagarDesagio 3\n"
+               "click btnTitulosPagarDesagioAlterar\n"
+               "expect janela TF_Titulo_Pagar_Detalhe\n"
+               "page PageControl1 TabSheet2\n"
+               "answer Yes\n"
+               "click b_exclui\n"
+               "expect Atenção! Faltam 1.200,00 a serem distribuídos na apuração dos custos!!!\n"
+               "click b_adiciona\n"
+               "expect janela TF_Titulo_Pagar_Detalhe_Custo\n"
+               "retype DBEdit1 1000\n"
+               "retype DBEdit3 3102\n"
+               "retype DBEdit2 30\n"
+               "click B_Grava\n"
+               "show\n"
+               "expect > 1.000,00 | (30) EXPEDIÇÃO | (3102) FRETES E CARRETOS\n"
+               "show\n"
+               "expect LabelADistribuir: 200,00\n"
+               "sql SELECT VALOR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO FROM "
+               "ZUMAR_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 10\n"
+               "click B_Sair\n"
+               "show\n"
+               "expect janela TF_ContratoCambioDetalhe\n"
+               "close\n"
+               "show\n"
+               "expect janela TF_ContratoCambio \"Contratos de Câmbio\"\n"
+               "click B_Sair\n");
   EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
   EXPECT_EQ(r.erros, "");
   EXPECT_FALSE(Contem(r.saida, "Dados alterados")) << r.saida;
@@ -885,12 +871,8 @@ TEST_P(ScriptedOpen, ACostLineOfADiscountPayableIsAddedAndTheRestShown) {
 
 // The company-1 contracts of the last quarter, contract `linha` opened for a change.
 std::string AbreContrato(int linha) {
-  return "retype edtDataInicial 01/10/2026\n"
-         "retype edtDataFinal 31/12/2026\n"
-         "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-         "click B_Localiza\n"
-         "select grdContratoCambio " +
-         std::to_string(linha) + "\nclick B_Altera\n";
+  return kBuscaContratos + "select grdContratoCambio " + std::to_string(linha) +
+         "\nclick B_Altera\n";
 }
 
 TEST_P(ScriptedOpen,
@@ -978,40 +960,37 @@ TEST_P(ScriptedOpen, Contract20260002IsNotOfferedPaymentOrder1001AssignedToItAlr
 
 TEST_P(ScriptedOpen, ALinkedPayableTakesAFinePercentageAndKeepsIt) {
   const auto r = Abre({"finpatch", "--as-of", "17/12/2026"},
-                      "retype edtDataInicial 01/10/2026\n"
-                      "retype edtDataFinal 31/12/2026\n"
-                      "choose DBLookupComboBox1 ( 01) FRIGORÍFICO ZUMAR S.A.\n"
-                      "click B_Localiza\n"
-                      "select grdContratoCambio 2\n"
-                      "click B_Altera\n"
-                      "page PageControl1 TabTitulosPagarDesagio\n"
-                      "type edtTitulosPagarDesagio 3\n"
-                      "key edtTitulosPagarDesagio Enter\n"
-                      "click btnTitulosPagarDesagioAdicionarTitulo\n"
-                      "show\n"
-                      "expect CT-4410\n"
-                      "select grdTitulosPagarDesagio 2\n"
-                      "click btnTitulosPagarDesagioAlterar\n"
-                      "show\n"
-                      "expect janela TF_Titulo_Pagar_Detalhe\n"
-                      "retype dbMultaPerc 2\n"
-                      "key dbMultaPerc Tab\n"
-                      "show\n"
-                      "expect 360,00\n"
-                      "show\n"
-                      "expect 18.363,50\n"
-                      "click B_Grava\n"
-                      "sql SELECT JUROS_MULTA, MULTA FROM ZUMAR_FIN.TITULO_PAGAR WHERE "
-                      "SEQUENCIAL_TITULO_PAGAR = 3\n"
-                      "select grdTitulosPagarDesagio 2\n"
-                      "click btnTitulosPagarDesagioAlterar\n"
-                      "show\n"
-                      "expect 360,00\n"
-                      "close\n"
-                      "close\n"
-                      "show\n"
-                      "expect janela TF_ContratoCambio \"Contratos de Câmbio\"\n"
-                      "click B_Sair\n");
+                      kBuscaContratos +
+                          "select grdContratoCambio 2\n"
+                          "click B_Altera\n"
+                          "page PageControl1 TabTitulosPagarDesagio\n"
+                          "type edtTitulosPagarDesagio 3\n"
+                          "key edtTitulosPagarDesagio Enter\n"
+                          "click btnTitulosPagarDesagioAdicionarTitulo\n"
+                          "show\n"
+                          "expect CT-4410\n"
+                          "select grdTitulosPagarDesagio 2\n"
+                          "click btnTitulosPagarDesagioAlterar\n"
+                          "show\n"
+                          "expect janela TF_Titulo_Pagar_Detalhe\n"
+                          "retype dbMultaPerc 2\n"
+                          "key dbMultaPerc Tab\n"
+                          "show\n"
+                          "expect 360,00\n"
+                          "show\n"
+                          "expect 18.363,50\n"
+                          "click B_Grava\n"
+                          "sql SELECT JUROS_MULTA, MULTA FROM ZUMAR_FIN.TITULO_PAGAR WHERE "
+                          "SEQUENCIAL_TITULO_PAGAR = 3\n"
+                          "select grdTitulosPagarDesagio 2\n"
+                          "click btnTitulosPagarDesagioAlterar\n"
+                          "show\n"
+                          "expect 360,00\n"
+                          "close\n"
+                          "close\n"
+                          "show\n"
+                          "expect janela TF_ContratoCambio \"Contratos de Câmbio\"\n"
+                          "click B_Sair\n");
   EXPECT_EQ(r.codigo, 0) << r.erros << r.saida;
   EXPECT_EQ(r.erros, "");
   EXPECT_TRUE(Contem(r.saida, "2\t360\n")) << r.saida;
